@@ -1,0 +1,57 @@
+#include "framework/JsonUtils.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/storage/DataFolder.h"
+
+namespace Kova {
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+std::filesystem::path DisplayPath(std::string_view fileName) {
+  auto& folder = engine::DataFolder::Main();
+  return folder.Resolve(fileName).value_or(folder.Path() / std::string(fileName));
+}
+
+}  // namespace
+
+std::optional<std::string> JsonUtils::ReadPersistentFile(std::string_view fileName) {
+  auto& folder = engine::DataFolder::Main();
+  engine::Log::Info("LoadFromPersistentData: Load file " + Quoted(DisplayPath(fileName)));
+  auto path = folder.Resolve(fileName);
+  std::error_code ec;
+  if (!path || !std::filesystem::exists(*path, ec)) {
+    engine::Log::Info("LoadFromPersistentData: File not found");
+    return std::nullopt;
+  }
+  auto text = folder.ReadFile(fileName);
+  if (!text) {
+    engine::Log::Error("LoadFromPersistentData: cannot read " + Quoted(*path));
+    return std::nullopt;
+  }
+  engine::Log::Info("LoadFromPersistentData: File content: " + *text);
+  return text;
+}
+
+void JsonUtils::SetAsideUnreadable(std::string_view fileName, const std::string& error) {
+  auto path = engine::DataFolder::Main().Resolve(fileName);
+  if (!path) return;
+  auto aside = *path;
+  aside += ".unreadable";
+  std::error_code ec;
+  std::filesystem::rename(*path, aside, ec);
+  engine::Log::Error("LoadFromPersistentData: cannot read " + Quoted(*path) + " (" + error + "); " +
+                     (ec ? "could not move it aside: " + ec.message() : "kept aside as " + Quoted(aside)));
+}
+
+bool JsonUtils::WritePersistentFile(std::string_view fileName, const Json& json) {
+  engine::Log::Info("SaveToPersistentData: Save to file " + Quoted(DisplayPath(fileName)));
+  // Replacing bytes that are not UTF-8 keeps a stray text field from failing the whole save.
+  std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  engine::Log::Info("SaveToPersistentData: File content: " + text);
+  return engine::DataFolder::Main().WriteFile(fileName, text);
+}
+
+}  // namespace Kova

@@ -1,0 +1,84 @@
+// Reading and writing records as JSON: the "populate" rule the whole game uses (a key that
+// is present sets its field, replacing lists and nested records whole; an absent key leaves
+// the field alone) and the settings files in the persistent data folder.
+// Used by the settings assets, the catalogues and the save data. A record type provides
+// to_json(Json&, const T&) and from_json(const Json&, T&) written with ReadField.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/JsonSafety.h"
+#include "platform/core/Log.h"
+
+namespace Kova {
+
+class JsonUtils {
+ public:
+  /// Sets `field` from `json[key]` when the key is present. Throws the library's exception
+  /// when the value has the wrong shape, so the whole record fails (see PopulateFromText).
+  template <class T>
+  static void ReadField(const Json& json, std::string_view key, T& field) {
+    auto it = json.find(key);
+    if (it != json.end()) it->get_to(field);
+  }
+
+  /// Populates `record` from `text`. On any failure (not JSON, too deep, a value of the wrong
+  /// shape) `record` is left exactly as it was, `error` says why and the result is false.
+  template <class T>
+  static bool PopulateFromText(std::string_view text, T& record, std::string& error) {
+    JsonParseResult parsed = ParseJsonLimited(text);
+    if (!parsed) {
+      error = parsed.error;
+      return false;
+    }
+    return PopulateFromJson(*parsed.value, record, error);
+  }
+
+  template <class T>
+  static bool PopulateFromJson(const Json& json, T& record, std::string& error) {
+    if (!json.is_object()) {
+      error = "expected a JSON object";
+      return false;
+    }
+    try {
+      T copy = record;  // a record half-filled by a bad value would be worse than no change
+      from_json(json, copy);
+      record = std::move(copy);
+      return true;
+    } catch (const Json::exception& e) {
+      error = e.what();
+      return false;
+    }
+  }
+
+  /// Fills `record` from `fileName` in the persistent data folder. A missing file is logged
+  /// and leaves the record as it is (returns false). A file that cannot be read as the record
+  /// is renamed to "<fileName>.unreadable" so it is neither lost nor read again, and the
+  /// record keeps its values.
+  template <class T>
+  static bool LoadFromPersistentData(T& record, std::string_view fileName) {
+    auto text = ReadPersistentFile(fileName);
+    if (!text) return false;
+    std::string error;
+    if (PopulateFromText(*text, record, error)) return true;
+    SetAsideUnreadable(fileName, error);
+    return false;
+  }
+
+  /// Writes `record` (one key per field, in declaration order) to `fileName` in the
+  /// persistent data folder, replacing the file in one step. Logs and returns false on failure.
+  template <class T>
+  static bool SaveToPersistentData(const T& record, std::string_view fileName) {
+    Json json;
+    to_json(json, record);
+    return WritePersistentFile(fileName, json);
+  }
+
+ private:
+  static std::optional<std::string> ReadPersistentFile(std::string_view fileName);
+  static void SetAsideUnreadable(std::string_view fileName, const std::string& error);
+  static bool WritePersistentFile(std::string_view fileName, const Json& json);
+};
+
+}  // namespace Kova

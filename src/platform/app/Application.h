@@ -1,0 +1,51 @@
+// What the game knows about the app it runs in: names, version, platform, network
+// reachability, the pause and focus notifications of the app shell, and opening a web address.
+// Used by the scene core (forwards pause/focus to components), the rating prompt and start-up.
+// Main thread only.
+//
+//   int id = engine::Application::AddPauseListener([](bool paused) { ... });
+//   engine::Application::RemovePauseListener(id);
+//   engine::Application::OpenURL("https://play.example.com/store/apps/details?id=" +
+//                                std::string(engine::Application::Identifier()));
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/net/Reachability.h"
+
+namespace engine {
+
+class Application {
+ public:
+  static std::string_view ProductName();  // "Pinafore"
+  static std::string_view Version();      // PINAFORE_VERSION from the build
+  static std::string_view Identifier();   // "com.pinafore.dressup", the store's package name
+  static std::string_view PlatformName(); // "Linux", "Android" or "IPhonePlayer"
+  static NetworkReachability InternetReachability();
+
+  /// Listeners get the new state. A notification walks the listeners registered when it
+  /// starts: one added meanwhile is called from the next notification on, one removed
+  /// meanwhile is not called any more.
+  using StateListener = std::function<void(bool)>;
+  static int AddPauseListener(StateListener listener);
+  static void RemovePauseListener(int id);
+  static int AddFocusListener(StateListener listener);
+  static void RemoveFocusListener(int id);
+  /// Called by the app shell when the app goes to / returns from the background.
+  static void NotifyPause(bool paused);
+  /// Called by the app shell when the window loses / gains focus.
+  static void NotifyFocus(bool focused);
+  static bool IsPaused();
+  static bool HasFocus();
+
+  /// Opens an http:// or https:// address in the system browser (xdg-open, run directly,
+  /// never through a shell). Anything else is refused with a warning and returns false.
+  static bool OpenURL(std::string_view url);
+  /// Replaces the system browser (tests, headless runs); an empty function restores it.
+  using UrlOpener = std::function<void(const std::string&)>;
+  static void SetUrlOpener(UrlOpener opener);
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "platform/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+
+#include "platform/core/MainQueue.h"
+
+namespace engine {
+
+struct WebRequest::Shared {
+  std::mutex mutex;
+  Completion done;
+  bool cancelled = false;
+  bool finished = false;
+  std::atomic<bool> abort{false};
+  CURLM* multi = nullptr;  // set while the worker runs the transfer, for the destructor's wake-up
+};
+
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+void Configure(CURL* easy, const std::string& url, double timeoutSeconds, std::string& body, char* errorBuffer) {
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  // Anything else (ftp, gopher, smb, dict, ...) is refused before a byte is sent, and a
+  // server cannot redirect us onto the player's own files.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  if (timeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0 + 0.5));
+}
+
+WebRequest::Response MakeResponse(CURL* easy, CURLcode code, std::string body, const char* errorBuffer) {
+  WebRequest::Response r;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode);
+  r.body = std::move(body);
+  if (code == CURLE_OK && r.statusCode >= 400) {
+    r.result = WebRequest::Result::ProtocolError;
+    r.error = "HTTP " + std::to_string(r.statusCode);
+  } else if (code == CURLE_OK) {
+    r.result = WebRequest::Result::Success;
+  } else {
+    r.result = code == CURLE_OPERATION_TIMEDOUT ? WebRequest::Result::Timeout : WebRequest::Result::ConnectionError;
+    r.error = *errorBuffer ? errorBuffer : curl_easy_strerror(code);
+  }
+  return r;
+}
+
+// Runs the transfer on the worker thread; returns false when the request was cancelled.
+bool Transfer(const std::string& url, double timeoutSeconds, std::atomic<bool>& abort,
+              const std::function<void(CURLM*)>& publishMulti, WebRequest::Response& out) {
+  std::string body;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  Configure(easy, url, timeoutSeconds, body, errorBuffer);
+  curl_multi_add_handle(multi, easy);
+  publishMulti(multi);
+  CURLcode code = CURLE_FAILED_INIT;
+  for (int running = 1; running && !abort.load();) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    // The destructor's curl_multi_wakeup ends this wait at once.
+    if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+    if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+  publishMulti(nullptr);
+  bool finished = !abort.load();
+  if (finished) out = MakeResponse(easy, code, std::move(body), errorBuffer);
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  return finished;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, std::shared_ptr<Shared> shared)
+    : url_(std::move(url)), shared_(std::move(shared)) {}
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, Completion done) {
+  InitCurlOnce();
+  auto shared = std::make_shared<Shared>();
+  shared->done = std::move(done);
+  std::unique_ptr<WebRequest> request(new WebRequest(url, shared));
+
+  auto deliver = [shared](Response response) {
+    MainQueue::Post([shared, response = std::move(response)] {
+      Completion done;
+      {
+        std::lock_guard lock(shared->mutex);
+        if (shared->cancelled) return;
+        shared->finished = true;
+        // Moved out first: the completion may destroy the request, which clears `done`.
+        done = std::move(shared->done);
+      }
+      if (done) done(response);
+    });
+  };
+  auto work = [shared, url, timeoutSeconds, deliver] {
+    auto publish = [&shared](CURLM* multi) {
+      std::lock_guard lock(shared->mutex);
+      shared->multi = multi;
+    };
+    Response response;
+    if (Transfer(url, timeoutSeconds, shared->abort, publish, response)) deliver(std::move(response));
+  };
+  try {
+    request->worker_ = std::thread(work);
+  } catch (const std::system_error& e) {
+    deliver(Response{Result::ConnectionError, 0, {}, std::string("could not start the request: ") + e.what()});
+  }
+  return request;
+}
+
+WebRequest::~WebRequest() {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->cancelled = true;
+    shared_->done = nullptr;
+    shared_->abort.store(true);
+    if (shared_->multi) curl_multi_wakeup(shared_->multi);
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
+bool WebRequest::IsDone() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->finished;
+}
+
+}  // namespace engine

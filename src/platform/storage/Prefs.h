@@ -1,0 +1,85 @@
+// The preferences store: typed string / int / float values by key, kept in memory and
+// written to one SQLite file by Save(), all pending sets and deletes in one transaction.
+// Used by the save data, settings and every "has the player seen this" flag. Main thread only.
+//
+//   auto& prefs = engine::Prefs::Main();      // opened by the app as "prefs.sqlite" in the data folder
+//   prefs.SetInt("BgMusicMuted", 1);
+//   if (!prefs.Save()) { ... }                // nothing reaches the disk before Save()
+//   int muted = prefs.GetInt("BgMusicMuted", 0);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class Prefs {
+ public:
+  /// The file name the app uses inside its data folder.
+  static constexpr std::string_view kFileName = "prefs.sqlite";
+
+  /// Opens (or creates) the store at `path` and loads every value into memory. A file that
+  /// is not a readable database is renamed to "<path>.corrupt-<time>" and the store starts
+  /// empty. When the file cannot be opened at all the store still works, in memory only, and
+  /// every Save() fails. Never returns null.
+  static std::unique_ptr<Prefs> Open(const std::filesystem::path& path);
+  /// A store with no file behind it; Save() succeeds and keeps nothing.
+  static std::unique_ptr<Prefs> InMemory();
+
+  /// The process-wide store the game reads and writes. Until SetMain is called it is an
+  /// in-memory store (a warning is logged once), so nothing a caller does is lost silently.
+  static Prefs& Main();
+  static void SetMain(std::unique_ptr<Prefs> prefs);
+
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  /// Each Get returns `fallback` when the key is absent or holds a value of another type.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes every change since the last successful Save() in one durable transaction
+  /// (WAL, synchronous=FULL): once it returns true the values survive a crash or power
+  /// loss. On failure it logs, keeps the changes pending and returns false.
+  bool Save();
+  bool HasPendingChanges() const;
+
+  /// Empty for an in-memory store.
+  const std::filesystem::path& FilePath() const { return path_; }
+
+ private:
+  using Value = std::variant<std::string, std::int32_t, float>;
+
+  explicit Prefs(std::filesystem::path path);
+  void Set(std::string_view key, Value value);
+  const Value* Find(std::string_view key) const;
+  bool Load();
+  bool WriteChanges();
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  bool inMemoryOnly_ = false;
+  std::map<std::string, Value, std::less<>> values_;
+  // Keys changed since the last Save(); a key missing from values_ is a delete.
+  std::set<std::string, std::less<>> dirty_;
+  bool clearAll_ = false;
+};
+
+}  // namespace engine
