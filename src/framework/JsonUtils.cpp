@@ -1,5 +1,6 @@
 #include "framework/JsonUtils.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,23 @@ std::filesystem::path DisplayPath(std::string_view fileName) {
 }
 
 }  // namespace
+
+long long JsonUtils::ToInteger(const Json& json, long long min, long long max) {
+  if (json.is_number_integer() && !json.is_number_unsigned()) {
+    long long value = json.get<long long>();
+    if (value >= min && value <= max) return value;
+  } else if (json.is_number_unsigned()) {
+    auto value = json.get<unsigned long long>();
+    if (value <= static_cast<unsigned long long>(max)) return static_cast<long long>(value);
+  } else if (json.is_number_float()) {
+    double value = json.get<double>();
+    if (value >= static_cast<double>(min) && value <= static_cast<double>(max) && value == std::floor(value)) {
+      return static_cast<long long>(value);
+    }
+  }
+  throw Json::type_error::create(302, "expected a whole number in " + std::to_string(min) + ".." + std::to_string(max) +
+                                          ", got " + json.dump(), &json);
+}
 
 std::optional<std::string> JsonUtils::ReadPersistentFile(std::string_view fileName) {
   auto& folder = engine::DataFolder::Main();

@@ -5,8 +5,10 @@
 // to_json(Json&, const T&) and from_json(const Json&, T&) written with ReadField.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "framework/JsonSafety.h"
 #include "platform/core/Log.h"
@@ -20,8 +22,17 @@ class JsonUtils {
   template <class T>
   static void ReadField(const Json& json, std::string_view key, T& field) {
     auto it = json.find(key);
-    if (it != json.end()) it->get_to(field);
+    if (it == json.end()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      field = static_cast<T>(ToInteger(*it, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else {
+      it->get_to(field);
+    }
   }
+
+  /// A whole number within [min, max]; "2.0" is accepted, "2.5" and 1e20 are not (they would
+  /// be truncated or overflow). Throws the library's type_error 302 otherwise.
+  static long long ToInteger(const Json& json, long long min, long long max);
 
   /// Populates `record` from `text`. On any failure (not JSON, too deep, a value of the wrong
   /// shape) `record` is left exactly as it was, `error` says why and the result is false.

@@ -1,0 +1,22 @@
+// The build record: which environment this build is for. Loaded from the text asset
+// "BuildSettings" through SingletonSettingsAsset; never changes while the game runs.
+#pragma once
+
+#include <string_view>
+
+#include "framework/RuntimeEnvironment.h"
+#include "framework/SingletonSettingsAsset.h"
+
+namespace Kova {
+
+class BuildSettings : public Utilities::SingletonSettingsAsset<BuildSettings> {
+ public:
+  static constexpr std::string_view kTypeName = "BuildSettings";
+
+  RuntimeEnvironment runtimeEnvironment = RuntimeEnvironment::Development;
+};
+
+void to_json(Json& json, const BuildSettings& settings);
+void from_json(const Json& json, BuildSettings& settings);
+
+}  // namespace Kova

@@ -1,0 +1,56 @@
+// How a component answers notifications by name: it derives from HandlerHost and keeps a
+// static table of its named handlers. The notification center calls CallHandler on every
+// component of an observer's scene object.
+//
+//   class Bootstrap : public engine::Component, public Kova::Utilities::HandlerHost {
+//     bool CallHandler(std::string_view name, const Notification& n) override {
+//       static const HandlerTable<Bootstrap> table{{"OnRemoteConfigUpdated", &Bootstrap::OnRemoteConfigUpdated}};
+//       return table.Call(*this, name, n);
+//     }
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "framework/Notification.h"
+
+namespace Kova::Utilities {
+
+class HandlerHost {
+ public:
+  virtual ~HandlerHost() = default;
+  /// Runs the handler called `handler` when this component has one; returns whether it did.
+  virtual bool CallHandler(std::string_view handler, const Notification& notification) = 0;
+};
+
+template <class Self>
+class HandlerTable {
+ public:
+  using Method = void (Self::*)(const Notification&);
+
+  HandlerTable(std::initializer_list<std::pair<std::string_view, Method>> entries) {
+    for (auto& [name, method] : entries) methods_.emplace(name, method);
+  }
+  /// Adds the handlers of a base class or interface table.
+  template <class Base>
+  HandlerTable(const HandlerTable<Base>& base, std::initializer_list<std::pair<std::string_view, Method>> entries)
+      : HandlerTable(entries) {
+    for (auto& [name, method] : base.methods_) methods_.emplace(name, static_cast<Method>(method));
+  }
+
+  bool Call(Self& self, std::string_view handler, const Notification& n) const {
+    auto it = methods_.find(handler);
+    if (it == methods_.end()) return false;
+    (self.*(it->second))(n);
+    return true;
+  }
+
+ private:
+  template <class>
+  friend class HandlerTable;
+  std::unordered_map<std::string_view, Method> methods_;
+};
+
+}  // namespace Kova::Utilities
