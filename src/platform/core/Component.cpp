@@ -30,7 +30,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("StartRoutine: " + owner_->name() + " is inactive; the routine was not started");
     return {};
   }
-  return routines_.Start(this, std::move(routine));
+  return routines_.Start(std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) { routines_.Stop(handle); }

@@ -38,6 +38,7 @@ Engine::Engine(EngineConfig config) : fixedStep_(config.fixedStep) {
   }
   previous_ = g_current;
   g_current = this;
+  mainThread_ = std::this_thread::get_id();
   startReal_ = lastReal_ = clock_->Now();
   Random::InitState(config.seed);
   scenes_ = std::make_unique<SceneManager>();
@@ -58,6 +59,8 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+bool Engine::IsMainThread() { return g_current && std::this_thread::get_id() == g_current->mainThread_; }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHook_++;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -38,6 +39,8 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  /// True on the thread that runs the current engine's frames.
+  static bool IsMainThread();
 
   SceneManager& Scenes() { return *scenes_; }
   Clock& clock() { return *clock_; }
@@ -108,6 +111,7 @@ class Engine {
   std::vector<std::weak_ptr<Object*>> pendingDestroy_;
   int buildDepth_ = 0;
   Engine* previous_ = nullptr;
+  std::thread::id mainThread_;
 };
 
 /// Opens a build batch for its lifetime (see Engine::BeginBuild).

@@ -51,11 +51,18 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  /// Identity of the target the handle was made from (also once it is gone).
-  bool SameTarget(const Ref& other) const { return ptr_ == other.ptr_; }
+  /// Whether both handles were made from the same object (also once it is gone; a new
+  /// object at the same address is a different target).
+  template <class U>
+  bool SameTarget(const Ref<U>& other) const {
+    return !token_.owner_before(other.token_) && !other.token_.owner_before(token_) &&
+           !token_.expired();
+  }
   bool operator==(const Ref& other) const { return get() == other.get(); }
 
  private:
+  template <class U>
+  friend class Ref;
   std::weak_ptr<Object*> token_;
   T* ptr_ = nullptr;
 };

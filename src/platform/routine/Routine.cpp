@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/routine/RoutineRunner.h"
@@ -102,19 +101,15 @@ void WaitRoutine::await_suspend(Routine::Handle h) const {
   h.promise().other = routine.State();
 }
 
-bool RoutineHandle::IsRunning() const {
-  auto s = state_.lock();
-  return s && !s->done;
-}
+bool RoutineHandle::IsRunning() const { return state_ && !state_->done; }
 
 RoutineState::~RoutineState() {
   if (root) root.destroy();
 }
 
-RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
+RoutineHandle RoutineRunner::Start(Routine routine) {
   auto state = std::make_shared<RoutineState>();
   state->root = routine.Release();
-  state->owner = owner;
   if (!state->root) return {};
   routines_.push_back(state);
   state->running = true;
@@ -144,7 +139,7 @@ void RoutineRunner::RemoveDone() {
 }
 
 void RoutineRunner::Stop(const RoutineHandle& handle) {
-  auto state = handle.State().lock();
+  const auto& state = handle.State();
   if (!state || state->done) return;
   Finish(state);
   if (!state->running) RemoveDone();

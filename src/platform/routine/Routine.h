@@ -18,7 +18,6 @@
 
 namespace engine {
 
-class Component;
 struct RoutineState;
 
 class Routine {
@@ -106,18 +105,19 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-/// A started routine as its starter sees it. Empty handles are harmless everywhere.
+/// A started routine as its starter sees it: set from StartRoutine until cleared, also
+/// after the routine has ended. Empty handles are harmless everywhere.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
   /// True while the routine has neither finished nor been stopped.
   bool IsRunning() const;
-  explicit operator bool() const { return !state_.expired(); }
-  std::weak_ptr<RoutineState> State() const { return state_; }
+  explicit operator bool() const { return state_ != nullptr; }
+  const std::shared_ptr<RoutineState>& State() const { return state_; }
 
  private:
-  std::weak_ptr<RoutineState> state_;
+  std::shared_ptr<RoutineState> state_;
 };
 
 /// Wait for a routine started elsewhere to end.
@@ -131,7 +131,6 @@ struct WaitRoutine {
 /// What the runner keeps per started routine.
 struct RoutineState {
   Routine::Handle root;
-  Component* owner = nullptr;
   bool done = false;
   bool running = false;
   bool stopRequested = false;

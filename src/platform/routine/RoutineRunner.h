@@ -11,7 +11,7 @@ namespace engine {
 
 class RoutineRunner {
  public:
-  RoutineHandle Start(Component* owner, Routine routine);
+  RoutineHandle Start(Routine routine);
   void Stop(const RoutineHandle& handle);
   void StopAll();
   /// Resumes every routine whose wait is over; routines started meanwhile wait for the next tick.

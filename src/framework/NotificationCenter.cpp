@@ -1,0 +1,105 @@
+#include "framework/NotificationCenter.h"
+
+#include <algorithm>
+
+#include "framework/MainThreadDispatcher.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace Kova::Utilities {
+
+namespace {
+std::mutex& CreationLock() {
+  static std::mutex lock;
+  return lock;
+}
+engine::Ref<NotificationCenter>& DefaultRef() {
+  static engine::Ref<NotificationCenter> center;
+  return center;
+}
+}  // namespace
+
+NotificationCenter* NotificationCenter::DefaultCenter() {
+  std::lock_guard lock(CreationLock());
+  if (auto* live = DefaultRef().get()) return live;
+  auto* object = engine::SceneObject::Create("Default Notification Center");
+  auto* center = object->AddComponent<NotificationCenter>();
+  DefaultRef() = center;
+  engine::DontDestroyOnLoad(object);
+  return center;
+}
+
+void NotificationCenter::AddObserver(engine::Component* observer, std::string_view name) {
+  if (name.empty()) {
+    engine::Log::Info("Null name specified for notification in AddObserver.");
+    return;
+  }
+  engine::Ref<engine::Component> ref(observer);
+  std::lock_guard lock(mutex_);
+  auto& list = notifications_[std::string(name)];
+  bool listed = std::any_of(list.begin(), list.end(), [&](const auto& o) { return o.SameTarget(ref); });
+  if (!listed) list.push_back(ref);
+}
+
+void NotificationCenter::RemoveObserver(engine::Component* observer, std::string_view name) {
+  engine::Ref<engine::Component> ref(observer);
+  std::lock_guard lock(mutex_);
+  auto it = notifications_.find(name);
+  if (it == notifications_.end()) return;
+  std::erase_if(it->second, [&](const auto& o) { return o.SameTarget(ref); });
+  if (it->second.empty()) notifications_.erase(it);
+}
+
+void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name) {
+  PostNotification(Notification{sender, std::string(name), {}});
+}
+
+void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name, std::any data) {
+  PostNotification(Notification{sender, std::string(name), std::move(data)});
+}
+
+void NotificationCenter::PostNotification(Notification notification) {
+  engine::Log::Info("PostNotification: " + notification.name);
+  if (notification.name.empty()) {
+    engine::Log::Info("Null name sent to PostNotification.");
+    return;
+  }
+  std::vector<engine::Ref<engine::Component>> snapshot;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = notifications_.find(notification.name);
+    if (it == notifications_.end()) {
+      engine::Log::Info("Notify list not found in PostNotification.");
+      return;
+    }
+    snapshot = it->second;
+  }
+  // The first post happens on the main thread at start-up, which brings the dispatcher up.
+  if (engine::Engine::IsMainThread()) MainThreadDispatcher::Instance();
+  auto shared = std::make_shared<const Notification>(std::move(notification));
+  MainThreadDispatcher::RunOnMainThread(
+      [snapshot = std::move(snapshot), shared] { Deliver(snapshot, *shared); });
+}
+
+std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
+  auto dot = eventName.rfind('.');
+  return dot == std::string_view::npos ? eventName : eventName.substr(dot + 1);
+}
+
+void NotificationCenter::Deliver(const std::vector<engine::Ref<engine::Component>>& observers,
+                                 const Notification& notification) {
+  std::string_view handler = HandlerName(notification.name);
+  for (const auto& ref : observers) {
+    engine::Component* observer = ref.get();
+    if (!observer) continue;
+    engine::SceneObject& object = observer->sceneObject();
+    for (engine::Component* c : object.Components()) {
+      // A handler may deactivate or destroy the object; the remaining components are skipped.
+      if (object.IsDestroyed() || !object.activeInHierarchy()) break;
+      if (auto* host = dynamic_cast<HandlerHost*>(c)) host->CallHandler(handler, notification);
+    }
+  }
+}
+
+}  // namespace Kova::Utilities

@@ -1,0 +1,50 @@
+// The game's named-event hub. Components register as observers of an event name; anyone,
+// on any thread, posts a notification; it is delivered at the dispatcher's next drain, on
+// the main thread, in posting order, to the observers registered at post time. Delivery
+// calls, on each observer's scene object (if active), every component whose handler
+// table has the event's name, or the text after its last dot ("Hair.OnColorChanged"
+// calls OnColorChanged). Destroyed observers stay listed and are skipped.
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/Notification.h"
+#include "framework/NotificationHandlers.h"
+#include "platform/core/Component.h"
+
+namespace Kova::Utilities {
+
+class NotificationCenter : public engine::Component {
+ public:
+  /// The shared center, created on "Default Notification Center" (surviving scene
+  /// changes) when missing. Main thread.
+  static NotificationCenter* DefaultCenter();
+
+  /// Main thread. An observer is listed at most once per name.
+  void AddObserver(engine::Component* observer, std::string_view name);
+  void RemoveObserver(engine::Component* observer, std::string_view name);
+
+  /// Any thread.
+  void PostNotification(engine::Component* sender, std::string_view name);
+  void PostNotification(engine::Component* sender, std::string_view name, std::any data);
+  void PostNotification(Notification notification);
+
+  /// Handler name for an event name: the text after the last dot.
+  static std::string_view HandlerName(std::string_view eventName);
+
+ private:
+  static void Deliver(const std::vector<engine::Ref<engine::Component>>& observers,
+                      const Notification& notification);
+
+  // Guards the table: posting threads take snapshots while the main thread registers.
+  std::mutex mutex_;
+  std::map<std::string, std::vector<engine::Ref<engine::Component>>, std::less<>> notifications_;
+};
+
+}  // namespace Kova::Utilities
