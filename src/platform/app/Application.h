@@ -37,8 +37,6 @@ class Application {
   static void NotifyPause(bool paused);
   /// Called by the app shell when the window loses / gains focus.
   static void NotifyFocus(bool focused);
-  static bool IsPaused();
-  static bool HasFocus();
 
   /// Opens an http:// or https:// address in the system browser (xdg-open, run directly,
   /// never through a shell). Anything else is refused with a warning and returns false.

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -82,6 +84,17 @@ bool MoveAside(const std::filesystem::path& path, const std::filesystem::path& a
   return true;
 }
 
+// Checked before SQLite sees the file: on closing a connection to a file that is not a
+// database SQLite deletes the WAL next to it, which may hold the player's last saves.
+bool IsEmptyOrHasDatabaseHeader(const std::filesystem::path& path) {
+  static constexpr char kHeader[] = "SQLite format 3";  // followed by a NUL: 16 bytes
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  char head[sizeof kHeader] = {};
+  in.read(head, sizeof head);
+  return in.gcount() == 0 || std::memcmp(head, kHeader, sizeof kHeader) == 0;
+}
+
 std::unique_ptr<Prefs>& MainSlot() {
   static std::unique_ptr<Prefs> main;
   return main;
@@ -101,12 +114,16 @@ std::unique_ptr<Prefs> Prefs::InMemory() {
 
 std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
   auto prefs = std::unique_ptr<Prefs>(new Prefs(path));
-  if (prefs->Load()) return prefs;
-  int code = prefs->db_ ? sqlite3_extended_errcode(prefs->db_) : SQLITE_CANTOPEN;
-  std::string reason = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
-  sqlite3_close_v2(prefs->db_);
-  prefs->db_ = nullptr;
-  prefs->values_.clear();
+  int code = SQLITE_NOTADB;
+  std::string reason = "no database header";
+  if (IsEmptyOrHasDatabaseHeader(path)) {
+    if (prefs->Load()) return prefs;
+    code = prefs->db_ ? sqlite3_extended_errcode(prefs->db_) : SQLITE_CANTOPEN;
+    reason = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
+    sqlite3_close_v2(prefs->db_);
+    prefs->db_ = nullptr;
+    prefs->values_.clear();
+  }
 
   if (!IsUnreadableDatabase(code)) {
     Log::Error("Prefs: cannot open \"" + path.string() + "\" (" + reason +

@@ -1,0 +1,131 @@
+#include "platform/app/Application.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+class ListenerList {
+ public:
+  int Add(Application::StateListener listener) {
+    int id = nextId_++;
+    listeners_.emplace(id, std::make_shared<Application::StateListener>(std::move(listener)));
+    return id;
+  }
+  void Remove(int id) { listeners_.erase(id); }
+  void Notify(bool state) {
+    // A snapshot, so listeners may add or remove listeners while being called.
+    std::vector<std::pair<int, std::shared_ptr<Application::StateListener>>> snapshot(listeners_.begin(),
+                                                                                     listeners_.end());
+    for (auto& [id, listener] : snapshot)
+      if (listeners_.contains(id)) (*listener)(state);
+  }
+
+ private:
+  std::map<int, std::shared_ptr<Application::StateListener>> listeners_;
+  int nextId_ = 1;
+};
+
+ListenerList& PauseListeners() {
+  static ListenerList list;
+  return list;
+}
+ListenerList& FocusListeners() {
+  static ListenerList list;
+  return list;
+}
+Application::UrlOpener& UrlOpenerSlot() {
+  static Application::UrlOpener opener;
+  return opener;
+}
+
+bool IsWebAddress(std::string_view url) {
+  std::string lower(url.substr(0, 8));
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  size_t schemeLength = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
+  if (schemeLength == 0 || url.size() == schemeLength) return false;
+  // A well-formed address has no spaces or control characters; they are refused rather than
+  // handed to the browser's own argument parsing.
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+// Double fork: the grandchild becomes xdg-open and is adopted by init, so no zombie is left
+// and the game never waits on the browser.
+void LaunchSystemBrowser(const std::string& url) {
+  char program[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {program, arg.data(), nullptr};
+  pid_t child = fork();
+  if (child < 0) {
+    Log::Error("Application: OpenURL could not start xdg-open");
+    return;
+  }
+  if (child == 0) {
+    if (fork() == 0) {
+      execvp(program, argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+std::string_view Application::ProductName() { return "Pinafore"; }
+std::string_view Application::Version() { return PINAFORE_VERSION; }
+std::string_view Application::Identifier() { return "com.pinafore.dressup"; }
+
+std::string_view Application::PlatformName() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+  return "IPhonePlayer";
+#else
+  return "Linux";
+#endif
+}
+
+NetworkReachability Application::InternetReachability() { return Reachability::Current(); }
+
+int Application::AddPauseListener(StateListener listener) { return PauseListeners().Add(std::move(listener)); }
+void Application::RemovePauseListener(int id) { PauseListeners().Remove(id); }
+int Application::AddFocusListener(StateListener listener) { return FocusListeners().Add(std::move(listener)); }
+void Application::RemoveFocusListener(int id) { FocusListeners().Remove(id); }
+void Application::NotifyPause(bool paused) { PauseListeners().Notify(paused); }
+void Application::NotifyFocus(bool focused) { FocusListeners().Notify(focused); }
+
+bool Application::OpenURL(std::string_view url) {
+  std::string address(url);
+  if (!IsWebAddress(url)) {
+    Log::Warning("Application: OpenURL refused \"" + address + "\", only http and https addresses are opened");
+    return false;
+  }
+  Log::Info("Application: OpenURL " + address);
+  if (auto& opener = UrlOpenerSlot())
+    opener(address);
+  else
+    LaunchSystemBrowser(address);
+  return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) { UrlOpenerSlot() = std::move(opener); }
+
+}  // namespace engine
