@@ -30,6 +30,14 @@ class JsonUtils {
     }
   }
 
+  /// Throws the library's type_error 302 unless `json` is an object: a record written as a
+  /// number or text is a fault, not a record of defaults.
+  static void RequireObject(const Json& json, std::string_view recordName) {
+    if (!json.is_object()) {
+      throw Json::type_error::create(302, std::string(recordName) + " must be an object, got " + json.type_name(), &json);
+    }
+  }
+
   /// A whole number within [min, max]; "2.0" is accepted, "2.5" and 1e20 are not (they would
   /// be truncated or overflow). Throws the library's type_error 302 otherwise.
   static long long ToInteger(const Json& json, long long min, long long max);

@@ -1,0 +1,20 @@
+// A piece of clothing or a body part of the dress catalogue, with the pose it needs and its
+// theme scores. Held by DressDb and shared read-only (DressDataRef) by panels, dolls, rewards.
+#pragma once
+
+#include <memory>
+
+#include "data/DollPose.h"
+#include "data/DressItemType.h"
+#include "data/GameItemData.h"
+#include "data/ScoreTheme.h"
+
+struct DressData : GameItemData<DressItemType> {
+  DollPose pose = DollPose::pose0;
+  ScoreTheme scoreTheme;
+};
+
+using DressDataRef = std::shared_ptr<const DressData>;
+
+void to_json(Kova::Json& json, const DressData& record);
+void from_json(const Kova::Json& json, DressData& record);

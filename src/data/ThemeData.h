@@ -1,0 +1,34 @@
+// The show themes and the vote's comment texts (asset "ThemeData"). Read by the theme
+// screen, the recommendation popup and the vote; loaded on first use, read-only after.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DressDb.h"
+#include "data/ItemDb.h"
+#include "data/LoadedDataAsset.h"
+#include "data/Theme.h"
+
+class ThemeData : public LoadedDataAsset<ThemeData> {
+ public:
+  static constexpr std::string_view kAssetName = "ThemeData";
+
+  /// The catalogues the recommended codes are looked up in (the app's own by default).
+  const DressDb* dressDb = &DressDb::Asset();
+  const ItemDb* itemDb = &ItemDb::Asset();
+  /// In the order shown on the theme screen.
+  std::vector<Theme> themes;
+  std::vector<std::string> CommentShows;
+  std::vector<std::string> nameComments;
+  std::vector<Kova::AssetReference> emojis;
+
+  /// The first theme with that name id, or null.
+  const Theme* GetThemeById(std::string_view nameId) const;
+  /// The stage picture of that theme, or null.
+  const Kova::AssetReference* GetBackGroundThemeById(std::string_view id) const;
+};
+
+void to_json(Kova::Json& json, const ThemeData& data);
+void from_json(const Kova::Json& json, ThemeData& data);
