@@ -116,6 +116,15 @@ TEST_F(PrefsTest, ChangesReachTheFileOnlyOnSave) {
   EXPECT_FALSE(Reopen()->HasKey("RateMyGame"));
 
   ASSERT_TRUE(prefs->Save());
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* mode = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+  sqlite3_finalize(mode);
+  sqlite3_close(raw);
+
   auto fresh = Reopen();
   EXPECT_EQ(fresh->GetInt("RateMyGame"), 1);
   EXPECT_EQ(fresh->GetString("FirstGameSession"), "12/22/2026 19:00:00");

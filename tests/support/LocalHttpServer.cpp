@@ -139,10 +139,6 @@ void LocalHttpServer::Serve() {
       break;
     }
     if (fds[0].revents) break;
-    if (fds[1].revents & POLLIN) {
-      int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) clients.push_back({fd, {}});
-    }
     std::vector<Client> open;
     for (size_t i = 0; i < clients.size(); ++i) {
       Client& c = clients[i];
@@ -179,6 +175,11 @@ void LocalHttpServer::Serve() {
         ::close(c.fd);
     }
     clients = std::move(open);
+    // Accepted last: the new client has no entry in this round's poll list.
+    if (fds[1].revents & POLLIN) {
+      int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) clients.push_back({fd, {}});
+    }
   }
   for (auto& c : clients) ::close(c.fd);
 }

@@ -71,6 +71,12 @@ bool Transfer(const std::string& url, double timeoutSeconds, std::atomic<bool>& 
   char errorBuffer[CURL_ERROR_SIZE] = {};
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
+  if (!easy || !multi) {
+    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    out = WebRequest::Response{WebRequest::Result::ConnectionError, 0, {}, "out of memory"};
+    return true;
+  }
   Configure(easy, url, timeoutSeconds, body, errorBuffer);
   curl_multi_add_handle(multi, easy);
   publishMulti(multi);
