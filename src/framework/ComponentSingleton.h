@@ -18,7 +18,7 @@ class ComponentSingleton : public engine::Component {
  public:
   static T* Instance() {
     if (T* live = instance_.get()) return live;
-    auto* object = engine::SceneObject::Create(Kova::Utilities::TypeName<T>());
+    engine::SceneObject* object = engine::SceneObject::Create(Kova::Utilities::TypeName<T>());
     return object->AddComponent<T>();
   }
   static T* Existing() { return instance_.get(); }

@@ -1,5 +1,6 @@
 #include "framework/MainThreadDispatcher.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ struct Queue {
   std::deque<std::function<void()>> pending;
   // The batch being drained; only the main thread touches it.
   std::deque<std::function<void()>> draining;
-  bool isDraining = false;
+  std::atomic<bool> isDraining{false};
 };
 
 Queue& TheQueue() {

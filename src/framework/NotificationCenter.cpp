@@ -60,12 +60,17 @@ void NotificationCenter::PostNotification(engine::Component* sender, std::string
 }
 
 void NotificationCenter::PostNotification(Notification notification) {
-  engine::Log::Info("PostNotification: " + notification.name);
+  engine::Log::Info("PostNotification: ", notification.name);
   if (notification.name.empty()) {
     engine::Log::Info("Null name sent to PostNotification.");
     return;
   }
-  std::vector<engine::Ref<engine::Component>> snapshot;
+  // One allocation carries the snapshot and the record to the main thread.
+  struct Delivery {
+    std::vector<engine::Ref<engine::Component>> observers;
+    Notification notification;
+  };
+  auto delivery = std::make_shared<Delivery>();
   {
     std::lock_guard lock(mutex_);
     auto it = notifications_.find(notification.name);
@@ -73,13 +78,12 @@ void NotificationCenter::PostNotification(Notification notification) {
       engine::Log::Info("Notify list not found in PostNotification.");
       return;
     }
-    snapshot = it->second;
+    delivery->observers = it->second;
   }
+  delivery->notification = std::move(notification);
   // The first post happens on the main thread at start-up, which brings the dispatcher up.
   if (engine::Engine::IsMainThread()) MainThreadDispatcher::Instance();
-  auto shared = std::make_shared<const Notification>(std::move(notification));
-  MainThreadDispatcher::RunOnMainThread(
-      [snapshot = std::move(snapshot), shared] { Deliver(snapshot, *shared); });
+  MainThreadDispatcher::RunOnMainThread([delivery] { Deliver(delivery->observers, delivery->notification); });
 }
 
 std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
@@ -94,9 +98,12 @@ void NotificationCenter::Deliver(const std::vector<engine::Ref<engine::Component
     engine::Component* observer = ref.get();
     if (!observer) continue;
     engine::SceneObject& object = observer->sceneObject();
-    for (engine::Component* c : object.Components()) {
+    // Components added by a handler wait for the next notification.
+    for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
       // A handler may deactivate or destroy the object; the remaining components are skipped.
       if (object.IsDestroyed() || !object.activeInHierarchy()) break;
+      engine::Component* c = object.ComponentAt(i);
+      if (c->IsDestroyed()) continue;
       if (auto* host = dynamic_cast<HandlerHost*>(c)) host->CallHandler(handler, notification);
     }
   }

@@ -21,7 +21,7 @@ class SingletonComponent : public engine::Component {
       instance_ = found;
       return found;
     }
-    auto* object = engine::SceneObject::Create(TypeName<T>());
+    engine::SceneObject* object = engine::SceneObject::Create(TypeName<T>());
     return object->AddComponent<T>();
   }
   /// The live instance or nullptr, never creating one (class-level operations that must

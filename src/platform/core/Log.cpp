@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 
@@ -11,6 +12,9 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool echo = true;
+  // Whether a line has anywhere to go; read without the lock on the fast path.
+  std::atomic<bool> hasOutput{true};
+  void Refresh() { hasOutput = echo || !sinks.empty(); }
 };
 LogState& State() {
   static LogState state;
@@ -31,8 +35,19 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
+void Log::Info(std::string_view head, std::string_view tail) { Write(LogLevel::Info, head, tail); }
+
+void Log::Write(LogLevel level, std::string_view head, std::string_view tail) {
+  if (!State().hasOutput) return;
+  std::string text;
+  text.reserve(head.size() + tail.size());
+  text.append(head).append(tail);
+  Write(level, text);
+}
+
 void Log::Write(LogLevel level, std::string_view line) {
   auto& s = State();
+  if (!s.hasOutput) return;
   std::string text(line);
   std::lock_guard lock(s.mutex);
   if (s.echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), text.c_str());
@@ -44,6 +59,7 @@ int Log::AddSink(Sink sink) {
   std::lock_guard lock(s.mutex);
   int id = s.nextId++;
   s.sinks.emplace(id, std::move(sink));
+  s.Refresh();
   return id;
 }
 
@@ -51,12 +67,14 @@ void Log::RemoveSink(int id) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.sinks.erase(id);
+  s.Refresh();
 }
 
 void Log::SetEchoToStderr(bool echo) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+  s.Refresh();
 }
 
 LogCapture::LogCapture() {

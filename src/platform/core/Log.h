@@ -23,6 +23,9 @@ class Log {
   static void Warning(std::string_view line);
   static void Error(std::string_view line);
   static void Write(LogLevel level, std::string_view line);
+  /// Two-part forms for hot paths: nothing is built while no output is attached.
+  static void Info(std::string_view head, std::string_view tail);
+  static void Write(LogLevel level, std::string_view head, std::string_view tail);
 
   /// Returns an id for RemoveSink. Sinks run on the logging thread, under the log's lock.
   static int AddSink(Sink sink);

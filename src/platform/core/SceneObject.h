@@ -99,6 +99,9 @@ class SceneObject : public Object {
   }
   /// Every live component, in the order added.
   std::vector<Component*> Components() const;
+  /// Index access without building a list (hot paths); destroyed ones included.
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  Component* ComponentAt(int index) const { return components_[index].get(); }
 
  private:
   friend class Scene;

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kTimeEpsilon = 1e-7;
+
 void Suspend(Routine::Handle h, Routine::WaitKind kind) {
   auto& p = h.promise();
   p.wait = kind;
@@ -22,8 +24,9 @@ bool WaitIsOver(const Routine::promise_type& p) {
   switch (p.wait) {
     case Routine::WaitKind::None:
     case Routine::WaitKind::NextFrame: return true;
-    case Routine::WaitKind::GameTime: return Time::time() >= p.until;
-    case Routine::WaitKind::RealTime: return Time::realtimeSinceStartup() >= p.until;
+    // Frame steps add up with rounding error; 0.1 s ten times must count as one second.
+    case Routine::WaitKind::GameTime: return Time::time() >= p.until - kTimeEpsilon;
+    case Routine::WaitKind::RealTime: return Time::realtimeSinceStartup() >= p.until - kTimeEpsilon;
     case Routine::WaitKind::Predicate: return !p.predicate || p.predicate();
     case Routine::WaitKind::Other: {
       auto other = p.other.lock();

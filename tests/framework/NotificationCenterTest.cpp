@@ -1,0 +1,198 @@
+// Delivery rules of the notification center: deferred, in posting order, to the observers
+// listed at post time, by handler name, skipping destroyed and hidden observers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/MainThreadDispatcher.h"
+#include "framework/NotificationCenter.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Kova::Utilities::HandlerHost;
+using Kova::Utilities::HandlerTable;
+using Kova::Utilities::Notification;
+using Kova::Utilities::NotificationCenter;
+
+class Listener : public engine::Component, public HandlerHost {
+ public:
+  explicit Listener(std::vector<std::string>* log = nullptr, std::string tag = "l") : log_(log), tag_(std::move(tag)) {}
+  bool CallHandler(std::string_view name, const Notification& n) override {
+    static const HandlerTable<Listener> table{{"OnPing", &Listener::OnPing},
+                                              {"OnColorChanged", &Listener::OnColorChanged}};
+    return table.Call(*this, name, n);
+  }
+  void OnPing(const Notification& n) {
+    ++pings;
+    if (const int* v = n.Data<int>()) values.push_back(*v);
+    if (log_) log_->push_back(tag_ + ":" + n.name);
+    if (onPing) onPing();
+  }
+  void OnColorChanged(const Notification&) { ++colors; }
+
+  int pings = 0;
+  int colors = 0;
+  std::vector<int> values;
+  std::function<void()> onPing;
+
+ private:
+  std::vector<std::string>* log_;
+  std::string tag_;
+};
+
+struct NotificationCenterTest : ::testing::Test {
+  testing_support::TestEngine test;
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  Listener* Make(const std::string& name) {
+    return engine::SceneObject::Create(name)->AddComponent<Listener>();
+  }
+};
+
+TEST_F(NotificationCenterTest, DeliversAtTheNextDrainNotInsideThePost) {
+  auto* l = Make("L");
+  center->AddObserver(l, "OnPing");
+  center->PostNotification(nullptr, "OnPing", 7);
+  EXPECT_EQ(l->pings, 0);
+  test.Frames(1);
+  EXPECT_EQ(l->pings, 1);
+  EXPECT_EQ(l->values, std::vector<int>{7});
+}
+
+TEST_F(NotificationCenterTest, DeliversInPostingOrder) {
+  auto* l = Make("L");
+  center->AddObserver(l, "OnPing");
+  for (int i = 0; i < 5; ++i) center->PostNotification(nullptr, "OnPing", i);
+  test.Frames(1);
+  EXPECT_EQ(l->values, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(NotificationCenterTest, SnapshotAtPostTime) {
+  auto* early = Make("Early");
+  auto* late = Make("Late");
+  auto* doomed = Make("Doomed");
+  center->AddObserver(early, "OnPing");
+  center->AddObserver(doomed, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  center->AddObserver(late, "OnPing");
+  engine::Destroy(&doomed->sceneObject());
+  test.Frames(1);
+  EXPECT_EQ(early->pings, 1);
+  EXPECT_EQ(late->pings, 0) << "registered after the post";
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(early->pings, 2);
+  EXPECT_EQ(late->pings, 1);
+}
+
+TEST_F(NotificationCenterTest, RegisteringTwiceDeliversOnce) {
+  auto* l = Make("L");
+  center->AddObserver(l, "OnPing");
+  center->AddObserver(l, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(l->pings, 1);
+}
+
+TEST_F(NotificationCenterTest, LogLinesForEmptyAndUnknownNames) {
+  engine::LogCapture log;
+  auto* l = Make("L");
+  center->AddObserver(l, "OnPing");
+  center->RemoveObserver(l, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  center->PostNotification(nullptr, "");
+  center->AddObserver(l, "");
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                             "PostNotification: OnPing", "Notify list not found in PostNotification.",
+                             "PostNotification: ", "Null name sent to PostNotification.",
+                             "Null name specified for notification in AddObserver."}));
+}
+
+TEST_F(NotificationCenterTest, DottedNameCallsTheHandlerAfterTheLastDot) {
+  auto* l = Make("Hair");
+  center->AddObserver(l, "Hair.OnColorChanged");
+  center->PostNotification(nullptr, "Hair.OnColorChanged");
+  test.Frames(1);
+  EXPECT_EQ(l->colors, 1);
+}
+
+TEST_F(NotificationCenterTest, EveryComponentOfTheObserversObjectIsCalled) {
+  auto* object = engine::SceneObject::Create("Pair");
+  auto* a = object->AddComponent<Listener>();
+  auto* b = object->AddComponent<Listener>();
+  center->AddObserver(a, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(a->pings, 1);
+  EXPECT_EQ(b->pings, 1);
+
+  center->AddObserver(b, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(a->pings, 3) << "two registrations on one object: each handler runs twice";
+  EXPECT_EQ(b->pings, 3);
+}
+
+TEST_F(NotificationCenterTest, HiddenObserversAreSkipped) {
+  auto* l = Make("L");
+  center->AddObserver(l, "OnPing");
+  l->sceneObject().SetActive(false);
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(l->pings, 0);
+}
+
+TEST_F(NotificationCenterTest, AHandlerThatPostsIsServedInTheSameDrain) {
+  std::vector<std::string> order;
+  auto* first = engine::SceneObject::Create("First")->AddComponent<Listener>(&order, "first");
+  center->AddObserver(first, "OnPing");
+  first->onPing = [&] {
+    first->onPing = nullptr;
+    center->PostNotification(nullptr, "OnPing", 2);
+  };
+  center->PostNotification(nullptr, "OnPing", 1);
+  test.Frames(1);
+  EXPECT_EQ(first->values, (std::vector<int>{1, 2}));
+}
+
+TEST_F(NotificationCenterTest, TheDefaultCenterSurvivesSceneChanges) {
+  engine::SceneManager::Register("NextScene", [](engine::Scene&) {});
+  test.engine().Scenes().LoadScene("NextScene");
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), center);
+}
+
+// Posting threads snapshot the table while the main thread keeps registering.
+TEST(NotificationCenterThreads, PostsFromManyThreadsAreAllDelivered) {
+  engine::Log::SetEchoToStderr(false);
+  testing_support::TestEngine test;
+  auto* center = NotificationCenter::DefaultCenter();
+  auto* l = engine::SceneObject::Create("L")->AddComponent<Listener>();
+  center->AddObserver(l, "OnPing");
+  Kova::Utilities::MainThreadDispatcher::Instance();
+  constexpr int kThreads = 4, kPosts = 500;
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < kPosts; ++i) center->PostNotification(nullptr, "OnPing", i);
+    });
+  go = true;
+  std::vector<Listener*> extra;
+  for (int i = 0; i < 50; ++i) {
+    extra.push_back(engine::SceneObject::Create("Extra")->AddComponent<Listener>());
+    center->AddObserver(extra.back(), "OnOther");
+    test.Frames(1);
+  }
+  for (auto& t : threads) t.join();
+  test.Frames(1);
+  engine::Log::SetEchoToStderr(true);
+  EXPECT_EQ(l->pings, kThreads * kPosts);
+}
+
+}  // namespace
