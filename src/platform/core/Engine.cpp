@@ -158,7 +158,7 @@ void Engine::QueueDestroy(Object* o) {
     so->MarkDestroyedRecursive();
   else if (auto* c = dynamic_cast<Component*>(o))
     c->MarkDestroyed();
-  pendingDestroy_.push_back(o->Token());
+  pendingDestroy_.push_back(o->Id());
 }
 
 void Engine::TearDown(SceneObject& object) {
@@ -171,10 +171,9 @@ void Engine::ProcessDestroysNow() {
   while (!pendingDestroy_.empty()) {
     auto batch = std::move(pendingDestroy_);
     pendingDestroy_.clear();
-    for (auto& token : batch) {
-      auto alive = token.lock();
-      if (!alive || !*alive) continue;  // freed with a destroyed parent already
-      Object* o = *alive;
+    for (ObjectId id : batch) {
+      Object* o = Object::Resolve(id);
+      if (!o) continue;  // freed with a destroyed parent already
       if (auto* so = dynamic_cast<SceneObject*>(o)) {
         TearDown(*so);
         auto owned = so->Detach(so);  // freed here, subtree and components with it

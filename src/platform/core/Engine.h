@@ -108,7 +108,7 @@ class Engine {
   int nextHook_ = 1;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;
-  std::vector<std::weak_ptr<Object*>> pendingDestroy_;
+  std::vector<ObjectId> pendingDestroy_;
   int buildDepth_ = 0;
   Engine* previous_ = nullptr;
   std::thread::id mainThread_;

@@ -2,41 +2,53 @@
 // weak reference `Ref<T>` that game code holds instead of raw pointers.
 // Rule: a Ref reads as empty from the moment its target is destroyed (Destroy is
 // called), even though the memory is only released at the end of the frame.
+//
+// Every object owns a slot in one table; a slot's generation changes when its object is
+// freed, so a handle made before reads as empty, also once the slot holds a new object.
+// Copying a Ref is plain data (safe on any thread); reading one is main-thread only.
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <type_traits>
 
 namespace engine {
 
+struct ObjectId {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;  // 0 never names a live object
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
 class Object {
  public:
-  Object() : token_(std::make_shared<Object*>(this)) {}
-  virtual ~Object() { *token_ = nullptr; }
+  Object();
+  virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   /// True once Destroy was called on this object (or on a scene object holding it).
   bool IsDestroyed() const { return destroyed_; }
-  std::weak_ptr<Object*> Token() const { return token_; }
+  ObjectId Id() const { return id_; }
+  /// The live (not yet freed) object with that id, or nullptr.
+  static Object* Resolve(ObjectId id);
 
  protected:
   void MarkDestroyed() { destroyed_ = true; }
 
  private:
-  std::shared_ptr<Object*> token_;
+  ObjectId id_;
   bool destroyed_ = false;
 };
 
-/// A weak, typed handle to a scene object or component. Main thread only.
+/// A weak, typed handle to a scene object or component.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target) token_ = target->Token();
+    if (target) id_ = target->Id();
   }
   template <class U>
     requires std::is_convertible_v<U*, T*>
@@ -44,26 +56,25 @@ class Ref {
 
   /// The target, or nullptr when it was never set or has been destroyed.
   T* get() const {
-    auto token = token_.lock();
-    if (!token || !*token || (*token)->IsDestroyed()) return nullptr;
+    Object* o = Object::Resolve(id_);
+    if (!o || o->IsDestroyed()) return nullptr;
     return ptr_;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   /// Whether both handles were made from the same object (also once it is gone; a new
-  /// object at the same address is a different target).
+  /// object in the same place is a different target).
   template <class U>
   bool SameTarget(const Ref<U>& other) const {
-    return !token_.owner_before(other.token_) && !other.token_.owner_before(token_) &&
-           !token_.expired();
+    return id_.generation != 0 && id_ == other.id_;
   }
   bool operator==(const Ref& other) const { return get() == other.get(); }
 
  private:
   template <class U>
   friend class Ref;
-  std::weak_ptr<Object*> token_;
+  ObjectId id_;
   T* ptr_ = nullptr;
 };
 
