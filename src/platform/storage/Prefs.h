@@ -49,6 +49,7 @@ class Prefs {
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   void SetString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, std::int32_t value);
+  /// A NaN reads back until the next Open only: SQLite stores it as NULL, which reads as absent.
   void SetFloat(std::string_view key, float value);
 
   bool HasKey(std::string_view key) const;
