@@ -1,0 +1,197 @@
+#include "platform/sdk/LocalAnalytics.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace engine::sdk {
+namespace {
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS records ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, time_ms INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, name TEXT NOT NULL, detail TEXT NOT NULL)";
+
+Statement Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  return Statement(stmt);
+}
+
+std::int64_t NowMs() {
+  CalendarTime now = Engine::HasCurrent() ? Engine::Current().calendar().Now() : std::chrono::system_clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+}
+
+std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& p : parameters) std::visit([&](const auto& v) { json[p.name] = v; }, p.value);
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Unreadable(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Opens the store, creating it when missing. A file that is not a readable database is
+// kept aside as "<path>.corrupt-<ms>" and a fresh store is started.
+Db OpenStore(const std::filesystem::path& path) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(db.get(), 1000);
+      rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
+      if (rc == SQLITE_OK) return db;
+    }
+    std::string message = raw ? sqlite3_errmsg(raw) : "out of memory";
+    db.reset();
+    if (!Unreadable(rc) || attempt > 0) {
+      Log::Error("Analytics: cannot open " + path.string() + ": " + message + "; events are not kept");
+      return nullptr;
+    }
+    auto aside = path;
+    aside += ".corrupt-" + std::to_string(NowMs());
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    Log::Error("Analytics: " + path.string() + " is not readable (" + message + "); kept aside as " +
+               aside.string() + " and a new store is started");
+    if (ec) return nullptr;
+  }
+  return nullptr;
+}
+
+bool WriteBatch(sqlite3* db, const std::vector<AnalyticsRecord>& batch) {
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  Statement insert = Prepare(db, "INSERT INTO records (time_ms, kind, name, detail) VALUES (?, ?, ?, ?)");
+  bool ok = insert != nullptr;
+  for (const auto& r : batch) {
+    if (!ok) break;
+    sqlite3_bind_int64(insert.get(), 1, r.timeMs);
+    sqlite3_bind_text(insert.get(), 2, r.kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text64(insert.get(), 3, r.name.data(), r.name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(insert.get(), 4, r.detail.data(), r.detail.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    ok = sqlite3_step(insert.get()) == SQLITE_DONE;
+    sqlite3_reset(insert.get());
+  }
+  insert.reset();
+  if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+}  // namespace
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path path) : path_(std::move(path)) {
+  writer_ = std::thread([this] { WriterLoop(); });
+}
+
+LocalAnalytics::~LocalAnalytics() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+}
+
+void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+  Enqueue({NowMs(), "event", std::string(name), ParametersJson(parameters)});
+}
+
+void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
+  Enqueue({NowMs(), "user_property", std::string(name), std::string(value)});
+}
+
+void LocalAnalytics::Enqueue(AnalyticsRecord record) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(record));
+    ++queued_;
+  }
+  changed_.notify_all();
+}
+
+void LocalAnalytics::Flush() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t target = queued_;
+  changed_.wait(lock, [&] { return written_ >= target; });
+}
+
+void LocalAnalytics::WriterLoop() {
+  Db db = OpenStore(path_);
+  bool failedBefore = false;
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+    if (queue_.empty() && stop_) return;
+    std::vector<AnalyticsRecord> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    bool ok = db && WriteBatch(db.get(), batch);
+    if (!ok && db && !failedBefore) {
+      Log::Error("Analytics: cannot write to " + path_.string() + ": " + sqlite3_errmsg(db.get()));
+    }
+    failedBefore = !ok;
+    lock.lock();
+    written_ += batch.size();
+    changed_.notify_all();
+  }
+}
+
+std::optional<std::vector<AnalyticsRecord>> LocalAnalytics::ReadLast(const std::filesystem::path& path, int last,
+                                                                     std::string& error) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) {
+    error = raw ? sqlite3_errmsg(raw) : "out of memory";
+    return std::nullopt;
+  }
+  // The newest `last` rows, then put back in writing order.
+  Statement select = Prepare(db.get(),
+                             "SELECT time_ms, kind, name, detail FROM"
+                             " (SELECT * FROM records ORDER BY id DESC LIMIT ?) ORDER BY id");
+  if (!select) {
+    error = sqlite3_errmsg(db.get());
+    return std::nullopt;
+  }
+  sqlite3_bind_int64(select.get(), 1, last > 0 ? last : -1);
+  std::vector<AnalyticsRecord> records;
+  auto text = [&](int column) {
+    const unsigned char* value = sqlite3_column_text(select.get(), column);
+    return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+  };
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    records.push_back({sqlite3_column_int64(select.get(), 0), text(1), text(2), text(3)});
+  }
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db.get());
+    return std::nullopt;
+  }
+  return records;
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,91 @@
+#include "platform/sdk/LocalConsent.h"
+
+#include <utility>
+
+#include "platform/core/MainQueue.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/storage/Prefs.h"
+
+namespace engine::sdk {
+namespace {
+
+// Error codes of the local stand-in, in the ranges a phone consent SDK uses.
+constexpr int kNetworkError = 2;
+constexpr int kNoPresenter = 5;
+constexpr int kFormNotRequired = 6;
+
+void Answer(const Consent::Done& done, std::optional<ConsentError> error) {
+  MainQueue::Post([done, error = std::move(error)] { done(error); });
+}
+
+}  // namespace
+
+std::string_view ConsentStatusName(ConsentStatus status) {
+  switch (status) {
+    case ConsentStatus::Unknown: return "Unknown";
+    case ConsentStatus::NotRequired: return "NotRequired";
+    case ConsentStatus::Required: return "Required";
+    case ConsentStatus::Obtained: return "Obtained";
+  }
+  return "Unknown";
+}
+
+void LocalConsent::RequestConsentInfoUpdate(const ConsentRequestParameters&, Done done) {
+  if (offline_) {
+    Answer(done, ConsentError{kNetworkError, "Error making request: the network is offline."});
+    return;
+  }
+  if (!formRequired_) {
+    status_ = ConsentStatus::NotRequired;
+    privacy_ = PrivacyOptionsRequirementStatus::NotRequired;
+  } else {
+    status_ = Prefs::Main().HasKey(kChoiceKey) ? ConsentStatus::Obtained : ConsentStatus::Required;
+    privacy_ = PrivacyOptionsRequirementStatus::Required;
+  }
+  Answer(done, std::nullopt);
+}
+
+bool LocalConsent::CanRequestAds() const {
+  return status_ == ConsentStatus::NotRequired || status_ == ConsentStatus::Obtained;
+}
+
+void LocalConsent::LoadAndShowConsentFormIfRequired(Done dismissed) {
+  if (status_ != ConsentStatus::Required) {
+    Answer(dismissed, std::nullopt);
+    return;
+  }
+  ShowForm(ConsentFormKind::Consent, std::move(dismissed));
+}
+
+void LocalConsent::ShowPrivacyOptionsForm(Done done) {
+  if (privacy_ != PrivacyOptionsRequirementStatus::Required) {
+    Answer(done, ConsentError{kFormNotRequired, "Privacy options form is not required."});
+    return;
+  }
+  ShowForm(ConsentFormKind::PrivacyOptions, std::move(done));
+}
+
+void LocalConsent::ShowForm(ConsentFormKind kind, Done done) {
+  ConsentFormPresenter* presenter = GetConsentFormPresenter();
+  if (!presenter) {
+    Answer(done, ConsentError{kNoPresenter, "No consent form is available to show."});
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  presenter->ShowConsentForm(kind, [this, alive, done = std::move(done)](ConsentAnswer answer) {
+    if (alive.expired()) return;
+    if (answer != ConsentAnswer::Dismissed) {
+      Store(answer);
+      status_ = ConsentStatus::Obtained;
+    }
+    Answer(done, std::nullopt);
+  });
+}
+
+void LocalConsent::Store(ConsentAnswer answer) {
+  auto& prefs = Prefs::Main();
+  prefs.SetString(kChoiceKey, answer == ConsentAnswer::Accepted ? "accepted" : "declined");
+  prefs.Save();
+}
+
+}  // namespace engine::sdk

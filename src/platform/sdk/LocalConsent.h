@@ -1,0 +1,41 @@
+// The desktop stand-in of the consent service. Whether the user's region needs a form comes
+// from the services file (consent.form_required); the player's answer is kept in the
+// preferences store under kChoiceKey, so the form is asked for once per installation.
+// Rule: main thread only; the form is drawn by the registered ConsentFormPresenter.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/sdk/Consent.h"
+#include "platform/sdk/ConsentFormPresenter.h"
+
+namespace engine::sdk {
+
+class LocalConsent : public Consent {
+ public:
+  /// Preferences key of the stored answer: "accepted" or "declined".
+  static constexpr std::string_view kChoiceKey = "Consent.Choice";
+
+  LocalConsent(bool formRequired, bool offline) : formRequired_(formRequired), offline_(offline) {}
+
+  void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Done done) override;
+  ConsentStatus GetConsentStatus() const override { return status_; }
+  bool CanRequestAds() const override;
+  void LoadAndShowConsentFormIfRequired(Done dismissed) override;
+  PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override { return privacy_; }
+  void ShowPrivacyOptionsForm(Done done) override;
+
+ private:
+  void ShowForm(ConsentFormKind kind, Done done);
+  static void Store(ConsentAnswer answer);
+
+  bool formRequired_;
+  bool offline_;
+  // A form answered after this stand-in was replaced must not touch it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  ConsentStatus status_ = ConsentStatus::Unknown;
+  PrivacyOptionsRequirementStatus privacy_ = PrivacyOptionsRequirementStatus::Unknown;
+};
+
+}  // namespace engine::sdk
