@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -42,10 +43,29 @@ bool BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
          SQLITE_OK;
 }
 
-bool BindValue(sqlite3_stmt* stmt, int index, const std::variant<std::string, std::int32_t, float>& value) {
+using StoredValue = std::variant<std::string, std::int32_t, float>;
+
+bool BindValue(sqlite3_stmt* stmt, int index, const StoredValue& value) {
   if (auto* s = std::get_if<std::string>(&value)) return BindText(stmt, index, *s);
   if (auto* i = std::get_if<std::int32_t>(&value)) return sqlite3_bind_int(stmt, index, *i) == SQLITE_OK;
   return sqlite3_bind_double(stmt, index, std::get<float>(value)) == SQLITE_OK;
+}
+
+std::optional<StoredValue> ColumnValue(sqlite3_stmt* row, int column, const std::string& key) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      sqlite3_int64 v = sqlite3_column_int64(row, column);
+      if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(v);
+      Log::Warning("Prefs: \"" + key + "\" holds an integer out of range; ignored");
+      return std::nullopt;
+    }
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+      return std::string(static_cast<const char*>(sqlite3_column_blob(row, column)), sqlite3_column_bytes(row, column));
+    default: return std::nullopt;  // NULL: a float NaN was stored; reads as absent
+  }
 }
 
 bool IsUnreadableDatabase(int code) {
@@ -114,42 +134,38 @@ std::unique_ptr<Prefs> Prefs::InMemory() {
 
 std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
   auto prefs = std::unique_ptr<Prefs>(new Prefs(path));
-  int code = SQLITE_NOTADB;
-  std::string reason = "no database header";
-  if (IsEmptyOrHasDatabaseHeader(path)) {
-    if (prefs->Load()) return prefs;
-    code = prefs->db_ ? sqlite3_extended_errcode(prefs->db_) : SQLITE_CANTOPEN;
-    reason = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
-    sqlite3_close_v2(prefs->db_);
-    prefs->db_ = nullptr;
-    prefs->values_.clear();
-  }
-
-  if (!IsUnreadableDatabase(code)) {
-    Log::Error("Prefs: cannot open \"" + path.string() + "\" (" + reason +
+  OpenFailure failure{SQLITE_NOTADB, "no database header"};
+  if (IsEmptyOrHasDatabaseHeader(path) && prefs->Attach(failure)) return prefs;
+  if (!IsUnreadableDatabase(failure.code)) {
+    Log::Error("Prefs: cannot open \"" + path.string() + "\" (" + failure.reason +
                "); preferences are kept in memory only and will not be saved");
     return prefs;
   }
   std::filesystem::path aside = AsidePath(path);
   if (!MoveAside(path, aside)) {
-    Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + reason +
+    Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + failure.reason +
                ") and could not be moved aside; preferences are kept in memory only");
     return prefs;
   }
-  Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + reason + "); moved it to \"" +
-             aside.string() + "\" and started empty");
-  if (!prefs->Load()) {
-    Log::Error("Prefs: cannot create \"" + path.string() + "\" (" +
-               (prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory") +
+  Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + failure.reason +
+             "); moved it to \"" + aside.string() + "\" and started empty");
+  if (!prefs->Attach(failure))
+    Log::Error("Prefs: cannot create \"" + path.string() + "\" (" + failure.reason +
                "); preferences are kept in memory only");
-    sqlite3_close_v2(prefs->db_);
-    prefs->db_ = nullptr;
-    prefs->values_.clear();
-  }
   return prefs;
 }
 
-bool Prefs::Load() {
+bool Prefs::Attach(OpenFailure& failure) {
+  if (OpenAndLoad()) return true;
+  failure = db_ ? OpenFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)}
+                : OpenFailure{SQLITE_NOMEM, "out of memory"};
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  values_.clear();
+  return false;
+}
+
+bool Prefs::OpenAndLoad() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
   sqlite3_extended_result_codes(db_, 1);
@@ -162,25 +178,8 @@ bool Prefs::Load() {
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     sqlite3_stmt* row = select.get();
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_blob(row, 0)), sqlite3_column_bytes(row, 0));
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: {
-        sqlite3_int64 v = sqlite3_column_int64(row, 1);
-        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
-          values_[key] = static_cast<std::int32_t>(v);
-        else
-          Log::Warning("Prefs: \"" + key + "\" holds an integer out of range; ignored");
-        break;
-      }
-      case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
-      case SQLITE_TEXT:
-      case SQLITE_BLOB: {
-        const void* data = sqlite3_column_blob(row, 1);
-        values_[key] = std::string(static_cast<const char*>(data), sqlite3_column_bytes(row, 1));
-        break;
-      }
-      default: break;  // NULL: a float NaN was stored; reads as absent
-    }
+    std::string key(static_cast<const char*>(sqlite3_column_blob(row, 0)), sqlite3_column_bytes(row, 0));
+    if (auto value = ColumnValue(row, 1, key)) values_[key] = std::move(*value);
   }
   return rc == SQLITE_DONE;
 }

@@ -68,10 +68,17 @@ class Prefs {
  private:
   using Value = std::variant<std::string, std::int32_t, float>;
 
+  struct OpenFailure {
+    int code;  // SQLite result code
+    std::string reason;
+  };
+
   explicit Prefs(std::filesystem::path path);
   void Set(std::string_view key, Value value);
   const Value* Find(std::string_view key) const;
-  bool Load();
+  /// Opens path_ and loads every value; on failure leaves the store closed and empty.
+  bool Attach(OpenFailure& failure);
+  bool OpenAndLoad();
   bool WriteChanges();
 
   std::filesystem::path path_;
