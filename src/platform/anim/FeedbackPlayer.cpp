@@ -1,0 +1,108 @@
+#include "platform/anim/FeedbackPlayer.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+std::vector<Feedback*> FeedbackPlayer::Feedbacks() const {
+  std::vector<Feedback*> out;
+  for (auto& f : feedbacks_) out.push_back(f.get());
+  return out;
+}
+
+std::vector<Feedback*> FeedbackPlayer::FeedbacksOf(FeedbackKind kind) const {
+  std::vector<Feedback*> out;
+  for (auto& f : feedbacks_)
+    if (f->kind() == kind) out.push_back(f.get());
+  return out;
+}
+
+double FeedbackPlayer::TotalDuration() const {
+  double total = 0;
+  for (auto& f : feedbacks_) total = std::max(total, f->End());
+  return total;
+}
+
+void FeedbackPlayer::Play() { PlayDirection(direction_ == Direction::Forwards); }
+
+void FeedbackPlayer::PlayInReverse() { PlayDirection(direction_ != Direction::Forwards); }
+
+void FeedbackPlayer::PlayDirection(bool forwards) {
+  double total = TotalDuration();
+  for (auto& f : feedbacks_) f->Play(forwards, total);
+  playing_ = true;
+  Fire(startListeners_);
+  FinishIfDone();  // a player of zero length is done at once
+}
+
+void FeedbackPlayer::Stop() {
+  for (auto& f : feedbacks_) f->Stop();
+  playing_ = false;
+}
+
+void FeedbackPlayer::Restore() {
+  Stop();
+  // Backwards, so the value before the first feedback on a target is the one that stays.
+  for (auto it = feedbacks_.rbegin(); it != feedbacks_.rend(); ++it) (*it)->Restore();
+}
+
+bool FeedbackPlayer::AnyFeedbackPlaying() const {
+  return std::any_of(feedbacks_.begin(), feedbacks_.end(), [](auto& f) { return f->IsPlaying(); });
+}
+
+void FeedbackPlayer::Update() {
+  long frame = Time::frameCount();
+  double dt = Time::deltaTime();
+  for (auto& f : feedbacks_)
+    if (f->IsPlaying() && f->startFrame() != frame) f->Step(dt);
+  FinishIfDone();
+}
+
+void FeedbackPlayer::FinishIfDone() {
+  if (!playing_ || AnyFeedbackPlaying()) return;
+  playing_ = false;
+  Fire(completeListeners_);
+}
+
+namespace {
+Routine WaitForEnd(Ref<FeedbackPlayer> player) {
+  while (player && player->IsPlaying()) co_await NextFrame{};
+}
+}  // namespace
+
+Routine FeedbackPlayer::PlayRoutine() {
+  Play();
+  return WaitForEnd(Ref<FeedbackPlayer>(this));
+}
+
+int FeedbackPlayer::AddStartListener(Listener listener) {
+  startListeners_.emplace(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+int FeedbackPlayer::AddCompleteListener(Listener listener) {
+  completeListeners_.emplace(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void FeedbackPlayer::RemoveListener(int id) {
+  startListeners_.erase(id);
+  completeListeners_.erase(id);
+}
+
+void FeedbackPlayer::Fire(const std::map<int, Listener>& listeners) {
+  // A listener may add or remove listeners: walk the ids present now, skipping removed ones.
+  std::vector<int> ids;
+  for (auto& entry : listeners) ids.push_back(entry.first);
+  for (int id : ids) {
+    auto it = listeners.find(id);
+    if (it == listeners.end()) continue;
+    Listener listener = it->second;  // the listener may remove itself while it runs
+    listener();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Plays a list of feedbacks (timed moves, scales, fades of UI and world objects) as one
+// animation: forwards, in reverse, or as a routine to wait for. Used by screens and popups
+// for their entrances and exits, and by the ad policy for its loading animation.
+// Rule: feedbacks advance with game time in Update, never in the frame they were started.
+//
+//   auto* player = panel->AddComponent<engine::FeedbackPlayer>();
+//   player->Add(engine::ScaleFeedback(*panel, {0, 0, 1}, {1, 1, 1}, {.duration = 0.25}));
+//   player->Play();                       // entrance
+//   player->PlayInReverse();              // exit
+//   co_await player->PlayRoutine();       // inside a routine: wait for the end
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/anim/Feedback.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+
+class FeedbackPlayer : public Component {
+ public:
+  enum class Direction { Forwards, Backwards };
+  using Listener = std::function<void()>;
+
+  template <class F>
+  F& Add(std::unique_ptr<F> feedback) {
+    F& added = *feedback;
+    feedbacks_.push_back(std::move(feedback));
+    return added;
+  }
+  /// The feedbacks in the order added.
+  std::vector<Feedback*> Feedbacks() const;
+  std::vector<Feedback*> FeedbacksOf(FeedbackKind kind) const;
+  /// The end of the last feedback's window, seconds.
+  double TotalDuration() const;
+
+  /// Starts every feedback from the beginning, in the current direction; a play already
+  /// running starts over. Fires the start listeners, and the complete listeners at the end.
+  void Play();
+  /// Plays in the direction opposite to the current one (the direction itself stays).
+  void PlayInReverse();
+  /// Flips the direction, so the next Play runs the other way.
+  void Revert() { direction_ = direction_ == Direction::Forwards ? Direction::Backwards : Direction::Forwards; }
+  Direction direction() const { return direction_; }
+  /// Stops where the targets are; the complete listeners are not called.
+  void Stop();
+  /// Stops and puts every target back to the value it had before its feedback first played.
+  void Restore();
+  /// True from Play until the last feedback has ended (or Stop).
+  bool IsPlaying() const { return playing_; }
+
+  /// Plays (in the current direction) and ends when the play has ended, was stopped or the
+  /// player is gone. Await it from a routine: `co_await player->PlayRoutine();`.
+  Routine PlayRoutine();
+
+  /// Listeners run on the main thread; one added while listeners run is called from the
+  /// next event on, one removed meanwhile is not called any more.
+  int AddStartListener(Listener listener);
+  int AddCompleteListener(Listener listener);
+  void RemoveListener(int id);
+
+  void Update() override;
+  /// Deactivation ends the play where it is (a routine waiting for it goes on).
+  void OnDisable() override { Stop(); }
+
+ private:
+  void PlayDirection(bool forwards);
+  void Fire(const std::map<int, Listener>& listeners);
+  bool AnyFeedbackPlaying() const;
+  void FinishIfDone();
+
+  std::vector<std::unique_ptr<Feedback>> feedbacks_;
+  Direction direction_ = Direction::Forwards;
+  bool playing_ = false;
+  std::map<int, Listener> startListeners_;
+  std::map<int, Listener> completeListeners_;
+  int nextListener_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// Feedback timing forwards, in reverse and after a revert; destination moves, restore,
+// stop, events and the waitable routine.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::FeedbackPlayer;
+using engine::Vector3;
+
+struct Feedbacks : ::testing::Test {
+  testing_support::TestEngine test{0.05};  // 20 frames a second
+  engine::SceneObject* target = engine::SceneObject::Create("Target");
+  FeedbackPlayer* player = target->AddComponent<FeedbackPlayer>();
+
+  float ScaleX() const { return target->transform().localScale.x; }
+  // Scale 0 → 2 in the first half second, then 2 → 1 in the second.
+  void AddPopIn() {
+    player->Add(engine::ScaleFeedback(*target, {0, 0, 1}, {2, 2, 1}, {.duration = 0.5, .ease = engine::Ease::Linear}));
+    player->Add(engine::ScaleFeedback(*target, {2, 2, 1}, {1, 1, 1},
+                                      {.duration = 0.5, .delay = 0.5, .ease = engine::Ease::Linear}));
+  }
+};
+
+TEST_F(Feedbacks, SequenceForwardsReverseAndRevert) {
+  AddPopIn();
+  struct Case {
+    const char* how;
+    std::vector<float> expected;  // scale x at 0, 0.25, 0.5, 0.75, 1.0 s
+    FeedbackPlayer::Direction directionAfter;
+  };
+  const Case cases[] = {
+      {"forwards", {0, 1, 2, 1.5f, 1}, FeedbackPlayer::Direction::Forwards},
+      // Reversed, the sequence runs like a film backwards: first 1 → 2, then 2 → 0.
+      {"reverse", {1, 1.5f, 2, 1, 0}, FeedbackPlayer::Direction::Forwards},
+      {"revert", {1, 1.5f, 2, 1, 0}, FeedbackPlayer::Direction::Backwards},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    target->transform().localScale = {1, 1, 1};
+    if (std::string(c.how) == "forwards") player->Play();
+    if (std::string(c.how) == "reverse") player->PlayInReverse();
+    if (std::string(c.how) == "revert") {
+      player->Revert();
+      player->Play();
+    }
+    EXPECT_FLOAT_EQ(ScaleX(), c.expected[0]) << "a feedback at delay 0 sets its start value at once";
+    for (size_t i = 1; i < c.expected.size(); ++i) {
+      test.Frames(5);
+      EXPECT_NEAR(ScaleX(), c.expected[i], 1e-4) << "at " << i * 0.25 << " s";
+    }
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->direction(), c.directionAfter);
+  }
+}
+
+TEST_F(Feedbacks, NotSteppedInTheFramePlayWasCalled) {
+  player->Add(engine::ScaleFeedback(*target, {0, 0, 1}, {1, 1, 1}, {.duration = 0.1, .ease = engine::Ease::Linear}));
+  player->Play();
+  test.Frames(1);
+  EXPECT_NEAR(ScaleX(), 0.5f, 1e-4);
+  EXPECT_TRUE(player->IsPlaying());
+  test.Frames(1);
+  EXPECT_FLOAT_EQ(ScaleX(), 1);
+  EXPECT_FALSE(player->IsPlaying()) << "ends in the frame its duration is reached, not one later";
+}
+
+TEST_F(Feedbacks, MoveToStartsFromWhereTheTargetIsAndReverseGoesBack) {
+  auto& move = player->Add(engine::MoveToFeedback(*target, {10, 0, 0}, {.duration = 0.5}));
+  target->transform().localPosition = {4, 0, 0};
+  player->Play();
+  test.Frames(10);
+  EXPECT_EQ(target->transform().localPosition, (Vector3{10, 0, 0}));
+  EXPECT_EQ(move.from, (Vector3{4, 0, 0}));
+  player->PlayInReverse();
+  test.Frames(10);
+  EXPECT_EQ(target->transform().localPosition, (Vector3{4, 0, 0}));
+  ASSERT_EQ(player->FeedbacksOf(engine::FeedbackKind::Position).size(), 1u);
+  EXPECT_TRUE(player->FeedbacksOf(engine::FeedbackKind::Scale).empty());
+}
+
+TEST_F(Feedbacks, SingleFeedbackPlaysAloneThroughThePlayer) {
+  auto& move = player->Add(engine::MoveToFeedback(*target, {10, 0, 0}, {.duration = 0.5, .delay = 1}));
+  move.Play();  // its own timeline: the delay still counts
+  test.Frames(20);
+  EXPECT_EQ(target->transform().localPosition, (Vector3{0, 0, 0}));
+  test.Frames(10);
+  EXPECT_EQ(target->transform().localPosition, (Vector3{10, 0, 0}));
+}
+
+TEST_F(Feedbacks, RestoreStopAndEvents) {
+  AddPopIn();
+  target->transform().localScale = {3, 3, 1};
+  int starts = 0, completes = 0;
+  player->AddStartListener([&] { ++starts; });
+  int id = player->AddCompleteListener([&] { ++completes; });
+
+  player->Play();
+  test.Frames(5);
+  player->Stop();
+  EXPECT_FALSE(player->IsPlaying());
+  float stoppedAt = ScaleX();
+  test.Frames(5);
+  EXPECT_FLOAT_EQ(ScaleX(), stoppedAt) << "a stopped play leaves the target where it was";
+  EXPECT_EQ(completes, 0) << "a stop is not a completion";
+
+  player->Restore();
+  EXPECT_FLOAT_EQ(ScaleX(), 3) << "restore brings back the value from before the first play";
+
+  player->Play();
+  test.Frames(20);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(completes, 1);
+  player->RemoveListener(id);
+  player->Play();
+  test.Frames(20);
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Feedbacks, DestroyedTargetIsSkipped) {
+  auto* other = engine::SceneObject::Create("Other");
+  player->Add(engine::ScaleFeedback(*other, {0, 0, 1}, {1, 1, 1}, {.duration = 0.5}));
+  engine::Destroy(other);
+  player->Play();
+  test.Frames(12);
+  EXPECT_FALSE(player->IsPlaying());
+}
+
+class Waiter : public engine::Component {
+ public:
+  engine::Ref<FeedbackPlayer> player;
+  long endedAt = -1;
+  engine::Routine Run() {
+    co_await player->PlayRoutine();
+    endedAt = engine::Time::frameCount();
+  }
+};
+
+TEST_F(Feedbacks, PlayRoutineEndsWithThePlayOrWithThePlayer) {
+  player->Add(engine::ScaleFeedback(*target, {0, 0, 1}, {1, 1, 1}, {.duration = 0.5}));
+  auto* waiter = engine::SceneObject::Create("Waiter")->AddComponent<Waiter>();
+  waiter->player = player;
+  test.Frames(1);
+  long started = engine::Time::frameCount();
+  waiter->StartRoutine(waiter->Run());
+  test.Frames(9);
+  EXPECT_EQ(waiter->endedAt, -1);
+  test.Frames(2);
+  EXPECT_EQ(waiter->endedAt, started + 10) << "the player ends at frame +10, the routine resumes that frame";
+
+  waiter->endedAt = -1;
+  waiter->StartRoutine(waiter->Run());
+  engine::Destroy(target);
+  test.Frames(2);
+  EXPECT_NE(waiter->endedAt, -1) << "a routine waiting on a destroyed player goes on";
+}
+
+}  // namespace
