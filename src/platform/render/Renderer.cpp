@@ -1,0 +1,254 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasPainter.h"
+#include "platform/ui/TextRasterizer.h"
+
+namespace engine {
+
+namespace {
+Renderer* g_current = nullptr;
+
+struct SpriteEntry {
+  const SpriteRenderer* renderer;
+  float z;
+  int treeIndex;
+};
+
+void CollectSprites(const SceneObject& o, std::vector<SpriteEntry>& out, int& index) {
+  if (o.IsDestroyed() || !o.activeSelf()) return;
+  for (SpriteRenderer* sr : o.GetComponents<SpriteRenderer>())
+    if (sr->enabled() && sr->sprite.valid()) out.push_back({sr, 0, index++});
+  for (SceneObject* child : o.Children()) CollectSprites(*child, out, index);
+}
+
+// Sorting order first; within it farther (larger z) first; then tree order.
+std::vector<SpriteEntry> SpritesInDrawOrder(const SceneObject* only) {
+  std::vector<SpriteEntry> out;
+  int index = 0;
+  if (only) {
+    if (only->activeInHierarchy()) CollectSprites(*only, out, index);
+  } else if (Engine::HasCurrent()) {
+    for (Scene* s : Engine::Current().Scenes().LoadedScenes())
+      for (SceneObject* root : s->Roots()) CollectSprites(*root, out, index);
+  }
+  for (auto& e : out) e.z = e.renderer->transform().position().z;
+  std::sort(out.begin(), out.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.z != b.z) return a.z > b.z;
+    return a.treeIndex < b.treeIndex;
+  });
+  return out;
+}
+
+std::vector<Camera*> CamerasInDepthOrder() {
+  std::vector<Camera*> cams;
+  if (!Engine::HasCurrent()) return cams;
+  for (Camera* c : Engine::Current().Scenes().FindObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+}  // namespace
+
+Renderer::Renderer(RendererConfig config) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
+      return;
+    }
+    ownsVideo_ = true;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (!TTF_WasInit()) TTF_Init();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                             config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("Renderer: cannot create window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    Log::Error(std::string("Renderer: cannot create renderer: ") + SDL_GetError());
+    return;
+  }
+  textures_ = std::make_unique<TextureCache>(renderer_);
+  text_ = std::make_unique<TextRasterizer>(renderer_);
+  previous_ = g_current;
+  g_current = this;
+  UpdateMapping();
+}
+
+Renderer::~Renderer() {
+  if (g_current == this) {
+    g_current = previous_;
+    ScreenMapping::SetCurrent(ScreenMapping{});
+  }
+  text_.reset();
+  textures_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+void Renderer::UpdateMapping() {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  mapping_ = ScreenMapping::Fit(ow, oh, ww > 0 ? static_cast<float>(ow) / ww : 1);
+  if (g_current == this) ScreenMapping::SetCurrent(mapping_);
+}
+
+void Renderer::Draw() {
+  if (!ok()) return;
+  stats_ = {};
+  UpdateMapping();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SetClip(std::nullopt);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the letterbox bars
+  Rect vp = mapping_.Viewport();
+  for (Camera* cam : CamerasInDepthOrder()) {
+    SetClip(vp);
+    if (cam->clearBackground) FillRect(vp, cam->backgroundColor);
+    DrawWorld(*cam, cam->ViewOn(vp.height, vp.center()), nullptr);
+  }
+  SetClip(vp);
+  stats_.graphics = PaintCanvases(*this);
+  SetClip(std::nullopt);
+}
+
+void Renderer::DrawWorld(const Camera&, const Camera::View& view, const SceneObject* only) {
+  for (const SpriteEntry& e : SpritesInDrawOrder(only)) {
+    const SpriteRenderer& sr = *e.renderer;
+    const Texture* tex = textures_->Get(sr.sprite.texture);
+    if (!tex) continue;
+    Rect b = sr.LocalBounds();
+    Affine2D m = sr.transform().LocalToWorld();
+    Vector2 corners[4] = {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
+                          view.WorldToOutput(m.Apply({b.xMax(), b.y})), view.WorldToOutput(m.Apply({b.x, b.y}))};
+    const PixelRect& r = sr.sprite.rect;
+    Rect uv{static_cast<float>(r.x) / tex->width, static_cast<float>(r.y) / tex->height,
+            static_cast<float>(r.width) / tex->width, static_cast<float>(r.height) / tex->height};
+    if (sr.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+    if (sr.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+    DrawQuad(tex, corners, uv, sr.color);
+    ++stats_.sprites;
+  }
+}
+
+void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) {
+  SDL_Color c = ToSdl(tint);
+  SDL_Vertex v[4];
+  const float us[4] = {uv.x, uv.xMax(), uv.xMax(), uv.x};
+  const float vs[4] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, v, 4, kIndices, 6);
+}
+
+void Renderer::FillRect(Rect px, Color color) {
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{px.x, px.y, px.width, px.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::SetClip(std::optional<Rect> px) {
+  if (!px) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(px->x)), y0 = static_cast<int>(std::floor(px->y));
+  int x1 = static_cast<int>(std::ceil(px->xMax())), y1 = static_cast<int>(std::ceil(px->yMax()));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  // SDL treats an empty clip rect as "no clipping"; a 0-sized mask must hide everything.
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PixelImage Renderer::ReadPixels() const {
+  PixelImage img;
+  if (!ok()) return img;
+  Rect vp = mapping_.Viewport();
+  SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::lround(vp.width)),
+             static_cast<int>(std::lround(vp.height))};
+  r.w = std::min(r.w, mapping_.outputWidth - r.x);
+  r.h = std::min(r.h, mapping_.outputHeight - r.y);
+  img.width = r.w;
+  img.height = r.h;
+  img.rgba.resize(static_cast<size_t>(r.w) * r.h * 4);
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), r.w * 4) != 0) {
+    Log::Warning(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
+    return {};
+  }
+  return img;
+}
+
+void Renderer::Present() {
+  if (ok()) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::RenderFrame() {
+  Draw();
+  Present();
+}
+
+PixelImage Renderer::CaptureFrame() {
+  Draw();
+  return ReadPixels();
+}
+
+std::optional<PixelImage> Renderer::RenderCamera(const Camera& camera, int width, int height,
+                                                 const SceneObject* only) {
+  if (!ok() || width <= 0 || height <= 0) return std::nullopt;
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    Log::Warning(std::string("Renderer: cannot create a render target: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SetClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Color bg = ToSdl(camera.clearBackground ? camera.backgroundColor : Color::Clear());
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+  SDL_RenderClear(renderer_);
+  DrawWorld(camera, camera.ViewOn(static_cast<float>(height), {width / 2.0f, height / 2.0f}), only);
+  PixelImage img{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  if (!ok) {
+    Log::Warning(std::string("Renderer: cannot read the render target: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  return img;
+}
+
+}  // namespace engine

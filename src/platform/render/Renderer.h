@@ -1,0 +1,96 @@
+// The app's renderer: an SDL window (offscreen when SDL_VIDEODRIVER=offscreen) and its
+// SDL_Renderer, the texture and text caches, and the frame drawing: every camera's world
+// (sprites by sorting order, z, tree order), then the screen-space canvases by sorting order,
+// letterboxed into the 1080×1920 reference frame. Owned by the app shell; tests make their
+// own. At most one is current (the last created); without one, components still work and
+// nothing draws.
+//
+//   engine::Renderer renderer({540, 960});
+//   renderer.Draw(); auto frame = renderer.ReadPixels(); renderer.Present();
+//   engine::SavePng(renderer.CaptureFrame(), "shot.png");
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Rect.h"
+#include "platform/render/ScreenMapping.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Camera;
+class SceneObject;
+class TextRasterizer;
+
+struct RendererConfig {
+  int width = 540, height = 960;  // window size (portrait)
+  std::string title = "Pinafore";
+};
+
+class Renderer {
+ public:
+  explicit Renderer(RendererConfig config = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  static Renderer* Current();
+  /// False when SDL could not make a window or renderer (logged); drawing then does nothing.
+  bool ok() const { return renderer_ != nullptr; }
+
+  /// Draws the frame into the back buffer: world through every camera, then the canvases.
+  void Draw();
+  /// The reference-frame area of what Draw drew, in output pixels. Call before Present.
+  PixelImage ReadPixels() const;
+  void Present();
+  /// Draw, then Present: one frame of the game loop.
+  void RenderFrame();
+  /// Draws the current state and reads it back without presenting (screenshots).
+  PixelImage CaptureFrame();
+  /// One camera's world into an off-screen target (see Camera::RenderToTexture).
+  std::optional<PixelImage> RenderCamera(const Camera& camera, int width, int height,
+                                         const SceneObject* only = nullptr);
+
+  const ScreenMapping& mapping() const { return mapping_; }
+  TextureCache& textures() { return *textures_; }
+  TextRasterizer& text() { return *text_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+
+  struct Stats {
+    int sprites = 0;   // world sprites drawn in the last Draw
+    int graphics = 0;  // UI images and texts drawn in the last Draw
+  };
+  const Stats& stats() const { return stats_; }
+
+  // Drawing primitives in output pixels, used by the canvas painter.
+  /// A textured quad: corners top-left, top-right, bottom-right, bottom-left; uv in 0..1.
+  void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint);
+  void FillRect(Rect px, Color color);
+  /// Limits drawing to `px` (intersected with nothing; callers intersect nested clips); nullopt lifts it.
+  void SetClip(std::optional<Rect> px);
+
+ private:
+  void UpdateMapping();
+  void DrawWorld(const Camera& camera, const Camera::View& view, const SceneObject* only);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool ownsVideo_ = false;
+  ScreenMapping mapping_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextRasterizer> text_;
+  Stats stats_;
+  Renderer* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "platform/ui/CanvasPainter.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+struct Painter {
+  Renderer& r;
+  const ScreenMapping& m;
+  int drawn = 0;
+
+  // Canvas space (y up) to output pixels.
+  Rect ToOutput(const Rect& c) const {
+    Vector2 tl = m.ReferenceToScreen({c.x, ScreenMapping::kReferenceHeight - c.yMax()});
+    return {tl.x, tl.y, c.width * m.scale, c.height * m.scale};
+  }
+
+  void Quad(const Texture* tex, Rect px, Rect uv, Color tint) {
+    Vector2 corners[4] = {{px.x, px.y}, {px.xMax(), px.y}, {px.xMax(), px.yMax()}, {px.x, px.yMax()}};
+    r.DrawQuad(tex, corners, uv, tint);
+  }
+
+  static Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+  void DrawImage(const Image& img, Rect px, float alpha) {
+    Image::Layout layout = img.LayoutIn(px);
+    if (layout.drawn.width <= 0 || layout.drawn.height <= 0) return;
+    Color c = WithAlpha(img.DrawColor(), alpha);
+    const Texture* tex = img.sprite.valid() ? r.textures().Get(img.sprite.texture) : nullptr;
+    if (!tex) {
+      if (!img.sprite.valid()) r.FillRect(layout.drawn, c);
+      ++drawn;
+      return;
+    }
+    const PixelRect& s = img.sprite.rect;
+    Rect f = layout.spriteFraction;
+    Rect uv{(s.x + f.x * s.width) / tex->width, (s.y + f.y * s.height) / tex->height, f.width * s.width / tex->width,
+            f.height * s.height / tex->height};
+    Quad(tex, layout.drawn, uv, c);
+    ++drawn;
+  }
+
+  // Text sits on whole output pixels at its rasterised size, so glyphs map 1:1 and stay sharp.
+  void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf) {
+    int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
+    auto& block = r.text().Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
+    int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
+    float x = px.x + (px.width - block.width) * h * 0.5f;
+    float y = px.y + (px.height - block.height) * v * 0.5f;
+    x = std::round(x);
+    y = std::round(y);
+    if (block.texture) {
+      Texture tex{block.texture, block.width, block.height};
+      Quad(&tex, {x, y, static_cast<float>(block.width), static_cast<float>(block.height)}, {0, 0, 1, 1},
+           {1, 1, 1, alpha * t.stateTint.a});
+      ++drawn;
+    }
+    if (caretOf) DrawCaret(*caretOf, t, pixelSize, block.height > 0 ? block.height : block.lineHeight, x, y, px);
+  }
+
+  void DrawCaret(const TextInput& input, const Text& t, int pixelSize, int height, float x, float y, Rect px) {
+    // Blinks twice a second on real time, so a paused game still shows where typing goes.
+    if (std::fmod(Time::unscaledTime(), 1.0) >= 0.5) return;
+    int h = static_cast<int>(t.alignment) % 3;
+    if (input.text().empty()) {
+      x = px.x + px.width * h * 0.5f;
+      y = px.y + (px.height - height) * (static_cast<int>(t.alignment) / 3) * 0.5f;
+    }
+    float cx = x + r.text().Measure(std::string_view(input.text()).substr(0, input.caret()), pixelSize, t.bold);
+    float w = std::max(1.0f, std::round(3 * m.scale));
+    r.FillRect({std::round(cx), y, w, static_cast<float>(height)}, t.color);
+  }
+
+  void Paint(const SceneObject& o, std::optional<Rect> clip, float alpha) {
+    if (o.IsDestroyed() || !o.activeSelf()) return;
+    for (const CanvasGroup* g : o.GetComponents<CanvasGroup>())
+      if (g->enabled()) alpha *= g->alpha;
+    Rect px = ToOutput(RectTransform::FrameOf(o).World());
+    const Mask* mask = o.GetComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    if (!mask || mask->showMaskGraphic) {
+      const TextInput* focused = nullptr;
+      if (TextInput* sel = EventSystem::Selected()) focused = sel;
+      for (const Component* c : o.Components()) {
+        if (!c->enabled()) continue;
+        if (auto* img = dynamic_cast<const Image*>(c)) {
+          DrawImage(*img, px, alpha);
+        } else if (auto* txt = dynamic_cast<const Text*>(c)) {
+          const TextInput* caretOf = nullptr;
+          if (focused && focused->textComponent.get() == txt) caretOf = focused;
+          DrawText(*txt, px, alpha, caretOf);
+        }
+      }
+    }
+    std::optional<Rect> inner = clip;
+    if (mask) {
+      inner = clip ? clip->Intersect(px) : px;
+      r.SetClip(inner);
+    }
+    for (const SceneObject* child : o.Children()) Paint(*child, inner, alpha);
+    if (mask) r.SetClip(clip);
+  }
+};
+
+}  // namespace
+
+int PaintCanvases(Renderer& renderer) {
+  renderer.text().DropDestroyed();
+  Painter p{renderer, renderer.mapping()};
+  Rect viewport = renderer.mapping().Viewport();
+  for (Canvas* canvas : Canvas::InDrawOrder()) {
+    renderer.SetClip(viewport);
+    p.Paint(canvas->sceneObject(), viewport, 1);
+  }
+  return p.drawn;
+}
+
+}  // namespace engine

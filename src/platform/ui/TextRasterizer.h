@@ -1,0 +1,68 @@
+// Turns Text labels into textures with SDL2_ttf and keeps them: one cached texture per label,
+// made again only when what it shows changes (text, size in output pixels, colour, style, wrap
+// width). Owned by the Renderer; entries of destroyed labels are dropped on the next frame.
+// Also measures text (caret placement of TextInput).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Color.h"
+#include "platform/core/Object.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Text;
+
+class TextRasterizer {
+ public:
+  explicit TextRasterizer(SDL_Renderer* renderer);
+  ~TextRasterizer();
+  TextRasterizer(const TextRasterizer&) = delete;
+  TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+  struct Block {
+    SDL_Texture* texture = nullptr;  // null for empty text
+    int width = 0, height = 0;       // output pixels
+    int lineHeight = 0;
+  };
+  /// The label's texture for `pixelSize` output pixels a line and wrapping at `wrapWidth`
+  /// output pixels (0: no wrap). Cached per label.
+  const Block& Get(const Text& label, int pixelSize, int wrapWidth);
+  /// Width in output pixels of plain text in the regular face.
+  int Measure(std::string_view text, int pixelSize, bool bold = false);
+  /// How many textures were made since start (caching checks).
+  int rasterizations() const { return rasterizations_; }
+  /// Frees entries of labels that are gone; the renderer calls it once a frame.
+  void DropDestroyed();
+
+ private:
+  struct Key {
+    std::string text;
+    int pixelSize = 0, wrapWidth = 0;
+    Color color;
+    bool bold = false, rich = true;
+    int halign = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Ref<const Object> owner;
+    Key key;
+    Block block;
+  };
+  TTF_Font* Font(int pixelSize, bool bold);
+  Block Rasterize(const Key& key);
+
+  SDL_Renderer* renderer_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<const Text*, Entry> entries_;
+  int rasterizations_ = 0;
+};
+
+}  // namespace engine

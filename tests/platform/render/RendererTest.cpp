@@ -1,0 +1,115 @@
+// The SDL renderer under SDL_VIDEODRIVER=offscreen: world sprites through a camera, sorting,
+// letterboxing, read-back, render targets and PNG round trips, checked by reading pixels.
+#include <gtest/gtest.h>
+
+#include "../ScratchDir.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using namespace engine;
+
+PixelImage Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  PixelImage img{w, h, {}};
+  for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, 255});
+  return img;
+}
+
+bool Near(Color c, Color want) {
+  return std::abs(c.r - want.r) < 0.03f && std::abs(c.g - want.g) < 0.03f && std::abs(c.b - want.b) < 0.03f;
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SavePng(Solid(100, 100, 255, 0, 0), dir / "red.png"));
+    ASSERT_TRUE(SavePng(Solid(100, 100, 0, 0, 255), dir / "blue.png"));
+  }
+  SpriteRenderer* AddSprite(const char* file, Vector3 pos, int order) {
+    auto* o = SceneObject::Create(file);
+    o->transform().localPosition = pos;
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite(dir / file);  // 100 px at 100 px a unit: one world unit
+    sr->sortingOrder = order;
+    return sr;
+  }
+  Camera* AddCamera(float size) {
+    auto* cam = SceneObject::Create("Camera")->AddComponent<Camera>();
+    cam->orthographicSize = size;
+    cam->backgroundColor = {0, 1, 0, 1};
+    return cam;
+  }
+  ScratchDir dir;
+  testing_support::TestEngine te;
+};
+
+TEST_F(RendererTest, DrawsSpritesThroughTheCameraInSortingOrder) {
+  Renderer r({540, 960});
+  ASSERT_TRUE(r.ok());
+  AddCamera(1);  // two units high over 960 px: 480 px a unit
+  AddSprite("blue.png", {0, 0, 0}, 1);
+  AddSprite("red.png", {0.5f, 0, 0}, 0);  // lower order: under blue where they overlap
+  r.Draw();
+  PixelImage frame = r.ReadPixels();
+  ASSERT_EQ(frame.width, 540);
+  ASSERT_EQ(frame.height, 960);
+  EXPECT_TRUE(Near(frame.At(270, 480), {0, 0, 1, 1}));  // centre: blue on top
+  EXPECT_TRUE(Near(frame.At(530, 480), {1, 0, 0, 1}));  // right of blue: red
+  EXPECT_TRUE(Near(frame.At(270, 100), {0, 1, 0, 1}));  // background
+  EXPECT_EQ(r.stats().sprites, 2);
+}
+
+TEST_F(RendererTest, EqualOrderFallsBackToDepthThenTreeOrder) {
+  Renderer r({540, 960});
+  AddCamera(1);
+  AddSprite("red.png", {0, 0, -1}, 0);  // nearer: drawn last despite coming first
+  AddSprite("blue.png", {0, 0, 0}, 0);
+  r.Draw();
+  EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {1, 0, 0, 1}));
+  AddSprite("red.png", {0, 0, 0}, 0)->sceneObject().SetActive(false);
+  AddSprite("blue.png", {0, 0, -1}, 0);  // same depth as the first red, later in the tree
+  r.Draw();
+  EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0, 0, 1, 1}));
+}
+
+TEST_F(RendererTest, LetterboxesAWideWindowAndReadsOnlyTheGame) {
+  Renderer r({800, 960});
+  AddCamera(1);
+  r.Draw();
+  EXPECT_FLOAT_EQ(r.mapping().scale, 0.5f);
+  EXPECT_FLOAT_EQ(r.mapping().offsetX, 130);
+  PixelImage frame = r.ReadPixels();
+  EXPECT_EQ(frame.width, 540);
+  EXPECT_TRUE(Near(frame.At(0, 0), {0, 1, 0, 1}));
+}
+
+TEST_F(RendererTest, RendersACameraIntoATargetAndRoundTripsPng) {
+  Renderer r({540, 960});
+  Camera* cam = AddCamera(1);
+  AddSprite("red.png", {0, 0, 0}, 0);
+  auto* blue = AddSprite("blue.png", {0.5f, 0.5f, 0}, 1);
+  auto img = cam->RenderToTexture(200, 100, &blue->sceneObject());  // blue alone
+  ASSERT_TRUE(img);
+  EXPECT_TRUE(Near(img->At(100, 50), {0, 1, 0, 1}));  // red left out
+  EXPECT_TRUE(Near(img->At(130, 20), {0, 0, 1, 1}));
+  ASSERT_TRUE(SavePng(*img, dir / "shot.png"));
+  auto back = LoadPng(dir / "shot.png");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 200);
+  EXPECT_EQ(back->rgba, img->rgba);
+}
+
+TEST_F(RendererTest, NoRendererMeansComponentsWorkAndNothingRenders) {
+  Camera* cam = AddCamera(5);
+  EXPECT_FALSE(cam->RenderToTexture(10, 10));
+  EXPECT_EQ(cam->WorldToReference({0, 0, 0}), (Vector2{540, 960}));
+  Vector2 w = cam->ReferenceToWorld({540, 0});
+  EXPECT_FLOAT_EQ(w.y, 5);
+}
+
+}  // namespace
