@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/MainQueue.h"
+#include "platform/net/Reachability.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
 
@@ -31,7 +32,7 @@ std::string_view ConsentStatusName(ConsentStatus status) {
 }
 
 void LocalConsent::RequestConsentInfoUpdate(const ConsentRequestParameters&, Done done) {
-  if (offline_) {
+  if (Reachability::ForcedOffline()) {
     Answer(done, ConsentError{kNetworkError, "Error making request: the network is offline."});
     return;
   }

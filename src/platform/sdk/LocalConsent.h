@@ -17,7 +17,8 @@ class LocalConsent : public Consent {
   /// Preferences key of the stored answer: "accepted" or "declined".
   static constexpr std::string_view kChoiceKey = "Consent.Choice";
 
-  LocalConsent(bool formRequired, bool offline) : formRequired_(formRequired), offline_(offline) {}
+  /// The information update fails while Reachability is forced offline.
+  explicit LocalConsent(bool formRequired) : formRequired_(formRequired) {}
 
   void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Done done) override;
   ConsentStatus GetConsentStatus() const override { return status_; }
@@ -31,7 +32,6 @@ class LocalConsent : public Consent {
   static void Store(ConsentAnswer answer);
 
   bool formRequired_;
-  bool offline_;
   // A form answered after this stand-in was replaced must not touch it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ConsentStatus status_ = ConsentStatus::Unknown;

@@ -57,7 +57,7 @@ RemoteConfig& GetRemoteConfig() {
 
 Consent& GetConsent() {
   return GetOrMake(Slots().consent, [](const ServicesConfig& c) -> std::unique_ptr<Consent> {
-    return std::make_unique<LocalConsent>(c.ConsentFormRequired(), c.NetworkOffline());
+    return std::make_unique<LocalConsent>(c.ConsentFormRequired());
   });
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/net/Reachability.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
@@ -103,7 +104,10 @@ const nlohmann::json* ServicesConfig::Find(std::string_view dottedPath) const {
 
 const ServicesConfig& ServicesConfig::Main() { return MainSlot(); }
 
-void ServicesConfig::SetMain(ServicesConfig config) { MainSlot() = std::move(config); }
+void ServicesConfig::SetMain(ServicesConfig config) {
+  Reachability::SetForcedOffline(config.NetworkOffline());
+  MainSlot() = std::move(config);
+}
 
 std::filesystem::path ServicesConfig::DefaultPath() { return Resources::Folder() / "services.json"; }
 

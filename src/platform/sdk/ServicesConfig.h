@@ -26,6 +26,8 @@ class ServicesConfig {
 
   /// The configuration the stand-ins use; the defaults until SetMain.
   static const ServicesConfig& Main();
+  /// Installs `config` and applies network.offline to Reachability (which every web request
+  /// and stand-in consults). Install before the first SDK use (see Sdk.h).
   static void SetMain(ServicesConfig config);
 
   /// "services.json" in the content folder.
