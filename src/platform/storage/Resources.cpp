@@ -35,10 +35,12 @@ const std::filesystem::path& Resources::Folder() { return Chosen(); }
 
 void Resources::SetFolder(std::filesystem::path folder) { Chosen() = std::move(folder); }
 
-std::optional<std::filesystem::path> Resources::PathOf(std::string_view relative) {
+std::optional<std::filesystem::path> Resources::PathOf(std::string_view relative) { return PathIn(Folder(), relative); }
+
+std::optional<std::filesystem::path> Resources::PathIn(const std::filesystem::path& folder, std::string_view relative) {
   std::filesystem::path path(relative);
   if (!StaysInside(path)) return std::nullopt;
-  path = Folder() / path;
+  path = folder / path;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   return path;

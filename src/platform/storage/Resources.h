@@ -23,6 +23,8 @@ class Resources {
   /// The file `relative` names inside the folder, when it exists. Empty, absolute and
   /// climbing ("..") names give nothing.
   static std::optional<std::filesystem::path> PathOf(std::string_view relative);
+  /// The same inside another content folder (the content validator checks a folder it is given).
+  static std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder, std::string_view relative);
 
   /// The text asset `name`: "data/<name>.json", else "data/<name>.txt". Nothing when missing.
   static std::optional<std::string> LoadText(std::string_view name);

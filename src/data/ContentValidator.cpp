@@ -1,0 +1,223 @@
+#include "data/ContentValidator.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "data/AvatarData.h"
+#include "data/CategoryDb.h"
+#include "data/DailyInitData.h"
+#include "data/DressDb.h"
+#include "data/GiftPackData.h"
+#include "data/ItemDb.h"
+#include "data/OnlineRewardData.h"
+#include "data/ThemeData.h"
+#include "data/TypedCatalogue.h"
+#include "framework/BuildSettings.h"
+#include "framework/GameSettings.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SpriteLoader.h"
+
+namespace {
+
+// The codes a new doll wears (UserSaveData's new-doll defaults); they must exist to dress it.
+constexpr const char* kNewDollCodes[] = {"Body_00001",    "HairFront_00003", "HairBeside_00003",
+                                         "Eyebrow_00001", "Eyes_00003",      "Mouth_00001"};
+
+class Validator {
+ public:
+  Validator(std::filesystem::path folder, std::ostream& out) : folder_(std::move(folder)), out_(out) {}
+
+  int Run() {
+    auto dress = ReadCatalogue<DressData>("DressDb");
+    auto items = ReadCatalogue<ItemData>("ItemDb");
+    if (dress) CheckTable(*dress, "DressDb");
+    if (items) CheckTable(*items, "ItemDb");
+    if (auto categories = Read<CategoryData>("CategoryDb")) CheckCategories(*categories);
+    ReadVersion();
+    Read<Kova::GameSettings>("GameSettings");
+    Read<Kova::BuildSettings>("BuildSettings");
+
+    auto inDress = [&](const std::string& code) { return !dress || dress->Find(code); };
+    auto inItems = [&](const std::string& code) { return !items || items->Find(code); };
+    if (auto themes = Read<ThemeData>("ThemeData")) {
+      for (const auto& theme : themes->themes) {
+        const std::string where = "theme \"" + theme.nameId + "\"";
+        for (const auto& code : theme.idCode) {
+          if (!inDress(code)) Problem("ThemeData", where + " recommends " + code + ", which is not in DressDb");
+        }
+        for (const auto* picture : {&theme.bgIcon, &theme.bgShow, &theme.backGround}) CheckPicture("ThemeData", where, *picture);
+      }
+      for (const auto& emoji : themes->emojis) CheckPicture("ThemeData", "emojis", emoji);
+    }
+    if (auto avatars = Read<AvatarData>("AvatarData")) {
+      for (const auto& avatar : avatars->avatars) CheckPicture("AvatarData", "avatar \"" + avatar.id + "\"", avatar.avatar);
+    }
+    if (auto daily = Read<DailyInitData>("DailyData")) {
+      for (size_t day = 0; day < daily->dayDailyObjects.size(); ++day) {
+        for (const auto& reward : daily->dayDailyObjects[day].itemDailyRewards) {
+          const bool isDress = reward.itemDailyType == ItemDailyType::Dress;
+          if (!(isDress ? inDress(reward.code) : inItems(reward.code))) {
+            Problem("DailyData", "day " + std::to_string(day) + " gives " + reward.code + ", which is not in " +
+                                     (isDress ? "DressDb" : "ItemDb"));
+          }
+        }
+      }
+    }
+    if (auto online = Read<OnlineRewardData>("OnlineRewardData")) {
+      for (const auto& group : online->rewardOnlineGroups) {
+        const std::string where = "group " + std::to_string(group._idOnlineGroup);
+        for (const auto& reward : group.itemOnlineRewards) {
+          if (!inDress(reward.itemCode)) Problem("OnlineRewardData", where + " gives " + reward.itemCode + ", which is not in DressDb");
+        }
+        CheckPicture("OnlineRewardData", where, group.sprite);
+      }
+    }
+    if (auto gifts = Read<GiftPackData>("GiftPackData")) {
+      for (const auto& pack : gifts->packGifts) {
+        const std::string where = "pack \"" + pack.packId + "\"";
+        for (const auto& code : pack.codeItem) {
+          if (!inDress(code)) Problem("GiftPackData", where + " holds " + code + ", which is not in DressDb");
+        }
+        CheckPicture("GiftPackData", where, pack.packImg);
+        CheckPicture("GiftPackData", where, pack.packPng);
+      }
+    }
+    for (const char* code : kNewDollCodes) {
+      if (!inDress(code)) Problem("DressDb", "the new doll wears " + std::string(code) + ", which is not in the catalogue");
+    }
+    if (problems_ == 0) out_ << "content OK: " << folder_.string() << "\n";
+    else out_ << problems_ << (problems_ == 1 ? " problem" : " problems") << " in " << folder_.string() << "\n";
+    return problems_ == 0 ? 0 : 1;
+  }
+
+ private:
+  void Problem(std::string_view asset, const std::string& message) {
+    out_ << "data/" << asset << ".json: " << message << "\n";
+    ++problems_;
+  }
+
+  std::optional<std::string> Text(std::string_view asset, std::string_view extension = ".json") {
+    auto path = folder_ / "data" / (std::string(asset) + std::string(extension));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      out_ << "data/" << asset << extension << ": missing\n";
+      ++problems_;
+      return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+  }
+
+  template <class Record>
+  std::optional<CodeTable<Record>> ReadCatalogue(std::string_view asset) {
+    auto text = Text(asset);
+    if (!text) return std::nullopt;
+    std::string error;
+    auto table = catalogue::ParseCodeTable<Record>(*text, error);
+    if (!table) Problem(asset, error);
+    return table;
+  }
+
+  template <class T>
+  std::optional<T> Read(std::string_view asset) {
+    auto text = Text(asset);
+    if (!text) return std::nullopt;
+    T record;
+    std::string error;
+    if (!Kova::JsonUtils::PopulateFromText(*text, record, error)) {
+      Problem(asset, error);
+      return std::nullopt;
+    }
+    return record;
+  }
+
+  void ReadVersion() {
+    auto text = Text(DressDb::DataVersionFile, ".txt");
+    if (!text) return;
+    std::string digits(*text);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+    int version = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+      out_ << "data/DressDbVersion.txt: not a decimal integer\n";
+      ++problems_;
+    }
+  }
+
+  template <class Record>
+  void CheckTable(const CodeTable<Record>& table, std::string_view asset) {
+    std::map<std::pair<std::string, int>, std::vector<std::string>> byTypeAndId;
+    for (const auto& [key, record] : table) {
+      const std::string type(TypeName(record->type));
+      byTypeAndId[{type, record->id}].push_back(key);
+      const std::string where = "item \"" + key + "\"";
+      CheckPicture(asset, where, record->icon);
+      CheckPicture(asset, where, record->item);
+      if constexpr (std::is_same_v<Record, DressData>) {
+        CheckScores(asset, where, record->scoreTheme);
+      }
+    }
+    for (const auto& [typeAndId, keys] : byTypeAndId) {
+      if (keys.size() < 2) continue;
+      std::string list;
+      for (const auto& key : keys) list += (list.empty() ? "" : ", ") + key;
+      Problem(asset, "duplicate id " + std::to_string(typeAndId.second) + " in type " + typeAndId.first + " (" + list + ")");
+    }
+  }
+
+  void CheckScores(std::string_view asset, const std::string& where, const ScoreTheme& score) {
+    const std::pair<const char*, int> themes[] = {{"school", score.school},   {"beach", score.beach},
+                                                  {"camping", score.camping}, {"concert", score.concert},
+                                                  {"party", score.party}};
+    for (const auto& [theme, value] : themes) {
+      if (value < 0 || value > ScoreTheme::kMaxScore) {
+        Problem(asset, where + " scores " + std::to_string(value) + " for " + theme + " (allowed 0.." +
+                           std::to_string(ScoreTheme::kMaxScore) + ")");
+      }
+    }
+  }
+
+  void CheckCategories(const CategoryData& data) {
+    for (const auto& category : data.dressCategories) {
+      CheckPicture("CategoryDb", "dress category " + std::string(DressItemTypeName(category.type)), category.icon);
+    }
+    for (const auto& category : data.itemCategories) {
+      CheckPicture("CategoryDb", "item category " + std::string(ItemTypeName(category.type)), category.icon);
+    }
+  }
+
+  // An empty reference is allowed (no picture); a named one must load.
+  void CheckPicture(std::string_view asset, const std::string& where, const Kova::AssetReference& reference) {
+    if (!reference.RuntimeKeyIsValid()) return;
+    const std::string key = reference.RuntimeKey();
+    auto file = engine::Resources::PathIn(folder_, reference.assetId());
+    if (!file) {
+      Problem(asset, where + " names " + key + ", which is missing");
+      return;
+    }
+    if (file->extension() != ".png") return;
+    std::string error;
+    if (!engine::SpriteLoader::Load(*file, reference.subObjectName(), error)) {
+      Problem(asset, where + " names " + key + ": " + error);
+    }
+  }
+
+  std::filesystem::path folder_;
+  std::ostream& out_;
+  int problems_ = 0;
+};
+
+}  // namespace
+
+int RunValidateContent(const std::filesystem::path& assetsDir, std::ostream& out) {
+  return Validator(assetsDir, out).Run();
+}

@@ -1,0 +1,79 @@
+#include "data/ContentValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/ScratchDir.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void Replace(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+  std::string text = ReadAll(path);
+  auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  std::ofstream(path) << text;
+}
+
+TEST(ContentValidatorTest, ShippedContentIsSound) {
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(PINAFORE_TEST_ASSETS, out), 0) << out.str();
+  EXPECT_NE(out.str().find("content OK"), std::string::npos);
+}
+
+TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
+  ScratchDir dir;
+  std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  const auto data = dir / "data";
+  // Hat_00002 takes id 1, a second hat with id 1; Body_00002 scores 70 for school.
+  Replace(data / "DressDb.json", "\"id\": 2,\n    \"code\": \"Hat_00002\"", "\"id\": 1,\n    \"code\": \"Hat_00002\"");
+  Replace(data / "DressDb.json", "\"school\": 0", "\"school\": 70");
+  Replace(data / "ThemeData.json", "\"TShirt_00001\"", "\"TShirt_00042\"");
+  Replace(data / "DailyData.json", "\"Pet_00002\"", "\"Pet_00099\"");
+  Replace(data / "GiftPackData.json", "pack_1_closed.png", "pack_1_lost.png");
+  Replace(data / "CategoryDb.json", "{", "{,");
+  std::filesystem::remove(dir / "sprites/icons/dress/Body_00001.png");
+  std::filesystem::remove(dir / "sprites/items/emoticons.sheet");
+
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
+  const std::string report = out.str();
+  const std::vector<std::string> expected = {
+      "data/CategoryDb.json: [json.exception.parse_error.101] parse error at line 1, column 2",
+      "data/DressDb.json: duplicate id 1 in type Hat (Hat_00001, Hat_00002)",
+      "data/DressDb.json: item \"Body_00001\" scores 70 for school (allowed 0..60)",
+      "data/DressDb.json: item \"Body_00001\" names sprites/icons/dress/Body_00001.png, which is missing",
+      "data/ItemDb.json: item \"Emoticon_00001\" names sprites/items/emoticons.png[Emoticon_00001]: no sheet index",
+      "data/ThemeData.json: theme \"School\" recommends TShirt_00042, which is not in DressDb",
+      "data/DailyData.json: day 1 gives Pet_00099, which is not in ItemDb",
+      "data/GiftPackData.json: pack \"pack_1\" names sprites/rewards/pack_1_lost.png, which is missing",
+  };
+  for (const auto& line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
+  // Every problem is one line naming its file.
+  std::istringstream lines(report);
+  std::string line;
+  int problems = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("data/", 0) == 0) ++problems;
+  }
+  EXPECT_NE(report.find(std::to_string(problems) + " problems in "), std::string::npos) << report;
+}
+
+TEST(ContentValidatorTest, MissingCatalogueIsOneProblemNotACascade) {
+  ScratchDir dir;
+  std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir / "data/DressDb.json");
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
+  EXPECT_EQ(out.str(), "data/DressDb.json: missing\n1 problem in " + dir.path().string() + "\n");
+}
+
+}  // namespace
