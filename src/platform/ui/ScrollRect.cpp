@@ -192,6 +192,10 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && off != 0) {
         float pos = Axis(c->WorldRect().min(), a);
         float next = SmoothDamp(pos, pos + off, v, elasticity, dt);
+        if (std::fabs(pos + off - next) < 0.01f) {  // settled: no endless creeping
+          next = pos + off;
+          v = 0;
+        }
         SetAxis(move, a, next - pos);
       } else if (inertia && v != 0) {
         v *= std::pow(decelerationRate, dt);
