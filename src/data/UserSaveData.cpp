@@ -1,0 +1,365 @@
+#include "data/UserSaveData.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+#include "data/AvatarData.h"
+#include "data/Guid.h"
+#include "data/StoredUserKey.h"
+#include "framework/AssetReferenceUntils.h"
+#include "framework/ColorJsonConverter.h"
+#include "framework/JsonUtils.h"
+#include "framework/NotificationCenter.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Prefs.h"
+
+using Kova::Json;
+
+namespace {
+
+void Post(std::string_view name) {
+  Kova::Utilities::NotificationCenter::DefaultCenter()->PostNotification(nullptr, name);
+}
+
+std::string Dump(const Json& json) {
+  // A byte that is not UTF-8 (it cannot come from a loaded key) is written as U+FFFD
+  // instead of failing the whole save.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <class T>
+std::string ToText(const T& value) {
+  return Dump(Json(value));
+}
+
+void ReadIntList(const Json& json, std::vector<std::int32_t>& list) {
+  if (!json.is_array()) throw Json::type_error::create(302, "expected an array, got " + std::string(json.type_name()), &json);
+  std::vector<std::int32_t> values;
+  values.reserve(json.size());
+  for (const auto& element : json) {
+    values.push_back(static_cast<std::int32_t>(Kova::JsonUtils::ToInteger(
+        element, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+  }
+  list = std::move(values);
+}
+
+// Reads `key` into `field`, which holds its default when the key is absent or unreadable.
+template <class T>
+bool LoadKey(engine::Prefs& prefs, std::string_view key, T& field) {
+  field = T{};
+  bool ok = stored_user_key::Read(prefs, key, [&field](const Json& json) {
+    T value{};
+    if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
+      ReadIntList(json, value);
+    } else if constexpr (std::is_same_v<T, UserInfo>) {
+      Kova::JsonUtils::RequireObject(json, "user info");
+      from_json(json, value);
+    } else {
+      if (!json.is_array()) throw Json::type_error::create(302, "expected an array, got " + std::string(json.type_name()), &json);
+      json.get_to(value);
+    }
+    field = std::move(value);
+  });
+  return ok;
+}
+
+constexpr DressItemType kNeverTakenOff[] = {DressItemType::Body, DressItemType::Eyes, DressItemType::Mouth};
+
+bool CanTakeOff(DressItemType type) {
+  return std::find(std::begin(kNeverTakenOff), std::end(kNeverTakenOff), type) == std::end(kNeverTakenOff);
+}
+
+DollData NewDollDefaults() {
+  DollData doll;
+  doll.body.code = "Body_00001";
+  doll.hairFront.code = "HairFront_00003";
+  doll.hairBeside.code = "HairBeside_00003";
+  doll.eyebrow.code = "Eyebrow_00001";
+  doll.eyes.code = "Eyes_00003";
+  doll.mouth.code = "Mouth_00001";
+  return doll;
+}
+
+// Colours are stored with 8 bits a channel, so a colour read back from the store and the same
+// palette colour differ below that precision; they must still count as "the same colour".
+bool SameStoredColor(engine::Color a, engine::Color b) {
+  return Kova::ColorJsonConverter::Write(a) == Kova::ColorJsonConverter::Write(b);
+}
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+const std::array<std::string_view, 12>& UserSaveData::StorageKeys() {
+  static const std::array<std::string_view, 12> keys = {
+      userInfoKey,      dollsKey,       unlockedItemCategoryKey, unlockedItemKey,     unlockedDressCategoryKey,
+      unlockedDressKey, dailyRewardKey, onlineRewardKey,         onlineAvailableKey,  dollShowItemDataKey,
+      unlockerGiftPackKey, filePathPictureKey};
+  return keys;
+}
+
+UserSaveData::UserSaveData(GameState& gameState, const DressDb& dressDb, const CategoryDb& categoryDb)
+    : _gameState(&gameState), dressDb(&dressDb), categoryDb(&categoryDb), hooks_(std::make_shared<SaveDataHooks>()) {}
+
+void UserSaveData::SetHooks(std::shared_ptr<SaveDataHooks> hooks) {
+  hooks_ = hooks ? std::move(hooks) : std::make_shared<SaveDataHooks>();
+}
+
+bool UserSaveData::LoadUserData() {
+  engine::Log::Info("UserSaveData - LoadUserData");
+  auto& prefs = engine::Prefs::Main();
+  bool allRead = true;
+  allRead &= LoadKey(prefs, userInfoKey, userInfo);
+  allRead &= LoadKey(prefs, dollsKey, dolls);
+  allRead &= LoadKey(prefs, unlockedItemCategoryKey, unlockedItemCategory);
+  allRead &= LoadKey(prefs, unlockedItemKey, unlockedItem);
+  allRead &= LoadKey(prefs, unlockedDressCategoryKey, unlockedDressCategory);
+  allRead &= LoadKey(prefs, unlockedDressKey, unlockedDress);
+  allRead &= LoadKey(prefs, dailyRewardKey, dailyReward);
+  allRead &= LoadKey(prefs, onlineRewardKey, onlineReward);
+  allRead &= LoadKey(prefs, onlineAvailableKey, onlineAvailable);
+  allRead &= LoadKey(prefs, dollShowItemDataKey, dollShowItemData);
+  allRead &= LoadKey(prefs, unlockerGiftPackKey, unlockerGiftPack);
+  allRead &= LoadKey(prefs, filePathPictureKey, filePathPicture);
+  MakeDollUidsUnique();
+  return allRead;
+}
+
+void UserSaveData::MakeDollUidsUnique() {
+  std::unordered_set<std::string> seen;
+  for (size_t i = 0; i < dolls.size(); ++i) {
+    auto& doll = dolls[i];
+    if (!doll.uid.empty() && seen.insert(doll.uid).second) continue;
+    std::string fresh = NewGuid();
+    engine::Log::Warning("UserSaveData - saved doll " + std::to_string(i) + " has " +
+                         (doll.uid.empty() ? std::string("no uid") : "the repeated uid " + doll.uid) +
+                         "; it is now " + fresh);
+    doll.uid = fresh;
+    seen.insert(std::move(fresh));
+  }
+}
+
+bool UserSaveData::SaveUserData() {
+  engine::Log::Info("UserSaveData - SaveUserData");
+  const std::array<std::string, 12> texts = {
+      ToText(userInfo),      ToText(dolls),           ToText(unlockedItemCategory), ToText(unlockedItem),
+      ToText(unlockedDressCategory), ToText(unlockedDress), ToText(dailyReward),   ToText(onlineReward),
+      ToText(onlineAvailable), ToText(dollShowItemData), ToText(unlockerGiftPack), ToText(filePathPicture)};
+  auto& prefs = engine::Prefs::Main();
+  for (size_t i = 0; i < texts.size(); ++i) prefs.SetString(StorageKeys()[i], texts[i]);
+  return prefs.Save();
+}
+
+void UserSaveData::CreateNewDoll() {
+  currentDoll = NewDollDefaults();
+  currentDoll.uid = NewGuid();
+  currentDoll.isNew = true;
+}
+
+void UserSaveData::ResetDoll(std::string_view uid) {
+  CreateNewDoll();
+  currentDoll.uid = std::string(uid);
+  currentDoll.isNew = false;
+}
+
+DollData* UserSaveData::FindDoll(std::string_view uid) {
+  auto found = std::find_if(dolls.begin(), dolls.end(), [uid](const DollData& d) { return d.uid == uid; });
+  return found == dolls.end() ? nullptr : &*found;
+}
+
+void UserSaveData::LoadDoll(std::string_view uid) {
+  if (uid.empty()) {
+    engine::Log::Info("UserSaveData LoadDoll uid empty");
+    return;
+  }
+  DollData* saved = FindDoll(uid);
+  if (!saved) return;
+  // A value copy: edits stay off the saved doll until SaveCurrentDoll.
+  currentDoll = *saved;
+  _gameState->ChangeScreen(GameScreen::DollBuild);
+}
+
+void UserSaveData::DeleteDoll(std::string_view uid) {
+  DollData* saved = FindDoll(uid);
+  if (!saved) return;
+  const int position = static_cast<int>(saved - dolls.data());
+  dolls.erase(dolls.begin() + position);
+  SaveUserData();
+  Kova::Utilities::NotificationCenter::DefaultCenter()->PostNotification(nullptr, OnDollDelete, position);
+}
+
+void UserSaveData::SaveCurrentDoll() {
+  if (currentDoll.isNew) {
+    currentDoll.isNew = false;
+    dolls.push_back(currentDoll);
+    ReportNewDollSaved();
+  } else if (DollData* saved = FindDoll(currentDoll.uid)) {
+    *saved = currentDoll;
+  } else if (!currentDoll.uid.empty()) {
+    // The edited doll is no longer in the gallery; keeping it beats losing the player's work.
+    engine::Log::Warning("UserSaveData.SaveCurrentDoll: doll " + currentDoll.uid + " is not saved yet; adding it");
+    dolls.push_back(currentDoll);
+  } else {
+    engine::Log::Info("UserSaveData.SaveCurrentDoll: no doll is being edited");
+  }
+  ExitDollBuild();
+  SaveUserData();
+}
+
+void UserSaveData::ReportNewDollSaved() {
+  auto& log = userInfo.log;
+  log.count_character_created += 1;
+  hooks_->SetUserProperty("count_character_created", log.count_character_created);
+  log.count_finish_dress_mode += 1;
+  hooks_->SetUserProperty("count_finish_dress_up", log.count_finish_dress_mode);
+  hooks_->LogEvent("finish_dress_mode");
+
+  const int created = log.count_character_created;
+  if (created == 2 || created == 4 || created == 6 || created == 8 || created == 10) {
+    hooks_->Checkpoint(userInfo.checkpoint.user_save_dress_up);
+    userInfo.checkpoint.user_save_dress_up += 1;
+  } else if (created == 1) {
+    hooks_->Checkpoint(userInfo.checkpoint.user_save_firts_doll);
+  }
+
+  if (!engine::Prefs::Main().HasKey(TouchStep5Key)) {
+    hooks_->SkipSaveTouch(5);
+    hooks_->NextTouchStep();
+  }
+  hooks_->LogLevelAchieved(created);
+}
+
+void UserSaveData::ExitDollBuild() {
+  currentDoll = DollData{};
+  SaveUserData();
+  _gameState->ChangeScreen(GameScreen::Home);
+  hooks_->ShowInterAd(ExitDollBuildPlacement);
+}
+
+void UserSaveData::SetItem(const ItemData& itemData) {
+  if (itemData.type != ItemType::Background) {
+    engine::Log::Info("UserSaveData.SetItem");
+    return;
+  }
+  userInfo.background.code = itemData.code;
+  SaveUserData();
+  Post(GetNotificationEventOfPath(ItemType::Background));
+}
+
+void UserSaveData::SetDress(const DressData& dressData) {
+  DollItemData* slot = currentDoll.Slot(dressData.type);
+  if (!slot) {
+    engine::Log::Info("UserSaveData.SetDress");
+    return;
+  }
+  if (slot->code != dressData.code) {
+    slot->code = dressData.code;
+  } else if (CanTakeOff(dressData.type)) {
+    slot->Clear();
+  }
+  Post(GetNotificationEventOfPath(dressData.type));
+  Post(GetNotificationColorEventOfPath(dressData.type));
+}
+
+void UserSaveData::SetDress(engine::Color color) {
+  const DressCategoryData* category = _gameState->currentDressCategory;
+  DollItemData* slot = category ? currentDoll.Slot(category->type) : nullptr;
+  if (!slot) {
+    engine::Log::Info("UserSaveData.SetDress(Color)");
+    return;
+  }
+  const engine::Color newColor = SameStoredColor(color, slot->color) ? engine::Color::White() : color;
+  if (category->type == DressItemType::HairFront || category->type == DressItemType::HairBeside) {
+    currentDoll.hairFront.color = newColor;
+    currentDoll.hairBeside.color = newColor;
+  } else {
+    slot->color = newColor;
+  }
+  Post(GetNotificationColorEventOfPath(category->type));
+}
+
+DollItemData* UserSaveData::GetDollDataPathByType(DressItemType type) {
+  DollItemData* slot = currentDoll.Slot(type);
+  if (!slot) engine::Log::Info("UserSaveData.GetDollDataPathByType: null");
+  return slot;
+}
+
+template <class List, class Value>
+void UserSaveData::Unlock(List& list, const Value& value, std::string_view key) {
+  if (Contains(list, value)) return;
+  list.push_back(value);
+  auto& prefs = engine::Prefs::Main();
+  prefs.SetString(key, ToText(list));
+  prefs.Save();
+}
+
+void UserSaveData::ActiveCategory(const ItemCategoryData& category) {
+  Unlock(unlockedItemCategory, category.type, unlockedItemCategoryKey);
+}
+void UserSaveData::ActiveCategory(const DressCategoryData& category) {
+  Unlock(unlockedDressCategory, category.type, unlockedDressCategoryKey);
+}
+void UserSaveData::ActiveItem(const ItemData& item) { Unlock(unlockedItem, item.code, unlockedItemKey); }
+void UserSaveData::ActiveDress(const DressData& item) { Unlock(unlockedDress, item.code, unlockedDressKey); }
+
+bool UserSaveData::IsDressCategoryUnlocked(const DressCategoryData& category) const {
+  const bool locked = category.isHideByDefault || category.adsPrice > 0;
+  return !locked || Contains(unlockedDressCategory, category.type);
+}
+
+bool UserSaveData::IsDressFree(const DressData& item) const {
+  return Contains(unlockedDress, item.code) || (!item.isHideByDefault && item.adsPrice <= 0);
+}
+
+void UserSaveData::RandomDress() {
+  if (currentDoll.isNew) {
+    CreateNewDoll();
+  } else {
+    ResetDoll(std::string(currentDoll.uid));
+  }
+  for (DressItemType type : dressDb->randomTypeList) DressRandomSlot(type);
+  userInfo.numberOfRandomRemaining -= 1;
+  SaveUserData();
+}
+
+void UserSaveData::DressRandomSlot(DressItemType type) {
+  const DressCategoryData* category = categoryDb->FindDressCategory(type);
+  if (!category || !IsDressCategoryUnlocked(*category)) return;
+  if (type == DressItemType::LongSkirt && engine::Random::Range(0, 2) == 0) return;
+  const DressDb::List* list = dressDb->ListOf(type);
+  if (!list) return;
+  std::vector<const DressData*> candidates;
+  for (const auto& item : *list) {
+    if (item && IsDressFree(*item)) candidates.push_back(item.get());
+  }
+  if (candidates.empty()) return;
+  SetDress(*candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
+}
+
+void UserSaveData::ResetRandomDressNumber() {
+  userInfo.numberOfRandomRemaining = 3;
+  SaveUserData();
+}
+
+void UserSaveData::UpdateLoginTime() {
+  userInfo.dayLogin += 1;
+  userInfo.dateLogin = LocalDateTime::FromTm(engine::Time::LocalNow()).Date();
+  SaveUserData();
+}
+
+const DollShowItemData* UserSaveData::GetDollShowItemDataById(std::string_view uid) const {
+  auto found = std::find_if(dollShowItemData.begin(), dollShowItemData.end(),
+                            [uid](const DollShowItemData& show) { return show.dollDataShow.uid == uid; });
+  return found == dollShowItemData.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<const engine::SpriteAsset> UserSaveData::GetAvatarUser() const {
+  const Kova::AssetReference* avatar = AvatarData::Instance().GetAvatarUserById(userInfo.idAvatar);
+  return avatar ? Kova::AssetReferenceUntils::GetAsset<engine::SpriteAsset>(*avatar) : nullptr;
+}
