@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "platform/core/Log.h"
 
 using engine::Application;
@@ -42,6 +48,37 @@ TEST(ApplicationTest, OpensOnlyWebAddresses) {
     }
   }
   Application::SetUrlOpener(nullptr);
+}
+
+TEST(ApplicationTest, SystemOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+  // A stand-in xdg-open first on PATH writes down the arguments it was given.
+  ScratchDir dir;
+  const auto record = dir / "args.txt";
+  {
+    std::ofstream script(dir / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << record.string() << ".tmp\"\nmv \""
+           << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+  }
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.path().string() + ":" + oldPath).c_str(), 1);
+
+  const std::string url = "https://example.com/a?b=1&c=$(touch${IFS}pwned);`id`|x";
+  Application::SetUrlOpener(nullptr);
+  bool opened = Application::OpenURL(url);
+  setenv("PATH", oldPath.c_str(), 1);
+  ASSERT_TRUE(opened);
+
+  // Bounded wait on the real child process.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  std::ifstream in(record);
+  std::stringstream args;
+  args << in.rdbuf();
+  EXPECT_EQ(args.str(), "1\n" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
 TEST(ApplicationTest, PauseAndFocusReachTheirOwnListeners) {

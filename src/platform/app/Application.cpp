@@ -77,6 +77,8 @@ void LaunchSystemBrowser(const std::string& url) {
   }
   if (child == 0) {
     if (fork() == 0) {
+      // The browser must not inherit the game's files and sockets (the preferences store).
+      close_range(3, ~0U, 0);
       execvp(program, argv);
       _exit(127);
     }
