@@ -3,14 +3,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/Prefs.h"
+#include "services/analytics/GAManager.h"
+#include "services/analytics/GAPropertity.h"
 
 namespace Kova::Scripts {
-
-namespace {
-
-void ReportSoundOn(bool on) { (void)on; }
-
-}  // namespace
 
 void SoundManager::Start() {
   // The music starts before the stored choice is read: a muted player hears it until the
@@ -40,7 +36,7 @@ void SoundManager::ToggleBgMusic(bool isMuted) {
     Player().Stop();
   else
     Player().Play();
-  ReportSoundOn(!isMuted);
+  Firebase::Analytics::GAManager::SetUserProperty(GAPropertity::user_sound_on, !isMuted);
   prefs.Save();
 }
 

@@ -12,9 +12,11 @@
 #include "platform/ScratchDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/firebase/FirebaseManager.h"
 #include "startup/BtnSound.h"
 #include "support/TestEngine.h"
 
@@ -45,10 +47,31 @@ class ScriptedPlayer : public MusicPlayer {
   bool playing_ = false;
 };
 
+// Keeps the "user_sound_on" values, in order.
+class SoundOnRecorder : public engine::sdk::Analytics {
+ public:
+  explicit SoundOnRecorder(std::vector<std::string>* values) : values_(values) {}
+  void LogEvent(std::string_view, const std::vector<engine::sdk::AnalyticsParameter>&) override {}
+  void SetUserProperty(std::string_view name, std::string_view value) override {
+    if (name == "user_sound_on") values_->emplace_back(value);
+  }
+
+ private:
+  std::vector<std::string>* values_;
+};
+
 class SoundManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenPrefs(); }
-  void TearDown() override { engine::Prefs::SetMain(engine::Prefs::InMemory()); }
+  void SetUp() override {
+    OpenPrefs();
+    engine::sdk::SetAnalytics(std::make_unique<SoundOnRecorder>(&soundOn_));
+    Kova::Firebase::FirebaseManager::IsInitialized = true;
+  }
+  void TearDown() override {
+    Kova::Firebase::FirebaseManager::IsInitialized = false;
+    engine::sdk::ResetAll();
+    engine::Prefs::SetMain(engine::Prefs::InMemory());
+  }
 
   /// Opens the store file as a fresh app start would.
   void OpenPrefs() { engine::Prefs::SetMain(engine::Prefs::Open(dir_ / "prefs.sqlite")); }
@@ -75,6 +98,7 @@ class SoundManagerTest : public ::testing::Test {
   }
 
   ScratchDir dir_;
+  std::vector<std::string> soundOn_;
 };
 
 TEST_F(SoundManagerTest, PlaylistLoopsInOrderWhenLeftAlone) {
@@ -132,6 +156,17 @@ TEST_F(SoundManagerTest, FirstRunPlaysAndStoresZeroWhenTheLoaderRuns) {
   EXPECT_EQ(engine::Prefs::Main().GetInt("BgMusicMuted", -1), 0);
 }
 
+TEST_F(SoundManagerTest, EachStartAndEachSwitchReportsUserSoundOn) {
+  testing_support::TestEngine test;
+  SoundManager* manager = MakeManager(std::make_shared<ScriptedPlayer>());
+  test.Frames(1);
+  EXPECT_TRUE(soundOn_.empty()) << "nothing is reported before the stored choice is read";
+  manager->Instantiate(0);
+  manager->ToggleBgMusic(true);
+  manager->ToggleBgMusic(false);
+  EXPECT_EQ(soundOn_, (std::vector<std::string>{"True", "False", "True"}));
+}
+
 TEST_F(SoundManagerTest, MutedChoiceSurvivesARestartAndTheButtonShowsIt) {
   {
     testing_support::TestEngine firstRun;
@@ -154,9 +189,11 @@ TEST_F(SoundManagerTest, MutedChoiceSurvivesARestartAndTheButtonShowsIt) {
   auto player = std::make_shared<ScriptedPlayer>();
   SoundManager* manager = MakeManager(player);
   secondRun.Frames(1);
+  soundOn_.clear();
   manager->Instantiate(0);
   EXPECT_TRUE(manager->bgMusicMuted);
   EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(soundOn_, std::vector<std::string>{"False"});
   SoundButton button = MakeButton();
   secondRun.Frames(1);
   EXPECT_EQ(button.image->sprite, button.sound->soundOffImage);
