@@ -27,6 +27,7 @@ struct ConsentError {
   std::string message;
   /// "Code: N, Message: ..." (the form the flow logs).
   std::string Text() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
+  bool operator==(const ConsentError&) const = default;
 };
 
 class Consent {

@@ -35,6 +35,8 @@ class LocalRemoteConfig : public RemoteConfig {
   ConfigValue GetValue(std::string_view key) const override;
   int AddUpdateListener(UpdateListener listener) override;
   void RemoveUpdateListener(int id) override;
+  /// True while a live-update poll waits for its answer.
+  bool PollInFlight() const { return poll_ != nullptr; }
 
   /// Parses a configuration text: a JSON object whose values become their text (strings as
   /// they are, other values as JSON). Nothing, with `error` set, for anything else.
