@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/net/Reachability.h"
+#include "platform/sdk/ServicesConfig.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestEngine.h"
 
@@ -22,7 +23,12 @@ using testing_support::LocalHttpServer;
 
 class InternetConnectionCheckTest : public ::testing::Test {
  protected:
-  void TearDown() override { Reachability::SetForcedOffline(false); }
+  void TearDown() override { BackOnline(); }
+
+  static void BackOnline() {
+    engine::ServicesConfig::SetMain(engine::ServicesConfig());
+    Reachability::SetForcedOffline(false);
+  }
 
   InternetConnectionCheck* MakeCheck(const std::string& uri) {
     auto* check = engine::SceneObject::Create("InternetConnectionCheck")->AddComponent<InternetConnectionCheck>();
@@ -48,17 +54,33 @@ class InternetConnectionCheckTest : public ::testing::Test {
 };
 
 TEST_F(InternetConnectionCheckTest, NoNetworkMeansNoConnectionWithoutAnyRequest) {
+  struct Case {
+    const char* name;
+    std::function<void()> goOffline;
+  };
+  const Case cases[] = {
+      {"the device reports no network", [] { Reachability::SetForcedOffline(true); }},
+      {"the services file says network.offline",
+       [] { engine::ServicesConfig::SetMain(engine::ServicesConfig::Parse(R"({"network":{"offline":true}})", "test")); }},
+  };
   server_.SetResponse("/probe", 204, "");
-  Reachability::SetForcedOffline(true);
-  InternetConnectionCheck* check = MakeCheck(server_.Url("/probe"));
-  check->hasConnection = true;  // what an earlier check on a network had found
-  test_.Frames(1);
-  EXPECT_FALSE(check->hasConnection);
-  EXPECT_EQ(log_.Count("InternetConnectionCheck: ConnectionCheck"), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    c.goOffline();
+    InternetConnectionCheck* check = MakeCheck(server_.Url("/probe"));
+    check->hasConnection = true;  // what an earlier check on a network had found
+    test_.Frames(1);
+    EXPECT_FALSE(check->hasConnection);
+    EXPECT_EQ(log_.Count("InternetConnectionCheck: ConnectionCheck"), 1);
 
-  test_.Seconds(3 * check->countdown);
-  EXPECT_GE(log_.Count("InternetConnectionCheck: ConnectionCheck"), 3);
-  EXPECT_EQ(server_.TotalRequests(), 0);
+    test_.Seconds(3 * check->countdown);
+    EXPECT_GE(log_.Count("InternetConnectionCheck: ConnectionCheck"), 3);
+    EXPECT_EQ(server_.TotalRequests(), 0);
+    engine::Destroy(&check->sceneObject());
+    test_.Frames(1);
+    BackOnline();
+  }
 }
 
 TEST_F(InternetConnectionCheckTest, ProbeAnswersSetAndClearTheFlagEveryCountdown) {
