@@ -18,7 +18,7 @@ JsonParseResult ParseJsonLimited(std::string_view text, int maxDepth) {
   };
   try {
     result.value = Json::parse(text.begin(), text.end(), limit);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse_error, and out_of_range for a number like 1e999
     result.error = e.what();
   } catch (const TooDeep&) {
     result.error = "nesting deeper than " + std::to_string(maxDepth) + " levels";

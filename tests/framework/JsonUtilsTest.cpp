@@ -87,6 +87,9 @@ TEST(JsonSafetyTest, RefusesDeepNestingButTakesOrdinaryDepth) {
   auto deep = Kova::ParseJsonLimited(nested(100000));
   EXPECT_FALSE(deep);
   EXPECT_NE(deep.error.find("nesting deeper than 64"), std::string::npos);
+  auto huge = Kova::ParseJsonLimited("{\"count\": 7E7777777777777777}");
+  EXPECT_FALSE(huge);
+  EXPECT_NE(huge.error.find("number overflow"), std::string::npos) << huge.error;
   auto bad = Kova::ParseJsonLimited("{\"a\":\n tru}");
   EXPECT_FALSE(bad);
   EXPECT_NE(bad.error.find("line 2"), std::string::npos) << bad.error;
