@@ -1,7 +1,41 @@
-// The `pinafore` executable: parses the command line and runs the game or a tool.
-#include <iostream>
+// The `pinafore` executable: parses the command line and runs the game, or a tool given as
+// a subcommand. Tools live in their own folders and are only wired up here.
+#include <CLI/CLI.hpp>
 
-int main() {
-  std::cout << "Pinafore " << PINAFORE_VERSION << "\n";
-  return 0;
+#include <cstdint>
+#include <string>
+
+#include "platform/app/AppShell.h"
+#include "scenes/DemoScene.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Pinafore, a doll dress-up game"};
+  app.set_version_flag("--version", std::string("Pinafore ") + PINAFORE_VERSION);
+
+  engine::AppOptions options;
+  std::uint64_t seed = 0;
+  app.add_option("--data-dir", options.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)");
+  app.add_option("--assets", options.assetsDir, "Content folder (default: the one built with the binary)")
+      ->check(CLI::ExistingDirectory);
+  app.add_flag("--headless", options.headless, "No window: offscreen rendering and a fixed frame step");
+  app.add_option("--script", options.scriptPath, "Run an automation script, then exit (0 held, 1 failed, 2 bad script)");
+  app.add_option("--fps", options.fps, "Frames per second of the fixed step in headless runs")
+      ->check(CLI::Range(1, 1000));
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
+  app.add_option("--services", options.servicesPath, "Behaviour of the SDK stand-ins (a JSON file)");
+  app.add_option("--scene", options.startScene, "Scene to start in (\"Demo\": the widget demo)")
+      ->default_str(options.startScene);
+
+  // Tools are subcommands, e.g. `pinafore validate-content [--assets DIR]`; each adds its
+  // options here and runs instead of the game when given.
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  if (seedOption->count() > 0) options.seed = seed;
+
+  RegisterDemoScene();
+  return engine::RunApp(options);
 }

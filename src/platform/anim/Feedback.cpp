@@ -4,6 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -73,7 +77,68 @@ Vector3 GetPosition(const Transform& t) { return t.localPosition; }
 void SetPosition(Transform& t, const Vector3& v) { t.localPosition = v; }
 Vector3 GetScale(const Transform& t) { return t.localScale; }
 void SetScale(Transform& t, const Vector3& v) { t.localScale = v; }
+
+// A feedback on one value of a component, through a weak reference to it.
+template <class V, class C, class Get, class Set>
+std::unique_ptr<PropertyFeedback<V>> OnComponent(FeedbackKind kind, C& target, Get get, Set set, V from, V to,
+                                                 FeedbackTiming timing) {
+  Ref<C> ref(&target);
+  auto feedback = std::make_unique<PropertyFeedback<V>>(
+      kind,
+      [ref, get]() -> std::optional<V> {
+        if (C* c = ref.get()) return get(*c);
+        return std::nullopt;
+      },
+      [ref, set](const V& v) {
+        if (C* c = ref.get()) set(*c, v);
+      },
+      from, to);
+  feedback->duration = timing.duration;
+  feedback->delay = timing.delay;
+  feedback->ease = timing.ease;
+  return feedback;
+}
 }  // namespace
+
+std::unique_ptr<PropertyFeedback<Vector2>> AnchoredPositionFeedback(RectTransform& target, Vector2 from, Vector2 to,
+                                                                    FeedbackTiming timing) {
+  return OnComponent<Vector2>(
+      FeedbackKind::AnchoredPosition, target, [](RectTransform& r) { return r.anchoredPosition; },
+      [](RectTransform& r, const Vector2& v) { r.anchoredPosition = v; }, from, to, timing);
+}
+
+std::unique_ptr<PropertyFeedback<Vector2>> SizeFeedback(RectTransform& target, Vector2 from, Vector2 to,
+                                                        FeedbackTiming timing) {
+  return OnComponent<Vector2>(
+      FeedbackKind::Size, target, [](RectTransform& r) { return r.sizeDelta; },
+      [](RectTransform& r, const Vector2& v) { r.sizeDelta = v; }, from, to, timing);
+}
+
+std::unique_ptr<PropertyFeedback<Color>> ColorFeedback(Graphic& target, Color from, Color to, FeedbackTiming timing) {
+  return OnComponent<Color>(
+      FeedbackKind::Color, target, [](Graphic& g) { return g.color; },
+      [](Graphic& g, const Color& c) { g.color = c; }, from, to, timing);
+}
+
+std::unique_ptr<PropertyFeedback<Color>> ColorFeedback(SpriteRenderer& target, Color from, Color to,
+                                                       FeedbackTiming timing) {
+  return OnComponent<Color>(
+      FeedbackKind::Color, target, [](SpriteRenderer& s) { return s.color; },
+      [](SpriteRenderer& s, const Color& c) { s.color = c; }, from, to, timing);
+}
+
+std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(Graphic& target, float from, float to, FeedbackTiming timing) {
+  return OnComponent<float>(
+      FeedbackKind::Alpha, target, [](Graphic& g) { return g.color.a; },
+      [](Graphic& g, const float& a) { g.color.a = a; }, from, to, timing);
+}
+
+std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(CanvasGroup& target, float from, float to,
+                                                       FeedbackTiming timing) {
+  return OnComponent<float>(
+      FeedbackKind::Alpha, target, [](CanvasGroup& g) { return g.alpha; },
+      [](CanvasGroup& g, const float& a) { g.alpha = a; }, from, to, timing);
+}
 
 std::unique_ptr<PropertyFeedback<Vector3>> PositionFeedback(SceneObject& target, Vector3 from, Vector3 to,
                                                             FeedbackTiming timing) {

@@ -16,7 +16,11 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class RectTransform;
 class SceneObject;
+class SpriteRenderer;
 
 /// What a feedback animates; lets a caller pick, say, the position moves out of a player.
 enum class FeedbackKind { Position, Scale, AnchoredPosition, Size, Color, Alpha, Custom };
@@ -137,5 +141,24 @@ std::unique_ptr<PropertyFeedback<Vector3>> MoveToFeedback(SceneObject& target, V
 /// Local scale of `target`.
 std::unique_ptr<PropertyFeedback<Vector3>> ScaleFeedback(SceneObject& target, Vector3 from, Vector3 to,
                                                          FeedbackTiming timing = {});
+
+/// Anchored position of a UI rect (slides of panels and popups).
+std::unique_ptr<PropertyFeedback<Vector2>> AnchoredPositionFeedback(RectTransform& target, Vector2 from, Vector2 to,
+                                                                    FeedbackTiming timing = {});
+/// Size (sizeDelta) of a UI rect.
+std::unique_ptr<PropertyFeedback<Vector2>> SizeFeedback(RectTransform& target, Vector2 from, Vector2 to,
+                                                        FeedbackTiming timing = {});
+/// Colour of an Image or Text, alpha included.
+std::unique_ptr<PropertyFeedback<Color>> ColorFeedback(Graphic& target, Color from, Color to,
+                                                       FeedbackTiming timing = {});
+/// Tint of a world sprite.
+std::unique_ptr<PropertyFeedback<Color>> ColorFeedback(SpriteRenderer& target, Color from, Color to,
+                                                       FeedbackTiming timing = {});
+/// Alpha of an Image or Text only; its colour stays.
+std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(Graphic& target, float from, float to,
+                                                       FeedbackTiming timing = {});
+/// Alpha of a whole UI subtree (fading a popup in or out).
+std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(CanvasGroup& target, float from, float to,
+                                                       FeedbackTiming timing = {});
 
 }  // namespace engine

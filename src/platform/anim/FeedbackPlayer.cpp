@@ -34,7 +34,7 @@ void FeedbackPlayer::PlayDirection(bool forwards) {
   double total = TotalDuration();
   for (auto& f : feedbacks_) f->Play(forwards, total);
   playing_ = true;
-  Fire(startListeners_);
+  onStart.Invoke();
   FinishIfDone();  // a player of zero length is done at once
 }
 
@@ -64,7 +64,7 @@ void FeedbackPlayer::Update() {
 void FeedbackPlayer::FinishIfDone() {
   if (!playing_ || AnyFeedbackPlaying()) return;
   playing_ = false;
-  Fire(completeListeners_);
+  onComplete.Invoke();
 }
 
 namespace {
@@ -76,33 +76,6 @@ Routine WaitForEnd(Ref<FeedbackPlayer> player) {
 Routine FeedbackPlayer::PlayRoutine() {
   Play();
   return WaitForEnd(Ref<FeedbackPlayer>(this));
-}
-
-int FeedbackPlayer::AddStartListener(Listener listener) {
-  startListeners_.emplace(nextListener_, std::move(listener));
-  return nextListener_++;
-}
-
-int FeedbackPlayer::AddCompleteListener(Listener listener) {
-  completeListeners_.emplace(nextListener_, std::move(listener));
-  return nextListener_++;
-}
-
-void FeedbackPlayer::RemoveListener(int id) {
-  startListeners_.erase(id);
-  completeListeners_.erase(id);
-}
-
-void FeedbackPlayer::Fire(const std::map<int, Listener>& listeners) {
-  // A listener may add or remove listeners: walk the ids present now, skipping removed ones.
-  std::vector<int> ids;
-  for (auto& entry : listeners) ids.push_back(entry.first);
-  for (int id : ids) {
-    auto it = listeners.find(id);
-    if (it == listeners.end()) continue;
-    Listener listener = it->second;  // the listener may remove itself while it runs
-    listener();
-  }
 }
 
 }  // namespace engine

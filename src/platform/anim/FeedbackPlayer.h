@@ -10,20 +10,18 @@
 //   co_await player->PlayRoutine();       // inside a routine: wait for the end
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/anim/Feedback.h"
 #include "platform/core/Component.h"
+#include "platform/ui/UIEvent.h"
 
 namespace engine {
 
 class FeedbackPlayer : public Component {
  public:
   enum class Direction { Forwards, Backwards };
-  using Listener = std::function<void()>;
 
   template <class F>
   F& Add(std::unique_ptr<F> feedback) {
@@ -38,14 +36,14 @@ class FeedbackPlayer : public Component {
   double TotalDuration() const;
 
   /// Starts every feedback from the beginning, in the current direction; a play already
-  /// running starts over. Fires the start listeners, and the complete listeners at the end.
+  /// running starts over. Fires onStart, and onComplete at the end.
   void Play();
   /// Plays in the direction opposite to the current one (the direction itself stays).
   void PlayInReverse();
   /// Flips the direction, so the next Play runs the other way.
   void Revert() { direction_ = direction_ == Direction::Forwards ? Direction::Backwards : Direction::Forwards; }
   Direction direction() const { return direction_; }
-  /// Stops where the targets are; the complete listeners are not called.
+  /// Stops where the targets are; onComplete is not fired.
   void Stop();
   /// Stops and puts every target back to the value it had before its feedback first played.
   void Restore();
@@ -56,11 +54,9 @@ class FeedbackPlayer : public Component {
   /// player is gone. Await it from a routine: `co_await player->PlayRoutine();`.
   Routine PlayRoutine();
 
-  /// Listeners run on the main thread; one added while listeners run is called from the
-  /// next event on, one removed meanwhile is not called any more.
-  int AddStartListener(Listener listener);
-  int AddCompleteListener(Listener listener);
-  void RemoveListener(int id);
+  /// Fired by every Play / PlayInReverse, and when a play reaches its end (not on Stop).
+  UIEvent<> onStart;
+  UIEvent<> onComplete;
 
   void Update() override;
   /// Deactivation ends the play where it is (a routine waiting for it goes on).
@@ -68,16 +64,12 @@ class FeedbackPlayer : public Component {
 
  private:
   void PlayDirection(bool forwards);
-  void Fire(const std::map<int, Listener>& listeners);
   bool AnyFeedbackPlaying() const;
   void FinishIfDone();
 
   std::vector<std::unique_ptr<Feedback>> feedbacks_;
   Direction direction_ = Direction::Forwards;
   bool playing_ = false;
-  std::map<int, Listener> startListeners_;
-  std::map<int, Listener> completeListeners_;
-  int nextListener_ = 1;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -121,6 +122,37 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() {
   if (playFrame_ != Time::frameCount()) Simulate(static_cast<float>(Time::deltaTime()));
   EndIfFinished();
+}
+
+void ParticleSystem::LateUpdate() { ShowParticles(); }
+
+void ParticleSystem::ShowParticles() {
+  float spriteHeight = sprite.valid() && sprite.pixelsPerUnit > 0 ? sprite.rect.height / sprite.pixelsPerUnit : 0;
+  if (spriteHeight <= 0) return;
+  while (pool_.size() < particles_.size()) {
+    SceneObject* o = SceneObject::Create("Particle", &sceneObject());
+    pool_.emplace_back(o->AddComponent<SpriteRenderer>());
+  }
+  Transform& self = transform();
+  Vector2 parentScale = self.lossyScale();
+  float parentRotation = self.rotation();
+  for (size_t i = 0; i < pool_.size(); ++i) {
+    SpriteRenderer* sr = pool_[i].get();
+    if (!sr) continue;
+    bool used = i < particles_.size();
+    if (sr->sceneObject().activeSelf() != used) sr->sceneObject().SetActive(used);
+    if (!used) continue;
+    const Particle& p = particles_[i];
+    Transform& t = sr->transform();
+    Vector2 local = self.InverseTransformPoint(p.position);
+    t.localPosition = {local.x, local.y, 0};
+    t.localRotation = p.rotation - parentRotation;
+    float scale = p.size / spriteHeight;
+    t.localScale = {parentScale.x != 0 ? scale / parentScale.x : 0, parentScale.y != 0 ? scale / parentScale.y : 0, 1};
+    sr->sprite = sprite;
+    sr->color = p.color;
+    sr->sortingOrder = sortingOrder;
+  }
 }
 
 void ParticleSystem::EndIfFinished() {

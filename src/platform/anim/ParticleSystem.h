@@ -1,8 +1,10 @@
 // Sprite particles: bursts and continuous emission from the object's position, each particle
 // with a velocity, gravity, a lifetime, a fade and a scale over its life. Used by tap
 // effects, the tutorial's pointing pulse and the vote's hearts. The simulation is plain
-// logic (testable without a renderer); the renderer draws particles() with `sprite`.
-// Rule: particles live in world space: moving the object later does not drag them along.
+// logic (testable without a renderer); each LateUpdate shows the live particles through a
+// pool of child objects named "Particle" with a SpriteRenderer, so they draw (and sort) like
+// any world sprite. Rule: particles live in world space: moving the object later does not
+// drag them along.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +12,13 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+class SpriteRenderer;
 
 struct Particle {
   Vector2 position;  // world units
@@ -95,12 +100,14 @@ class ParticleSystem : public Component {
 
   void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   std::vector<ParticleSystem*> Systems(bool withChildren);
   void EmitDue(float from, float to);
   void Spawn();
   void EndIfFinished();
+  void ShowParticles();
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
@@ -108,6 +115,7 @@ class ParticleSystem : public Component {
   float emitTime_ = 0;   // seconds since Play, in the current loop
   float rateCarry_ = 0;  // fraction of a particle owed by the rate
   long playFrame_ = -1;
+  std::vector<Ref<SpriteRenderer>> pool_;
 };
 
 }  // namespace engine

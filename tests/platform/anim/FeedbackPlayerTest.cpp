@@ -98,8 +98,8 @@ TEST_F(Feedbacks, RestoreStopAndEvents) {
   AddPopIn();
   target->transform().localScale = {3, 3, 1};
   int starts = 0, completes = 0;
-  player->AddStartListener([&] { ++starts; });
-  int id = player->AddCompleteListener([&] { ++completes; });
+  player->onStart.AddListener([&] { ++starts; });
+  int id = player->onComplete.AddListener([&] { ++completes; });
 
   player->Play();
   test.Frames(5);
@@ -117,7 +117,7 @@ TEST_F(Feedbacks, RestoreStopAndEvents) {
   test.Frames(20);
   EXPECT_EQ(starts, 2);
   EXPECT_EQ(completes, 1);
-  player->RemoveListener(id);
+  player->onComplete.RemoveListener(id);
   player->Play();
   test.Frames(20);
   EXPECT_EQ(completes, 1);

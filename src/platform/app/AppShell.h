@@ -1,0 +1,50 @@
+// The app shell: opens the game window (or runs headless), sets up the engine, the data
+// folder, the preferences store and the content folder, loads the start scene and runs the
+// frame loop until quit, forwarding pause and focus. Used by main.cpp; an automation script
+// (--script) drives the same loop.
+// Rule: RunApp owns SDL for its whole run; call it once per process.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+  /// Persistent data folder; empty = the default place (DataFolder::DefaultPath).
+  std::filesystem::path dataDir;
+  /// Content folder; empty = the one built with the binary.
+  std::filesystem::path assetsDir;
+  /// No window: offscreen rendering, a fixed step of 1/fps per frame on a manual clock.
+  bool headless = false;
+  /// An automation script to run; the process then exits with its result.
+  std::filesystem::path scriptPath;
+  int fps = 60;
+  /// Seed of the game's random numbers; without one, headless runs use 1 and windowed
+  /// runs a fresh seed.
+  std::optional<std::uint64_t> seed;
+  /// Behaviour of the SDK stand-ins (read by them through RunningAppOptions()).
+  std::filesystem::path servicesPath;
+  /// The scene loaded first; while it is not registered, "Demo" is loaded instead.
+  std::string startScene = "Startup";
+};
+
+/// Seconds a headless run without a script plays before it exits by itself.
+inline constexpr double kHeadlessRunSeconds = 3.0;
+
+/// Runs the game. Returns the process exit code: 0 on a normal quit or when every script
+/// expectation held, 1 when one failed (or the game could not start), 2 for a bad script.
+int RunApp(const AppOptions& options);
+
+/// The options of the running app (defaults outside RunApp).
+const AppOptions& RunningAppOptions();
+
+/// The scene RunApp loads for these options: startScene when registered, else "Demo".
+std::string ChooseStartScene(const AppOptions& options);
+
+/// True when the machine has no display to open a window on.
+bool NoDisplay();
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include "platform/app/ScriptDriver.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Collider2D.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+namespace {
+// Frame steps add up with rounding error; `wait 1` at 60 fps must be exactly 60 frames.
+constexpr double kTimeSlack = 1e-9;
+constexpr double kFallbackStep = 1.0 / 60.0;
+
+const char* StateName(bool active) { return active ? "active" : "inactive"; }
+
+void ListObject(const SceneObject& o, std::ostringstream& out) {
+  if (o.IsDestroyed()) return;
+  out << o.Path() << ' ' << StateName(o.activeInHierarchy()) << '\n';
+  for (SceneObject* child : o.Children()) ListObject(*child, out);
+}
+}  // namespace
+
+ScriptDriver::ScriptDriver(Script script, std::string name, std::ostream& out, std::ostream& err)
+    : script_(std::move(script)), name_(std::move(name)), out_(out), err_(err) {
+  logSink_ = Log::AddSink([this](LogLevel level, const std::string& text) {
+    std::lock_guard lock(logMutex_);
+    logLines_.push_back("[" + std::string(LogLevelName(level)) + "] " + text);
+  });
+}
+
+ScriptDriver::~ScriptDriver() { Log::RemoveSink(logSink_); }
+
+bool ScriptDriver::BeforeFrame() {
+  while (true) {
+    if (current_) {
+      if (Continue()) return true;
+      current_ = nullptr;
+    }
+    if (failed_ || next_ >= script_.commands.size()) return false;
+    Start(script_.commands[next_++]);
+  }
+}
+
+int ScriptDriver::FramesFor(double seconds) const {
+  double step = Engine::Current().fixedStep() > 0 ? Engine::Current().fixedStep() : kFallbackStep;
+  return std::max(1, static_cast<int>(std::lround(seconds / step)));
+}
+
+void ScriptDriver::Start(const ScriptCommand& cmd) {
+  auto begin = [&] {
+    current_ = &cmd;
+    actions_.clear();
+    nextAction_ = 0;
+  };
+  switch (cmd.op) {
+    case ScriptOp::Wait:
+      begin();
+      untilTime_ = Time::time() + cmd.seconds;
+      return;
+    case ScriptOp::Frames:
+      begin();
+      framesLeft_ = cmd.frames;
+      return;
+    case ScriptOp::Until:
+      begin();
+      untilTime_ = Time::time() + cmd.seconds;
+      return;
+    case ScriptOp::Tap: {
+      SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
+      if (!o) return Fail(cmd, "no object at " + cmd.target);
+      if (!o->activeInHierarchy()) return Fail(cmd, cmd.target + " is inactive and cannot be tapped");
+      auto point = TapPoint(*o);
+      if (!point) return Fail(cmd, cmd.target + " has no rect, collider or camera to tap through");
+      begin();
+      Tap(*point);
+      return;
+    }
+    case ScriptOp::TapAt:
+      begin();
+      Tap({cmd.x1, cmd.y1});
+      return;
+    case ScriptOp::Drag:
+      begin();
+      Drag(cmd);
+      return;
+    case ScriptOp::Type:
+      begin();
+      actions_.push_back([text = cmd.target] { Input::InjectText(text); });
+      return;
+    case ScriptOp::Screenshot: return Screenshot(cmd);
+    case ScriptOp::Expect: return ExpectActive(cmd);
+    case ScriptOp::ExpectText: return ExpectText(cmd);
+    case ScriptOp::ExpectPref: return ExpectPref(cmd);
+    case ScriptOp::Tree:
+      out_ << Tree() << std::flush;
+      return;
+    case ScriptOp::Log: return PrintLog();
+  }
+}
+
+bool ScriptDriver::Continue() {
+  const ScriptCommand& cmd = *current_;
+  switch (cmd.op) {
+    case ScriptOp::Wait: return Time::time() + kTimeSlack < untilTime_;
+    case ScriptOp::Frames: return framesLeft_-- > 0;
+    case ScriptOp::Until: {
+      SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
+      if (o && o->activeInHierarchy() == cmd.active) return false;
+      if (Time::time() + kTimeSlack >= untilTime_) {
+        Fail(cmd, cmd.target + (o ? std::string(" is still ") + StateName(!cmd.active) : std::string(" does not exist")) +
+                      " after " + std::to_string(cmd.seconds) + " s");
+        return false;
+      }
+      return true;
+    }
+    default:
+      if (nextAction_ >= actions_.size()) return false;
+      actions_[nextAction_++]();
+      return true;
+  }
+}
+
+void ScriptDriver::Fail(const ScriptCommand& cmd, const std::string& what) {
+  failed_ = true;
+  err_ << name_ << ":" << cmd.line << ": " << what << "  [" << cmd.source << "]" << std::endl;
+}
+
+std::optional<Vector2> ScriptDriver::TapPoint(const SceneObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) return rt->ReferenceCenter();
+  Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  Vector3 world = object.transform().position();
+  if (auto* collider = object.GetComponent<Collider2D>()) {
+    Vector2 p = object.transform().TransformPoint(collider->offset);
+    world = {p.x, p.y, world.z};
+  }
+  return camera->WorldToReference(world);
+}
+
+// Press in one frame and release in the next, as a quick mouse click would.
+void ScriptDriver::Tap(Vector2 point) {
+  actions_.push_back([point] { Input::InjectPointer(0, PointerPhase::Down, point); });
+  actions_.push_back([point] { Input::InjectPointer(0, PointerPhase::Up, point); });
+}
+
+void ScriptDriver::Drag(const ScriptCommand& cmd) {
+  Vector2 from{cmd.x1, cmd.y1}, to{cmd.x2, cmd.y2};
+  int moves = FramesFor(cmd.seconds);
+  actions_.push_back([from] { Input::InjectPointer(0, PointerPhase::Down, from); });
+  for (int i = 1; i <= moves; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(moves);
+    Vector2 at = from + (to - from) * t;
+    actions_.push_back([at] { Input::InjectPointer(0, PointerPhase::Move, at); });
+  }
+  actions_.push_back([to] { Input::InjectPointer(0, PointerPhase::Up, to); });
+}
+
+void ScriptDriver::Screenshot(const ScriptCommand& cmd) {
+  Renderer* renderer = Renderer::Current();
+  if (!renderer || !renderer->ok()) return Fail(cmd, "no renderer to take a screenshot with");
+  PixelImage frame = renderer->CaptureFrame();
+  std::filesystem::path file(cmd.target);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (!SavePng(frame, file)) return Fail(cmd, "cannot write " + cmd.target);
+  out_ << "screenshot " << cmd.target << " " << frame.width << "x" << frame.height << std::endl;
+}
+
+void ScriptDriver::ExpectActive(const ScriptCommand& cmd) {
+  SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
+  if (!o) return Fail(cmd, "no object at " + cmd.target);
+  if (o->activeInHierarchy() != cmd.active)
+    Fail(cmd, cmd.target + " is " + StateName(o->activeInHierarchy()) + ", expected " + StateName(cmd.active));
+}
+
+void ScriptDriver::ExpectText(const ScriptCommand& cmd) {
+  SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
+  if (!o) return Fail(cmd, "no object at " + cmd.target);
+  std::vector<Text*> texts = o->GetComponentsInChildren<Text>();
+  std::string seen;
+  for (Text* t : texts) {
+    // Either the text as written or as a player reads it (colour tags dropped).
+    if (t->text == cmd.value || t->PlainText() == cmd.value) return;
+    seen += (seen.empty() ? "\"" : ", \"") + t->text + "\"";
+  }
+  Fail(cmd, texts.empty() ? cmd.target + " has no active Text"
+                          : cmd.target + " shows " + seen + ", expected \"" + cmd.value + "\"");
+}
+
+std::optional<std::string> ScriptDriver::PrefText(const std::string& key) {
+  Prefs& prefs = Prefs::Main();
+  if (!prefs.HasKey(key)) return std::nullopt;
+  // A Get with a fallback answers the fallback for another type: two fallbacks that agree
+  // mean the value really is of that type.
+  const std::string a = prefs.GetString(key, "\x01"), b = prefs.GetString(key, "\x02");
+  if (a == b) return a;
+  if (prefs.GetInt(key, INT_MIN) == prefs.GetInt(key, INT_MAX)) return std::to_string(prefs.GetInt(key));
+  float f = prefs.GetFloat(key);
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+void ScriptDriver::ExpectPref(const ScriptCommand& cmd) {
+  auto value = PrefText(cmd.target);
+  if (!value) return Fail(cmd, "no pref \"" + cmd.target + "\"");
+  if (*value != cmd.value) Fail(cmd, "pref \"" + cmd.target + "\" is \"" + *value + "\", expected \"" + cmd.value + "\"");
+}
+
+std::string ScriptDriver::Tree() {
+  std::ostringstream out;
+  for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
+    out << "scene " << scene->name() << '\n';
+    for (SceneObject* root : scene->Roots()) ListObject(*root, out);
+  }
+  return out.str();
+}
+
+void ScriptDriver::PrintLog() {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard lock(logMutex_);
+    lines.swap(logLines_);
+  }
+  for (const std::string& line : lines) out_ << line << '\n';
+  out_ << std::flush;
+}
+
+}  // namespace engine
