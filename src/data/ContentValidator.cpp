@@ -160,6 +160,10 @@ class Validator {
       const std::string type(TypeName(record->type));
       byTypeAndId[{type, record->id}].push_back(key);
       const std::string where = "item \"" + key + "\"";
+      // Saved dolls and rewards keep the code the loader computes; a different key would
+      // make the item impossible to find again.
+      const std::string code = MakeItemCode(type, record->id);
+      if (key != code) Problem(asset, where + " should be written under its code " + code);
       CheckPicture(asset, where, record->icon);
       CheckPicture(asset, where, record->item);
       if constexpr (std::is_same_v<Record, DressData>) {

@@ -49,6 +49,7 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   const std::vector<std::string> expected = {
       "data/CategoryDb.json: [json.exception.parse_error.101] parse error at line 1, column 2",
       "data/DressDb.json: duplicate id 1 in type Hat (Hat_00001, Hat_00002)",
+      "data/DressDb.json: item \"Hat_00002\" should be written under its code Hat_00001",
       "data/DressDb.json: item \"Body_00001\" scores 70 for school (allowed 0..60)",
       "data/DressDb.json: item \"Body_00001\" names sprites/icons/dress/Body_00001.png, which is missing",
       "data/ItemDb.json: item \"Emoticon_00001\" names sprites/items/emoticons.png[Emoticon_00001]: no sheet index",
