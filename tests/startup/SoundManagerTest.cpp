@@ -244,3 +244,25 @@ TEST_F(SoundManagerTest, ShippedClipsPlayOneAfterAnotherThroughTheAudioSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, AClipThatCannotLoadWarnsOnceAndThePlaylistMovesPastIt) {
+  testing_support::TestEngine test;
+  engine::LogCapture log;
+  auto* manager = engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
+  manager->options = {"music/missing.ogg", "music/ribbon_waltz.ogg"};
+  test.Frames(2);
+  auto* source = manager->sceneObject().GetComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  if (!source->clip) GTEST_SKIP() << "no audio device at all, not even the silent driver";
+  EXPECT_EQ(source->clip->name(), "ribbon_waltz");
+  EXPECT_EQ(manager->nowPlayingIndex, 1);
+
+  test.Seconds(source->clip->length() + 0.1);
+  ASSERT_TRUE(source->clip);
+  EXPECT_EQ(source->clip->name(), "ribbon_waltz") << "the waltz again, straight after the missing clip";
+  EXPECT_EQ(log.Count("music/missing.ogg"), 1);
+}
+
+}  // namespace
