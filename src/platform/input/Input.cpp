@@ -217,6 +217,7 @@ int Input::FirstPointer() {
 int Input::PointerCount() {
   return static_cast<int>(std::count_if(S().pointers.begin(), S().pointers.end(), [](auto& kv) { return kv.second.held; }));
 }
+bool Input::HasPointer(int id) { return Find(id) != nullptr; }
 bool Input::GetKeyDown(SDL_Keycode key) { return S().keysDown.count(key) > 0; }
 Vector2 Input::WheelDelta() { return S().wheel; }
 

@@ -62,6 +62,8 @@ class Input {
   /// The lowest pointer id that is down, or -1.
   static int FirstPointer();
   static int PointerCount();  // pointers down now
+  /// Whether the pointer was ever seen (so its position means something).
+  static bool HasPointer(int pointerId);
   static bool GetKeyDown(SDL_Keycode key);
   static Vector2 WheelDelta();
 

@@ -217,10 +217,7 @@ Graphic* EventSystem::RaycastUI(Vector2 reference) {
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
-  if (!Input::GetPointerHeld(pointerId) && !Input::GetPointerUp(pointerId) &&
-      Input::PointerPosition(pointerId) == Vector2{} && Input::PointerScreenPosition(pointerId) == Vector2{})
-    return false;  // never seen
-  return RaycastUI(Input::PointerPosition(pointerId)) != nullptr;
+  return Input::HasPointer(pointerId) && RaycastUI(Input::PointerPosition(pointerId)) != nullptr;
 }
 
 TextInput* EventSystem::Selected() {

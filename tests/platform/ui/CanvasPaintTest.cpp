@@ -1,0 +1,130 @@
+// What the canvases look like on read-back pixels: colour rectangles and sprites, filled
+// bars, mask clipping, canvas sorting order, canvas-group alpha, letterboxed windows; and
+// the pure-logic image maths (aspect fit, native size).
+#include <gtest/gtest.h>
+
+#include "../ScratchDir.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using namespace engine;
+
+bool Near(Color c, Color want, float tol = 0.03f) {
+  return std::abs(c.r - want.r) < tol && std::abs(c.g - want.g) < tol && std::abs(c.b - want.b) < tol;
+}
+
+RectTransform* MakeCanvas(int order) {
+  RectTransform* rt = CreateUIObject("Canvas", nullptr);
+  rt->sceneObject().AddComponent<Canvas>()->sortingOrder = order;
+  return rt;
+}
+
+Image* Box(SceneObject* parent, Vector2 topLeft, Vector2 size, Color color) {
+  RectTransform* rt = CreateUIObject("Box", parent);
+  rt->SetAnchor({0, 1}, size);
+  rt->pivot = {0, 1};
+  rt->anchoredPosition = {topLeft.x, -topLeft.y};
+  auto* img = rt->sceneObject().AddComponent<Image>();
+  img->color = color;
+  return img;
+}
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kBlack = Color::Black();
+
+TEST(CanvasPaintTest, RectsFillsMasksOrderAndAlpha) {
+  testing_support::TestEngine te;
+  Renderer r({540, 960});
+  RectTransform* top = MakeCanvas(5);
+  RectTransform* bottom = MakeCanvas(0);  // later in the tree but lower order: drawn first
+  Box(&bottom->sceneObject(), {0, 0}, {1080, 400}, kRed);
+  Box(&top->sceneObject(), {0, 0}, {200, 200}, kBlue);  // over the red band
+  Image* bar = Box(&top->sceneObject(), {0, 600}, {1000, 100}, kGreen);
+  bar->type = Image::Type::Filled;
+  bar->fillAmount = 0.25f;
+  Image* view = Box(&top->sceneObject(), {0, 800}, {400, 200}, kBlack);
+  view->sceneObject().AddComponent<Mask>();
+  Box(&view->sceneObject(), {200, 100}, {800, 800}, kRed);  // overflows the view
+  Image* faded = Box(&top->sceneObject(), {600, 1200}, {400, 400}, kBlue);
+  faded->sceneObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+
+  r.Draw();
+  PixelImage f = r.ReadPixels();  // half scale: output = reference / 2
+  EXPECT_TRUE(Near(f.At(50, 50), kBlue));
+  EXPECT_TRUE(Near(f.At(300, 50), kRed));
+  EXPECT_TRUE(Near(f.At(100, 325), kGreen));   // within the first quarter of the bar
+  EXPECT_TRUE(Near(f.At(300, 325), kBlack));  // beyond it: nothing drawn (black frame)
+  EXPECT_TRUE(Near(f.At(150, 475), kRed));     // overflow inside the mask
+  EXPECT_TRUE(Near(f.At(150, 560), kBlack));   // below the mask: clipped
+  EXPECT_TRUE(Near(f.At(250, 475), kBlack));   // right of the mask: clipped
+  EXPECT_TRUE(Near(f.At(400, 700), {0, 0, 0.5f, 1}));
+  EXPECT_EQ(r.stats().graphics, 6);
+}
+
+TEST(CanvasPaintTest, LetterboxedWindowKeepsTheReferenceLayout) {
+  testing_support::TestEngine te;
+  Renderer r({700, 960});  // wider than 9:16: 80 px bars left and right
+  RectTransform* canvas = MakeCanvas(0);
+  Box(&canvas->sceneObject(), {0, 0}, {1080, 1920}, kBlue);
+  Box(&canvas->sceneObject(), {1000, 1840}, {80, 80}, kRed);  // bottom-right corner
+  r.Draw();
+  EXPECT_FLOAT_EQ(r.mapping().offsetX, 80);
+  PixelImage f = r.ReadPixels();
+  ASSERT_EQ(f.width, 540);
+  EXPECT_TRUE(Near(f.At(538, 958), kRed));
+  EXPECT_TRUE(Near(f.At(0, 0), kBlue));
+}
+
+TEST(ImageTest, AspectFitAndNativeSize) {
+  testing_support::TestEngine te;
+  ScratchDir dir;
+  PixelImage png{200, 100, std::vector<std::uint8_t>(200 * 100 * 4, 255)};
+  ASSERT_TRUE(SavePng(png, dir / "wide.png"));
+  RectTransform* canvas = MakeCanvas(0);
+  RectTransform* rt = CreateUIObject("Pic", &canvas->sceneObject());
+  auto* img = rt->sceneObject().AddComponent<Image>();
+  img->sprite = Sprite(dir / "wide.png");  // size read from the PNG header
+  img->SetNativeSize();
+  EXPECT_EQ(rt->Size(), (Vector2{200, 100}));
+  img->preserveAspect = true;
+  EXPECT_EQ(img->LayoutIn({0, 0, 400, 400}).drawn, (Rect{0, 100, 400, 200}));
+  img->type = Image::Type::Filled;
+  img->fillAmount = 0.5f;
+  img->fillOrigin = Image::FillOrigin::Right;
+  Image::Layout l = img->LayoutIn({0, 0, 400, 400});
+  EXPECT_EQ(l.drawn, (Rect{200, 100, 200, 200}));
+  EXPECT_EQ(l.spriteFraction, (Rect{0.5f, 0, 0.5f, 1}));
+}
+
+TEST(SliderTest, PressJumpsDragFollowsAndVisualsTrackTheValue) {
+  testing_support::TestEngine te;
+  RectTransform* canvas = MakeCanvas(0);
+  RectTransform* track = CreateUIObject("Slider", &canvas->sceneObject());
+  track->SetAnchor({0.5f, 0.5f}, {800, 60});  // x 140..940
+  RectTransform* fill = CreateUIObject("Fill", &track->sceneObject());
+  auto* slider = track->sceneObject().AddComponent<Slider>();
+  slider->fillRect = fill;
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  PointerEventData e;
+  e.position = {340, 960};
+  slider->OnPointerDown(e);
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  e.position = {2000, 960};
+  slider->OnDrag(e);
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+  slider->SetValue(1);  // no change, no event
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 1}));
+  slider->SetValueWithoutNotify(0.5f);
+  EXPECT_EQ(fill->WorldRect().width, 400);
+}
+
+}  // namespace
