@@ -10,6 +10,9 @@
 // is resumed no earlier than the next frame, after Update. A routine ends when it
 // returns, when it is stopped, when its component is destroyed or when its scene object
 // is deactivated. Exceptions inside a routine are logged and end that routine.
+//
+// g++ 12 destroys a capturing lambda written inside a co_await expression twice (a double
+// free); name the awaitable first:  engine::WaitUntil ready{[this] { ... }}; co_await ready;
 #pragma once
 
 #include <coroutine>

@@ -156,7 +156,10 @@ TEST_F(Routines, AFailureIsLoggedAndEndsOnlyThatRoutine) {
 TEST_F(Routines, WaitUntilAndWaitRoutine) {
   bool flag = false;
   int ticks = 0;
-  auto waiter = [](bool& flag) -> Routine { co_await engine::WaitUntil{[&flag] { return flag; }}; };
+  auto waiter = [](bool& flag) -> Routine {
+    engine::WaitUntil raised{[&flag] { return flag; }};
+    co_await raised;
+  };
   auto h = host->StartRoutine(waiter(flag));
   auto follower = [](engine::RoutineHandle h, int& ticks) -> Routine {
     co_await engine::WaitRoutine{h};

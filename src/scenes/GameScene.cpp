@@ -1,0 +1,37 @@
+// The "Game" scene: the stage camera and background, and the UI canvas the screens fill.
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
+
+namespace scenes {
+
+namespace {
+
+void BuildStage() {
+  auto* cameraObject = engine::SceneObject::Create("Main Camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = 9.6f;  // 19.2 world units tall: 100 art pixels a unit at 1920
+  camera->backgroundColor = Hex("#FFE4EF");
+
+  auto* stage = engine::SceneObject::Create("Stage");
+  auto* background = engine::SceneObject::Create("Background", stage);
+  auto* sprite = background->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = engine::Sprite("sprites/items/background/Background_00001.png");
+  sprite->sortingOrder = -100;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene&) {
+  BuildStage();
+  auto* canvas = engine::CreateUIObject("Canvas", nullptr);
+  canvas->Stretch();
+  canvas->sceneObject().AddComponent<engine::Canvas>();
+  // The screens of the game are added here by the screen manager.
+  Fill("UIMain", &canvas->sceneObject());
+}
+
+}  // namespace scenes

@@ -1,0 +1,67 @@
+// The loading screen: a pastel backdrop with the game's name, a progress bar with its
+// percentage, and a hidden error card for content that cannot be read.
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
+#include "startup/UILoading.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kInk = Hex("#5B2A4E");
+const engine::Color kRose = Hex("#E8588F");
+
+engine::Slider* BuildProgressBar(engine::SceneObject* parent) {
+  auto* bar = Place("ProgressBar", parent, {0.5f, 0}, {760, 44}, {0, 330});
+  AddPanel(bar, Hex("#FFFFFFCC"));
+  auto* fill = engine::CreateUIObject("Fill", &bar->sceneObject());
+  fill->anchorMin = {0, 0};
+  fill->anchorMax = {0, 1};
+  fill->pivot = {0, 0.5f};
+  fill->sizeDelta = {0, 0};
+  AddPanel(fill, kRose);
+  auto* slider = bar->sceneObject().AddComponent<engine::Slider>();
+  slider->fillRect = fill;
+  slider->interactable = false;  // it shows progress; the player cannot drag it
+  return slider;
+}
+
+engine::SceneObject* BuildErrorCard(engine::SceneObject* parent, UILoading* loading) {
+  auto* card = Place("ErrorPanel", parent, {0.5f, 0.5f}, {900, 520});
+  AddPanel(card, Hex("#FFF7FB"));
+  AddLabel(Place("Title", &card->sceneObject(), {0.5f, 1}, {820, 110}, {0, -30}), "Something went wrong", 54, kInk,
+           engine::TextAnchor::MiddleCenter, true);
+  loading->errorText = AddLabel(Place("Message", &card->sceneObject(), {0.5f, 1}, {820, 320}, {0, -150}), "", 40,
+                                kInk, engine::TextAnchor::UpperCenter);
+  card->sceneObject().SetActive(false);
+  return &card->sceneObject();
+}
+
+}  // namespace
+
+engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter) {
+  auto* root = engine::CreateUIObject("Canvas", nullptr);
+  root->Stretch();
+  root->sceneObject().AddComponent<engine::Canvas>();
+  auto* screen = Fill("UILoading", &root->sceneObject());
+  AddPanel(screen, Hex("#FFE4EF"));
+  AddPanel(Place("TopGlow", &screen->sceneObject(), {0.5f, 1}, {1080, 760}), Hex("#F9C6DD"));
+  AddPanel(Place("BottomGlow", &screen->sceneObject(), {0.5f, 0}, {1080, 520}), Hex("#E9DDFB"));
+  AddLabel(Place("Title", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 200}, {0, 220}), "Pinafore", 150, kRose,
+           engine::TextAnchor::MiddleCenter, true);
+  AddLabel(Place("Tagline", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 90}, {0, 80}),
+           "Dress up  \xC2\xB7  Decorate  \xC2\xB7  Shine", 48, kInk);
+
+  auto* loading = screen->sceneObject().AddComponent<UILoading>();
+  loading->adsCenter = adsCenter;
+  loading->progressBar = BuildProgressBar(&screen->sceneObject());
+  loading->loadingText =
+      AddLabel(Place("LoadingText", &screen->sceneObject(), {0.5f, 0}, {400, 80}, {0, 230}), "0%", 44, kInk);
+  loading->errorPanel = BuildErrorCard(&screen->sceneObject(), loading);
+  return &root->sceneObject();
+}
+
+}  // namespace scenes

@@ -1,0 +1,30 @@
+// The game's scenes: "Startup" (loading and services) and "Game" (the play scene), and the
+// templates they are built from. RegisterGameScenes makes them loadable by name.
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+namespace Kova::Utilities {
+class NotificationCenter;
+}
+
+namespace scenes {
+
+inline constexpr const char* kStartupScene = "Startup";
+inline constexpr const char* kGameScene = "Game";
+
+/// Registers "Startup" and "Game" with the scene manager.
+void RegisterGameScenes();
+
+void BuildStartupScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene);
+
+/// The consent dialog on its own canvas above everything (hidden until a form is asked for).
+engine::SceneObject* CreateConsentDialog();
+/// The loading screen canvas with its UILoading, listening for the ads manager's readiness
+/// on `adsCenter` (may be null).
+engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter);
+
+}  // namespace scenes

@@ -1,0 +1,68 @@
+// The "Startup" scene: the services and loaders (all surviving into the game), the hidden
+// homes of the ads manager and the ad policy, the bootstrap and the loading screen. The
+// managers are added before anything that looks them up, so each finds the scene's own.
+#include "framework/NotificationCenter.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/Scenes.h"
+#include "services/consent/ConsentFlow.h"
+#include "services/firebase/FirebaseManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
+#include "startup/Bootstrap.h"
+#include "startup/GameDataManager.h"
+#include "startup/InternetConnectionCheck.h"
+#include "startup/SoundManager.h"
+#include "startup/UserDataManager.h"
+
+namespace scenes {
+
+namespace {
+
+template <class T>
+T* Manager(const char* name, bool survive = true) {
+  auto* object = engine::SceneObject::Create(name);
+  if (survive) engine::DontDestroyOnLoad(object);
+  return object->AddComponent<T>();
+}
+
+Kova::Scripts::SoundManager* CreateSoundManager() {
+  auto* sound = Manager<Kova::Scripts::SoundManager>("SoundManager");
+  sound->options = {"music/pastel_parade.ogg", "music/ribbon_waltz.ogg", "music/dress_up_lullaby.ogg"};
+  return sound;
+}
+
+/// An object that starts hidden; showing it for the first time will run its loader.
+engine::SceneObject* HiddenHome(const char* name) {
+  auto* object = engine::SceneObject::Create(name);
+  engine::DontDestroyOnLoad(object);
+  object->SetActive(false);
+  return object;
+}
+
+}  // namespace
+
+void BuildStartupScene(engine::Scene&) {
+  auto* gameData = Manager<GameDataManager>("GameDataManager");
+  auto* userData = Manager<UserDataManager>("UserDataManager");
+  Manager<InternetConnectionCheck>("InternetConnectionCheck");
+  auto* sound = CreateSoundManager();
+  Manager<Kova::Firebase::FirebaseManager>("FirebaseManager");
+  Manager<Kova::Firebase::RemoteConfig::RemoteConfigManager>("RemoteConfigManager");
+  Manager<Kova::ConsentFlow::ConsentFlow>("ConsentFlow");
+  CreateConsentDialog();
+
+  auto* bootstrap = Manager<Bootstrap>("Bootstrap", false);
+  bootstrap->gameDataManager = gameData;
+  bootstrap->userDataManager = userData;
+  bootstrap->soundManager = sound;
+  bootstrap->adsManagerObject = HiddenHome("AdsManager");
+  bootstrap->adPolicyObject = HiddenHome("MySimpleAdController");
+  // The ads manager posts its events on a center of its own, which exists before it wakes.
+  CreateLoadingScreen(Manager<Kova::Utilities::NotificationCenter>("AdsNotificationCenter"));
+}
+
+void RegisterGameScenes() {
+  engine::SceneManager::Register(kStartupScene, BuildStartupScene);
+  engine::SceneManager::Register(kGameScene, BuildGameScene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,61 @@
+#include "scenes/UiBuild.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/SceneObject.h"
+
+namespace scenes {
+
+engine::Color Hex(const char* hex) {
+  unsigned long v = std::strtoul(hex + 1, nullptr, 16);
+  bool withAlpha = std::strlen(hex) == 9;
+  unsigned long rgba = withAlpha ? v : (v << 8) | 0xFF;
+  return {((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
+          (rgba & 0xFF) / 255.0f};
+}
+
+engine::RectTransform* Place(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                             engine::Vector2 size, engine::Vector2 offset) {
+  auto* rect = engine::CreateUIObject(name, parent);
+  rect->SetAnchor(anchor, size);
+  rect->pivot = anchor;
+  rect->anchoredPosition = offset;
+  return rect;
+}
+
+engine::RectTransform* Fill(const std::string& name, engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject(name, parent);
+  rect->Stretch();
+  return rect;
+}
+
+engine::Image* AddPanel(engine::RectTransform* rect, engine::Color color) {
+  auto* image = rect->sceneObject().AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+engine::Text* AddLabel(engine::RectTransform* rect, const std::string& text, float size, engine::Color color,
+                       engine::TextAnchor alignment, bool bold) {
+  auto* label = rect->sceneObject().AddComponent<engine::Text>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->bold = bold;
+  return label;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                           engine::Vector2 size, engine::Vector2 offset, const std::string& label,
+                           engine::Color fill, engine::Color textColor) {
+  auto* rect = Place(name, parent, anchor, size, offset);
+  AddPanel(rect, fill);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Fill("Label", &rect->sceneObject()), label, size.y * 0.36f, textColor,
+           engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+}  // namespace scenes

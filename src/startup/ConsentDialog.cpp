@@ -1,0 +1,60 @@
+#include "startup/ConsentDialog.h"
+
+#include <utility>
+
+#include "platform/app/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sdk/Sdk.h"
+#include "services/consent/ConsentFlowSettings.h"
+
+using engine::sdk::ConsentAnswer;
+
+void ConsentDialog::Awake() {
+  engine::DontDestroyOnLoad(&sceneObject());
+  engine::sdk::SetConsentFormPresenter(this);
+}
+
+void ConsentDialog::OnDestroy() {
+  if (engine::sdk::GetConsentFormPresenter() == this) engine::sdk::SetConsentFormPresenter(nullptr);
+  // A form closed by the app going away counts as dismissed, so the flow is never left waiting.
+  if (answered_) std::exchange(answered_, nullptr)(ConsentAnswer::Dismissed);
+}
+
+void ConsentDialog::Start() {
+  auto listen = [](const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+  };
+  listen(btnConsent, [this] { Answer(ConsentAnswer::Accepted); });
+  listen(btnDecline, [this] { Answer(ConsentAnswer::Declined); });
+  listen(btnManage, [this] { ShowPage(true); });
+  listen(btnPolicy, [] { engine::Application::OpenURL(Kova::ConsentFlow::ConsentFlowSettings::Instance().PolicyUrl); });
+  listen(btnPersonalised, [this] { SetPersonalised(!personalised_); });
+  listen(btnSaveChoice, [this] { Answer(personalised_ ? ConsentAnswer::Accepted : ConsentAnswer::Declined); });
+  listen(btnClose, [this] { Answer(ConsentAnswer::Dismissed); });
+}
+
+void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered answered) {
+  // A form asked for while one is open replaces it; the first asker hears it was closed.
+  if (answered_) std::exchange(answered_, nullptr)(ConsentAnswer::Dismissed);
+  answered_ = std::move(answered);
+  SetPersonalised(true);
+  if (auto* shown = content.get()) shown->SetActive(true);
+  ShowPage(kind == engine::sdk::ConsentFormKind::PrivacyOptions);
+}
+
+void ConsentDialog::ShowPage(bool options) {
+  if (auto* page = consentPage.get()) page->SetActive(!options);
+  if (auto* page = optionsPage.get()) page->SetActive(options);
+}
+
+void ConsentDialog::SetPersonalised(bool on) {
+  personalised_ = on;
+  if (auto* label = personalisedLabel.get()) label->text = on ? "Personalised ads: ON" : "Personalised ads: OFF";
+}
+
+void ConsentDialog::Answer(ConsentAnswer answer) {
+  if (!answered_) return;
+  auto answered = std::exchange(answered_, nullptr);
+  if (auto* shown = content.get()) shown->SetActive(false);
+  answered(answer);
+}

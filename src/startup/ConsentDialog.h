@@ -1,0 +1,40 @@
+// The in-game consent dialog that draws the consent stand-in's forms: the consent page
+// (what is asked, a link to the privacy policy, consent / manage options / do not consent)
+// and the privacy-options page (personalised ads on or off). It lives on its own canvas
+// above everything and survives scene changes, so the privacy options stay reachable from
+// the game. Built by the consent dialog template; registers itself as the presenter.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/sdk/ConsentFormPresenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class ConsentDialog : public engine::Component, public engine::sdk::ConsentFormPresenter {
+ public:
+  /// The visible dialog, hidden between forms; the component's own object stays active so
+  /// it is the presenter from the start.
+  engine::Ref<engine::SceneObject> content;
+  engine::Ref<engine::SceneObject> consentPage;
+  engine::Ref<engine::SceneObject> optionsPage;
+  engine::Ref<engine::Button> btnConsent, btnManage, btnDecline, btnPolicy;
+  engine::Ref<engine::Button> btnPersonalised, btnSaveChoice, btnClose;
+  engine::Ref<engine::Text> personalisedLabel;
+
+  void ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered answered) override;
+  bool IsShowing() const { return static_cast<bool>(answered_); }
+  bool personalisedAds() const { return personalised_; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowPage(bool options);
+  void SetPersonalised(bool on);
+  void Answer(engine::sdk::ConsentAnswer answer);
+
+  Answered answered_;
+  bool personalised_ = true;
+};

@@ -1,0 +1,18 @@
+#include "startup/SaveDataReporting.h"
+
+#include "services/analytics/GAManager.h"
+#include "services/attribution/AppsFlyerManager.h"
+
+using Kova::Firebase::Analytics::GAManager;
+
+void SaveDataReporting::LogEvent(std::string_view name) { GAManager::LogEvent(name); }
+
+void SaveDataReporting::SetUserProperty(std::string_view name, std::int32_t value) {
+  GAManager::SetUserProperty(name, value);
+}
+
+void SaveDataReporting::Checkpoint(std::int32_t number) { GAManager::Checkpoint(number); }
+
+void SaveDataReporting::LogLevelAchieved(std::int32_t level) {
+  Kova::AppsFlyerManager::AppsFlyerManager::LogLevelAchieved(level);
+}

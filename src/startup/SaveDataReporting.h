@@ -1,0 +1,14 @@
+// What the saved data reports to the services: analytics events, user properties and
+// checkpoints, and the attribution level event. Installed on the player's data by its loader.
+// The tutorial and the ad policy hooks stay silent until those parts of the game exist.
+#pragma once
+
+#include "data/SaveDataHooks.h"
+
+class SaveDataReporting : public SaveDataHooks {
+ public:
+  void LogEvent(std::string_view name) override;
+  void SetUserProperty(std::string_view name, std::int32_t value) override;
+  void Checkpoint(std::int32_t number) override;
+  void LogLevelAchieved(std::int32_t level) override;
+};

@@ -1,0 +1,136 @@
+#include "startup/UILoading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "framework/MainThreadDispatcher.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "startup/GameDataManager.h"
+
+namespace {
+constexpr const char* kStepNames[] = {"remote configuration", "the catalogues", "the player's data",
+                                      "the ads manager"};
+}
+
+void UILoading::Awake() {
+  newProgressPercent = 0;
+  auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
+  center->AddObserver(this, "OnRemoteConfigUnavailable");
+  center->AddObserver(this, "OnRemoteConfigUpdated");
+  center->AddObserver(this, "OnGameDataManagerReady");
+  center->AddObserver(this, "OnUserDataManagerReady");
+  if (auto* ads = adsCenter.get()) ads->AddObserver(this, "OnAdsManagerReady");
+  newProgressPercent += StepPercent;  // the loading screen itself
+}
+
+void UILoading::Start() {
+  startTime = engine::Time::time();
+  progressPercent = 0;
+  UpdateLoadingProgress();
+}
+
+void UILoading::Update() {
+  ShowLoadErrorIfAny();
+  if (errorShown_) return;
+  GiveUpStepsThatCannotCome();
+  if (newProgressPercent > progressPercent) UpdateLoadingProgress();
+  if (newProgressPercent >= 100 && !isLoadingScene) StartRoutine(LoadGameScene());
+}
+
+void UILoading::UpdateLoadingProgress() {
+  progressPercent += static_cast<float>(engine::Time::deltaTime()) * progressBarSpeed;
+  if (auto* bar = progressBar.get()) bar->SetValueWithoutNotify(std::min(progressPercent, 100.0f) / 100.0f);
+  int shown = std::min(100, static_cast<int>(std::floor(progressPercent)));
+  if (auto* label = loadingText.get()) label->text = std::to_string(shown) + "%";
+}
+
+void UILoading::Report(Step step) {
+  // A step reports once: a second remote-configuration answer must not stand in for data
+  // that has not loaded yet.
+  if (reported_[step]) return;
+  reported_[step] = true;
+  newProgressPercent += StepPercent;
+  if (reported_[kGameData] && reported_[kUserData] && dataReadyAt_ < 0)
+    dataReadyAt_ = engine::Time::realtimeSinceStartup();
+}
+
+void UILoading::GiveUpStepsThatCannotCome() {
+  if (dataReadyAt_ < 0) return;
+  // The loaders start only on a remote-configuration answer or at the fallback start, so
+  // data without that answer means the fallback ran: the answer is not coming in time.
+  if (!reported_[kRemoteConfig]) {
+    engine::Log::Warning("UILoading: gave up waiting for remote configuration; going on with the built-in settings");
+    Report(kRemoteConfig);
+  }
+  if (!reported_[kAds] && engine::Time::realtimeSinceStartup() - dataReadyAt_ >= adsReadyTimeout) {
+    engine::Log::Warning(std::string("UILoading: gave up waiting for ") + kStepNames[kAds] + "; going on without ads");
+    Report(kAds);
+  }
+}
+
+void UILoading::ShowLoadErrorIfAny() {
+  if (errorShown_) return;
+  auto* data = GameDataManager::Existing();
+  if (!data || data->LoadError().empty()) return;
+  errorShown_ = true;
+  engine::Log::Error("UILoading: the game cannot start: the catalogue \"" + data->LoadError() + "\" could not be read");
+  if (auto* text = errorText.get())
+    text->text = "Pinafore could not read its content (" + data->LoadError() +
+                 ").\nPlease reinstall the game. Your dolls are safe.";
+  if (auto* panel = errorPanel.get()) panel->SetActive(true);
+}
+
+engine::Routine UILoading::LoadGameScene() {
+  isLoadingScene = true;
+  if (engine::Time::time() - startTime < MinimumShowSeconds) co_await engine::WaitForSeconds{MinimumShowSeconds};
+  auto load = engine::Engine::Current().Scenes().LoadSceneAsync(std::string(GameSceneName));
+  if (!load) co_return;
+  // This screen goes with the start-up scene when the load completes, ending the wait.
+  engine::WaitUntil loadedAndFull{[this, load] { return load->isDone && progressPercent >= 100; }};
+  co_await loadedAndFull;
+}
+
+void UILoading::OnRemoteConfigUnavailable(const Kova::Utilities::Notification&) {
+  engine::Log::Info("UILoading: OnRemoteConfigUnavailable");
+  engine::Ref<UILoading> self(this);
+  Kova::Utilities::MainThreadDispatcher::RunOnMainThread([self] {
+    if (auto* s = self.get()) s->Report(kRemoteConfig);
+  });
+}
+
+void UILoading::OnRemoteConfigUpdated(const Kova::Utilities::Notification&) {
+  engine::Log::Info("UILoading: OnRemoteConfigUpdated");
+  engine::Ref<UILoading> self(this);
+  Kova::Utilities::MainThreadDispatcher::RunOnMainThread([self] {
+    if (auto* s = self.get()) s->Report(kRemoteConfig);
+  });
+}
+
+void UILoading::OnGameDataManagerReady(const Kova::Utilities::Notification&) {
+  engine::Log::Info("UILoading: OnGameDataManagerReady");
+  Report(kGameData);
+}
+
+void UILoading::OnUserDataManagerReady(const Kova::Utilities::Notification&) {
+  engine::Log::Info("UILoading: OnUserDataManagerReady");
+  Report(kUserData);
+}
+
+void UILoading::OnAdsManagerReady(const Kova::Utilities::Notification&) {
+  engine::Log::Info("UILoading: OnAdsManagerReady");
+  Report(kAds);
+}
+
+bool UILoading::CallHandler(std::string_view name, const Kova::Utilities::Notification& n) {
+  static const Kova::Utilities::HandlerTable<UILoading> table{
+      {"OnRemoteConfigUpdated", &UILoading::OnRemoteConfigUpdated},
+      {"OnRemoteConfigUnavailable", &UILoading::OnRemoteConfigUnavailable},
+      {"OnGameDataManagerReady", &UILoading::OnGameDataManagerReady},
+      {"OnUserDataManagerReady", &UILoading::OnUserDataManagerReady},
+      {"OnAdsManagerReady", &UILoading::OnAdsManagerReady}};
+  return table.Call(*this, name, n);
+}

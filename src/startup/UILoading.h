@@ -1,0 +1,68 @@
+// The loading screen: a bar that moves toward a target made of 20 per start-up step (the
+// screen itself, remote configuration answered, catalogues ready, player data ready, ads
+// ready) and, at 100 and no sooner than 1.5 s after it appeared, loads the scene "Game".
+// Each step counts once. A step that can never come is given up, so the player always
+// reaches the game: remote configuration once the data has loaded without it (only the
+// fallback start does that), the ads a few seconds after the data is ready. A catalogue
+// that cannot be read shows a clear error instead of a bar that never fills.
+#pragma once
+
+#include <string_view>
+
+#include "framework/NotificationCenter.h"
+#include "framework/NotificationHandlers.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class UILoading : public engine::Component, public Kova::Utilities::HandlerHost {
+ public:
+  static constexpr std::string_view GameSceneName = "Game";
+  static constexpr float StepPercent = 20;
+  /// The scene load never starts sooner than this after the screen appeared (game time).
+  static constexpr double MinimumShowSeconds = 1.5;
+
+  engine::Ref<engine::Slider> progressBar;
+  int progressBarSpeed = 80;  // percent per second
+  float progressPercent = 0;
+  float newProgressPercent = 0;
+  bool isLoadingScene = false;
+  engine::Ref<engine::Text> loadingText;
+  double startTime = 0;
+
+  /// The ads manager's own center, where "OnAdsManagerReady" is posted; empty while the
+  /// game has no ads manager.
+  engine::Ref<Kova::Utilities::NotificationCenter> adsCenter;
+  /// Real seconds to wait for the ads after the player's data is ready.
+  double adsReadyTimeout = 3;
+  /// Shown, with the reason in errorText, when the catalogues cannot be read.
+  engine::Ref<engine::SceneObject> errorPanel;
+  engine::Ref<engine::Text> errorText;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void UpdateLoadingProgress();
+  void OnRemoteConfigUpdated(const Kova::Utilities::Notification&);
+  void OnRemoteConfigUnavailable(const Kova::Utilities::Notification&);
+  void OnGameDataManagerReady(const Kova::Utilities::Notification&);
+  void OnUserDataManagerReady(const Kova::Utilities::Notification&);
+  void OnAdsManagerReady(const Kova::Utilities::Notification&);
+
+  bool CallHandler(std::string_view name, const Kova::Utilities::Notification& n) override;
+
+ private:
+  enum Step { kRemoteConfig, kGameData, kUserData, kAds, kStepCount };
+
+  void Report(Step step);
+  void GiveUpStepsThatCannotCome();
+  void ShowLoadErrorIfAny();
+  engine::Routine LoadGameScene();
+
+  bool reported_[kStepCount] = {};
+  double dataReadyAt_ = -1;  // real time when both loaders had reported
+  bool errorShown_ = false;
+};
