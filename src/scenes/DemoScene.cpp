@@ -5,6 +5,7 @@
 
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/BoxCollider2D.h"
@@ -89,6 +90,7 @@ class DemoPanel : public Component {
 
   void OnTap() {
     ++taps;
+    Log::Info("DemoPanel: taps " + std::to_string(taps));
     if (Text* t = countLabel.get()) t->text = "Taps: <color=#E0609A>" + std::to_string(taps) + "</color>";
     if (FeedbackPlayer* p = pulse.get()) p->Play();
   }

@@ -1,0 +1,212 @@
+// The real `pinafore` binary, headless, driven by scripts against the Demo scene: taps through
+// the EventSystem, typing into the text input, dragging the scroll list, screenshot pixels,
+// the tree listing, and the exit codes 0 / 1 / 2. Every run has its own data folder and ends
+// by itself (a `timeout` guards against a hang).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/render/PixelImage.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DemoScript : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("pinafore-e2e-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+
+  RunResult RunScript(const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    std::string cmd = "cd '" + dir.string() + "' && timeout 60 '" + PINAFORE_BINARY + "' --headless --scene Demo" +
+                      " --data-dir data --script script.txt > out.txt 2> err.txt";
+    int status = std::system(cmd.c_str());
+    RunResult run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(dir / "out.txt");
+    run.err = ReadAll(dir / "err.txt");
+    return run;
+  }
+
+  // The screenshot's colour at a point of the 1080×1920 reference frame.
+  static engine::Color At(const engine::PixelImage& img, float refX, float refY) {
+    float scale = img.width / 1080.0f;
+    return img.At(static_cast<int>(refX * scale), static_cast<int>(refY * scale));
+  }
+};
+
+constexpr engine::Color Hex(unsigned rgb) {
+  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+}
+
+::testing::AssertionResult Near(const engine::Color& got, const engine::Color& want) {
+  auto off = [](float a, float b) { return std::abs(a - b) > 4 / 255.0f; };
+  if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+    return ::testing::AssertionFailure() << "got (" << got.r * 255 << ", " << got.g * 255 << ", " << got.b * 255
+                                         << "), want (" << want.r * 255 << ", " << want.g * 255 << ", "
+                                         << want.b * 255 << ")";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(DemoScript, TapsTypingDragAndScreenshotPixels) {
+  RunResult run = RunScript(R"(# a player's first minute with the demo
+frames 1
+screenshot before.png
+tap Canvas/BtnCount
+tap Canvas/BtnCount
+tap Canvas/BtnCount
+expect-text Canvas/CountLabel "Taps: 3"
+tap Canvas/NameInput
+type Mia
+expect-text Canvas/Greeting "Hello, Mia!"
+drag 540 1250 540 900 0.4
+wait 1
+tap Star
+expect Star/Sparkles active
+wait 0.5
+screenshot shots/after.png
+)");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("screenshot shots/after.png"), std::string::npos);
+
+  auto before = engine::LoadPng(dir / "before.png");
+  auto after = engine::LoadPng(dir / "shots" / "after.png");
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(before->width * 16, before->height * 9) << "the portrait reference frame";
+  struct Point {
+    const char* what;
+    float x, y;
+    unsigned rgb;
+  };
+  const Point fixed[] = {
+      {"page background", 20, 1900, 0xFCE4EF},
+      {"button face", 110, 300, 0xE89AC7},
+      {"progress fill at half", 120, 782, 0xF08CB8},
+      {"progress track beyond half", 900, 782, 0xF6E6F0},
+      {"first swatch", 157, 1412, 0xF9C6DC},
+      {"last swatch", 922, 1535, 0xE5D4F7},
+  };
+  for (const Point& p : fixed) {
+    SCOPED_TRACE(p.what);
+    EXPECT_TRUE(Near(At(*before, p.x, p.y), Hex(p.rgb)));
+    EXPECT_TRUE(Near(At(*after, p.x, p.y), Hex(p.rgb)));
+  }
+  // The scroll bar's handle starts at the top of its track and has moved down after the drag.
+  EXPECT_TRUE(Near(At(*before, 976, 860), Hex(0xC79BE3)));
+  EXPECT_TRUE(Near(At(*after, 976, 860), Hex(0xEBD9F5)));
+  // The button's white label is drawn inside the button, with solid (crisp) strokes.
+  int white = 0;
+  for (float y = 280; y < 410; y += 2)
+    for (float x = 90; x < 510; x += 2) {
+      engine::Color c = At(*before, x, y);
+      if (c.r > 0.98f && c.g > 0.98f && c.b > 0.98f) ++white;
+    }
+  EXPECT_GT(white, 150);
+}
+
+TEST_F(DemoScript, TreeListsEveryObjectWithItsState) {
+  RunResult run = RunScript("frames 1\ntree\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  for (const char* line : {"scene Demo\n", "Main Camera active\n", "Canvas/BtnCount/Label active\n",
+                           "Canvas/List/Content/Row30 active\n", "Star/Sparkles active\n", "scene DontDestroyOnLoad\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  EXPECT_EQ(run.out.rfind("scene Demo\n", 0), 0u) << "the active scene comes first";
+}
+
+TEST_F(DemoScript, PrefsLogAndUntil) {
+  {
+    auto prefs = engine::Prefs::Open(dir / "data" / "prefs.sqlite");
+    prefs->SetString("DollName", "Mia");
+    prefs->SetInt("BgMusicMuted", 1);
+    prefs->SetFloat("Volume", 0.25f);
+    ASSERT_TRUE(prefs->Save());
+  }
+  RunResult run = RunScript(R"(expect-pref DollName "Mia"
+expect-pref BgMusicMuted "1"
+expect-pref Volume "0.25"
+until Canvas/Title active timeout 0
+tap Canvas/BtnCount
+log
+tap Canvas/BtnCount
+log
+)");
+  EXPECT_EQ(run.code, 0) << run.err;
+  auto first = run.out.find("[info] DemoPanel: taps 1\n");
+  auto second = run.out.find("[info] DemoPanel: taps 2\n");
+  ASSERT_NE(first, std::string::npos) << run.out;
+  ASSERT_NE(second, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("taps 1", second), std::string::npos) << "log prints only what is new since the last log";
+}
+
+TEST_F(DemoScript, ExitCodesAndLines) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int code;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"all held", "frames 2\nexpect Canvas/Title active\n", 0, ""},
+      {"failed text", "frames 1\n\nexpect-text Canvas/CountLabel \"Taps: 9\"\nscreenshot late.png\n", 1,
+       "script.txt:3: Canvas/CountLabel shows \"Taps: <color=#E0609A>0</color>\""},
+      {"missing object", "tap Canvas/Nowhere\n", 1, "script.txt:1: no object at Canvas/Nowhere"},
+      {"until timed out", "until Canvas/Title inactive timeout 0.5\n", 1, "script.txt:1: Canvas/Title is still active"},
+      {"missing pref", "expect-pref Nothing \"1\"\n", 1, "script.txt:1: no pref \"Nothing\""},
+      {"bad script", "screenshot late.png\nwait soon\nfly away\n", 2, "line 2: wait needs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "late.png");
+    RunResult run = RunScript(c.script);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "late.png")) << "nothing runs after a failure or in a bad script";
+  }
+  RunResult bad = RunScript("wait soon\nfly away\n");
+  EXPECT_NE(bad.err.find("line 2: unknown command 'fly'"), std::string::npos) << "every bad line is reported";
+}
+
+TEST_F(DemoScript, HeadlessWithoutScriptEndsByItselfAndVersion) {
+  std::string bin = PINAFORE_BINARY;
+  int status = std::system(("cd '" + dir.string() + "' && timeout 60 '" + bin +
+                            "' --headless --scene Demo --data-dir data > out.txt 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite")) << "the prefs store opens in the data folder";
+
+  status = std::system(("'" + bin + "' --version > '" + (dir / "v.txt").string() + "'").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadAll(dir / "v.txt"), std::string("Pinafore ") + PINAFORE_VERSION + "\n");
+}
+
+}  // namespace
