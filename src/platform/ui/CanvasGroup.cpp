@@ -12,10 +12,17 @@ float CanvasGroup::AlphaOf(const SceneObject& object) {
   return a;
 }
 
-bool CanvasGroup::ReceivesPointer(const SceneObject& object) {
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->parent())
     for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
-      if (g->enabled() && (!g->blocksRaycasts || !g->interactable)) return false;
+      if (g->enabled() && !g->blocksRaycasts) return false;
+  return true;
+}
+
+bool CanvasGroup::InteractableAt(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
+      if (g->enabled() && !g->interactable) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
-// Fades and disables a whole UI subtree: alpha multiplies every graphic under it, and a group
-// that is not interactable or does not block raycasts makes its subtree invisible to pointers
-// (popups fading in and out). Used by the canvas painter and the EventSystem.
+// Fades and disables a whole UI subtree: alpha multiplies every graphic under it; a group that
+// does not block raycasts lets pointers through its subtree, and one that is not interactable
+// keeps the widgets under it from reacting (they still block what is behind). Popups fading in
+// and out use it. Used by the canvas painter, the EventSystem and Selectable.
 //
 //   obj->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
 #pragma once
@@ -19,8 +20,10 @@ class CanvasGroup : public Component {
 
   /// Product of the enabled groups' alpha from `object` up to the root.
   static float AlphaOf(const SceneObject& object);
-  /// False when an enabled group on the way up neither blocks raycasts nor is interactable.
-  static bool ReceivesPointer(const SceneObject& object);
+  /// False when an enabled group from `object` up does not block raycasts.
+  static bool BlocksRaycastsAt(const SceneObject& object);
+  /// False when an enabled group from `object` up is not interactable.
+  static bool InteractableAt(const SceneObject& object);
 };
 
 }  // namespace engine

@@ -87,11 +87,12 @@ struct Painter {
     r.FillRect({std::round(cx), y, w, static_cast<float>(height)}, t.color);
   }
 
-  void Paint(const SceneObject& o, std::optional<Rect> clip, float alpha) {
+  // Frames are passed down so each object's rect is computed once.
+  void Paint(const SceneObject& o, const RectTransform::Frame& frame, std::optional<Rect> clip, float alpha) {
     if (o.IsDestroyed() || !o.activeSelf()) return;
     for (const CanvasGroup* g : o.GetComponents<CanvasGroup>())
       if (g->enabled()) alpha *= g->alpha;
-    Rect px = ToOutput(RectTransform::FrameOf(o).World());
+    Rect px = ToOutput(frame.World());
     const Mask* mask = o.GetComponent<Mask>();
     if (mask && !mask->enabled()) mask = nullptr;
     if (!mask || mask->showMaskGraphic) {
@@ -113,7 +114,10 @@ struct Painter {
       inner = clip ? clip->Intersect(px) : px;
       r.SetClip(inner);
     }
-    for (const SceneObject* child : o.Children()) Paint(*child, inner, alpha);
+    for (const SceneObject* child : o.Children()) {
+      auto* rt = child->GetComponent<RectTransform>();
+      Paint(*child, rt ? rt->FrameIn(frame) : frame, inner, alpha);
+    }
     if (mask) r.SetClip(clip);
   }
 };
@@ -126,7 +130,7 @@ int PaintCanvases(Renderer& renderer) {
   Rect viewport = renderer.mapping().Viewport();
   for (Canvas* canvas : Canvas::InDrawOrder()) {
     renderer.SetClip(viewport);
-    p.Paint(canvas->sceneObject(), viewport, 1);
+    p.Paint(canvas->sceneObject(), RectTransform::FrameOf(canvas->sceneObject()), viewport, 1);
   }
   return p.drawn;
 }

@@ -68,16 +68,19 @@ void Send(const Ref<SceneObject>& target, F call) {
   }
 }
 
-Graphic* HitIn(const SceneObject& o, Vector2 canvasPoint) {
+// `frame` is the object's own; frames are passed down so each rect is computed once.
+Graphic* HitIn(const SceneObject& o, const RectTransform::Frame& frame, Vector2 canvasPoint) {
   if (o.IsDestroyed() || !o.activeSelf()) return nullptr;
   for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled() && (!g->blocksRaycasts || !g->interactable)) return nullptr;
-  Rect rect = RectTransform::FrameOf(o).World();
+    if (g->enabled() && !g->blocksRaycasts) return nullptr;
+  Rect rect = frame.World();
   Mask* mask = o.GetComponent<Mask>();
   if (mask && mask->enabled() && !rect.Contains(canvasPoint)) return nullptr;
   auto children = o.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (Graphic* g = HitIn(**it, canvasPoint)) return g;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* rt = (*it)->GetComponent<RectTransform>();
+    if (Graphic* g = HitIn(**it, rt ? rt->FrameIn(frame) : frame, canvasPoint)) return g;
+  }
   if (!rect.Contains(canvasPoint)) return nullptr;
   auto graphics = o.GetComponents<Graphic>();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
@@ -212,7 +215,7 @@ Graphic* EventSystem::RaycastUI(Vector2 reference) {
   Vector2 p = Canvas::ReferenceToCanvas(reference);
   auto canvases = Canvas::InDrawOrder();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (Graphic* g = HitIn((*it)->sceneObject(), p)) return g;
+    if (Graphic* g = HitIn((*it)->sceneObject(), RectTransform::FrameOf((*it)->sceneObject()), p)) return g;
   return nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::ReceivesPointer(sceneObject()); }
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(sceneObject()); }
 
 Graphic* Selectable::Target() const {
   if (Graphic* g = targetGraphic.get()) return g;

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -149,6 +150,42 @@ TEST_F(EventSystemTest, UiOverWorldAndFullScreenBlocker) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(probe->clicks, 1);
   EXPECT_TRUE(EventSystem::IsPointerOverUI(0));
+}
+
+TEST_F(EventSystemTest, CanvasGroupsPassPointersThroughOrOnlyDisableWidgets) {
+  int under = 0, over = 0;
+  MakeButton("Under", {300, 300}, &under);
+  RectTransform* popup = CreateUIObject("Popup", &canvas->sceneObject());
+  popup->Stretch();
+  auto* group = popup->sceneObject().AddComponent<CanvasGroup>();
+  MakeButton("Over", {300, 300}, &over, &popup->sceneObject());
+  te.Frames(1);
+  group->interactable = false;  // the popup still covers the button under it
+  Tap({300, 300});
+  EXPECT_EQ(under + over, 0);
+  group->blocksRaycasts = false;  // a fading-out popup lets taps through
+  Tap({300, 300});
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(over, 0);
+}
+
+TEST_F(EventSystemTest, ClickHandlerDestroyingItsButtonAndListenersChangingDuringInvoke) {
+  int clicks = 0, late = 0, removed = 0;
+  Button* btn = MakeButton("A", {300, 300}, &clicks);
+  int second = 0;
+  btn->onClick.AddListener([&] {
+    btn->onClick.AddListener([&] { ++late; });  // first called by the next click
+    btn->onClick.RemoveListener(second);        // not called any more, not even now
+  });
+  second = btn->onClick.AddListener([&] { ++removed; });
+  btn->onClick.AddListener([&] { Destroy(&btn->sceneObject()); });
+  te.Frames(1);
+  Tap({300, 300});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(late, 0);
+  EXPECT_EQ(removed, 0);
+  Tap({300, 300});  // the button is gone
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, MasksHideTheirOverflowFromPointers) {
