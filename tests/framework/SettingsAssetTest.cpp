@@ -5,11 +5,14 @@
 #include "framework/BuildSettings.h"
 #include "framework/EnvironmentDebug.h"
 #include "framework/GameSettings.h"
+#include "framework/TextTarget.h"
 #include "platform/ScratchDir.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
+#include "support/TestEngine.h"
 
 using Kova::BuildSettings;
 using Kova::GameSettings;
@@ -87,10 +90,36 @@ TEST_F(SettingsAssetTest, AssetWithoutFileNameReportsNotImplementedAndWritesNoth
   EXPECT_TRUE(std::filesystem::is_empty(data_.path()));
 }
 
-TEST(EnvironmentDebugTest, LabelsDevelopmentBuildsAndHidesProduction) {
-  EXPECT_EQ(Kova::EnvironmentDebug::LabelFor(RuntimeEnvironment::Development, "Android", "1.2.0"),
-            "Android_1.2.0_Development");
-  EXPECT_FALSE(Kova::EnvironmentDebug::LabelFor(RuntimeEnvironment::Production, "Android", "1.2.0"));
+class FakeLabel : public engine::Component, public Kova::TextTarget {
+ public:
+  void SetText(std::string_view text) override { shown = text; }
+  std::string shown;
+};
+
+TEST_F(SettingsAssetTest, EnvironmentLabelOnItsFirstFrame) {
+  struct Case {
+    const char* environment;
+    bool staysActive;
+    std::string label;
+  };
+  const Case cases[] = {
+      {"Development", true,
+       std::string(engine::Application::PlatformName()) + "_" + std::string(engine::Application::Version()) +
+           "_Development"},
+      {"Production", false, ""},
+  };
+  for (const auto& c : cases) {
+    WriteAsset("BuildSettings", std::string(R"({"runtimeEnvironment":")") + c.environment + "\"}");
+    BuildSettings::Unload();
+    testing_support::TestEngine test;
+    auto* object = engine::SceneObject::Create("EnvironmentDebug");
+    auto* label = object->AddComponent<FakeLabel>();
+    object->AddComponent<Kova::EnvironmentDebug>()->text = label;
+    EXPECT_TRUE(object->activeSelf());
+    test.Frames(1);
+    EXPECT_EQ(object->activeSelf(), c.staysActive) << c.environment;
+    EXPECT_EQ(label->shown, c.label) << c.environment;
+  }
 }
 
 }  // namespace
