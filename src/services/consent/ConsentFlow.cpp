@@ -71,6 +71,7 @@ bool ConsentFlow::IsPrivacyOptionsRequired() {
 
 void ConsentFlow::ShowPolicyOptionsForm() {
   Log::Info("ConsentFlow: Showing privacy options form.");
+  Utilities::MainThreadDispatcher::Instance();  // the answer comes back through it
   engine::sdk::GetConsent().ShowPrivacyOptionsForm([](const std::optional<ConsentError>& error) {
     if (!error) return;
     Utilities::MainThreadDispatcher::RunOnMainThread([message = error->message] {
