@@ -212,7 +212,8 @@ void BM_LoadUserData(benchmark::State& state) {
   for (auto _ : state) {
     // Opening the store is where the bytes are read from disk, as at start-up.
     engine::Prefs::SetMain(engine::Prefs::Open(path));
-    if (!loaded.LoadUserData()) state.SkipWithError("load failed");
+    loaded.LoadUserData();
+    if (!loaded.unreadableKeys().empty()) state.SkipWithError("load failed");
   }
   if (loaded.dolls.size() != 1000 || loaded.dollShowItemData.size() != 1000) state.SkipWithError("lost records");
   engine::Prefs::SetMain(engine::Prefs::InMemory());

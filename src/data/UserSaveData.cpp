@@ -111,24 +111,26 @@ void UserSaveData::SetHooks(std::shared_ptr<SaveDataHooks> hooks) {
   hooks_ = hooks ? std::move(hooks) : std::make_shared<SaveDataHooks>();
 }
 
-bool UserSaveData::LoadUserData() {
+void UserSaveData::LoadUserData() {
   engine::Log::Info("UserSaveData - LoadUserData");
   auto& prefs = engine::Prefs::Main();
-  bool allRead = true;
-  allRead &= LoadKey(prefs, userInfoKey, userInfo);
-  allRead &= LoadKey(prefs, dollsKey, dolls);
-  allRead &= LoadKey(prefs, unlockedItemCategoryKey, unlockedItemCategory);
-  allRead &= LoadKey(prefs, unlockedItemKey, unlockedItem);
-  allRead &= LoadKey(prefs, unlockedDressCategoryKey, unlockedDressCategory);
-  allRead &= LoadKey(prefs, unlockedDressKey, unlockedDress);
-  allRead &= LoadKey(prefs, dailyRewardKey, dailyReward);
-  allRead &= LoadKey(prefs, onlineRewardKey, onlineReward);
-  allRead &= LoadKey(prefs, onlineAvailableKey, onlineAvailable);
-  allRead &= LoadKey(prefs, dollShowItemDataKey, dollShowItemData);
-  allRead &= LoadKey(prefs, unlockerGiftPackKey, unlockerGiftPack);
-  allRead &= LoadKey(prefs, filePathPictureKey, filePathPicture);
+  unreadableKeys_.clear();
+  auto load = [&](std::string_view key, auto& field) {
+    if (!LoadKey(prefs, key, field)) unreadableKeys_.emplace_back(key);
+  };
+  load(userInfoKey, userInfo);
+  load(dollsKey, dolls);
+  load(unlockedItemCategoryKey, unlockedItemCategory);
+  load(unlockedItemKey, unlockedItem);
+  load(unlockedDressCategoryKey, unlockedDressCategory);
+  load(unlockedDressKey, unlockedDress);
+  load(dailyRewardKey, dailyReward);
+  load(onlineRewardKey, onlineReward);
+  load(onlineAvailableKey, onlineAvailable);
+  load(dollShowItemDataKey, dollShowItemData);
+  load(unlockerGiftPackKey, unlockerGiftPack);
+  load(filePathPictureKey, filePathPicture);
   MakeDollUidsUnique();
-  return allRead;
 }
 
 void UserSaveData::MakeDollUidsUnique() {

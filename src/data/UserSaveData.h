@@ -80,10 +80,12 @@ class UserSaveData {
   std::vector<std::string> filePathPicture;
 
   /// Reads every key; an absent key gives its default. A key whose text cannot be read is
-  /// kept aside and logged as an error, and gets its default; the other keys load normally.
+  /// kept aside and logged as an error, and gets its default; the other keys load normally,
+  /// so the player's data is always usable afterwards (start-up goes on).
   /// Dolls with an empty or repeated uid get a fresh one (logged), so each can be edited.
-  /// Returns false when some key had to be set aside.
-  bool LoadUserData();
+  void LoadUserData();
+  /// The keys the last LoadUserData had to set aside, in storage order; empty when all read.
+  const std::vector<std::string>& unreadableKeys() const { return unreadableKeys_; }
   /// Writes every key in one transaction: after a crash the store holds either the previous
   /// save or this one. False (logged) when the store could not be written; the changes then
   /// stay pending for the next save.
@@ -150,4 +152,5 @@ class UserSaveData {
   void DressRandomSlot(DressItemType type);
 
   std::shared_ptr<SaveDataHooks> hooks_;
+  std::vector<std::string> unreadableKeys_;
 };

@@ -13,9 +13,9 @@ engine::Routine UserDataManager::Loader() {
     userSaveData = std::make_unique<UserSaveData>(data->gameState, *data->dressDb, *data->categoryDb);
     userSaveData->SetHooks(std::make_shared<SaveDataReporting>());
   }
-  // Unreadable keys are kept aside and replaced by their defaults inside LoadUserData, so a
-  // false here means nothing could be read at all; the loader then stops without posting.
-  if (!userSaveData->LoadUserData()) co_return;
+  // Unreadable keys are kept aside and replaced by their defaults inside LoadUserData, so the
+  // player's data is always usable and start-up goes on.
+  userSaveData->LoadUserData();
   isReady = true;
   Kova::Utilities::NotificationCenter::DefaultCenter()->PostNotification(this, ReadyEvent);
 }

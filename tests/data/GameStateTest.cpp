@@ -88,8 +88,7 @@ class ScreenWatcher : public engine::Component, public Kova::Utilities::HandlerH
  public:
   explicit ScreenWatcher(const GameState& state) : state_(state) {}
   bool CallHandler(std::string_view name, const Notification& n) override {
-    static const Kova::Utilities::HandlerTable<ScreenWatcher> table{IGameStageChangeHandler::Handlers(), {}};
-    return table.Call(*this, name, n);
+    return CallStageHandler(name, n);
   }
   void OnScreenChange(const Notification&) override { seen.push_back(state_.screen); }
   void OnCategoryChange(const Notification&) override { ++categoryChanges; }

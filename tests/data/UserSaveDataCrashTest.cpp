@@ -79,7 +79,8 @@ std::vector<int> Stamps(const UserSaveData& save) {
   DressDb dressDb;
   CategoryDb categoryDb;
   UserSaveData save(state, dressDb, categoryDb);
-  if (!save.LoadUserData()) _exit(2);
+  save.LoadUserData();
+  if (!save.unreadableKeys().empty()) _exit(2);
   for (int generation = save.userInfo.dayLogin + 1;; ++generation) {
     Stamp(save, generation);
     if (!save.SaveUserData()) _exit(3);
@@ -195,7 +196,8 @@ TEST_F(UserSaveDataCrashTest, EveryKeyComesFromOneSaveAfterSigkillAtRandomMoment
     }
     OpenStore();
     auto loaded = MakeSave();
-    ASSERT_TRUE(loaded->LoadUserData()) << "every key reads back";
+    loaded->LoadUserData();
+    ASSERT_TRUE(loaded->unreadableKeys().empty()) << "every key reads back";
     const std::vector<int> stamps = Stamps(*loaded);
     EXPECT_EQ(stamps, std::vector<int>(stamps.size(), stamps[0])) << "all keys from one save";
     // The child may have committed one more save than it managed to report.

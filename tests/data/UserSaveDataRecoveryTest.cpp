@@ -80,7 +80,8 @@ TEST_F(UserSaveDataRecoveryTest, AnUnreadableKeyIsKeptAsideAndLoadsItsDefault) {
     OpenStore();
     engine::LogCapture log;
     auto loaded = MakeSave();
-    EXPECT_FALSE(loaded->LoadUserData());
+    loaded->LoadUserData();
+    EXPECT_EQ(loaded->unreadableKeys(), std::vector<std::string>{std::string(c.key)});
 
     // The damaged key has its default...
     if (c.key == UserSaveData::dollsKey) {
@@ -123,14 +124,17 @@ TEST_F(UserSaveDataRecoveryTest, AnUnreadableKeyIsKeptAsideAndLoadsItsDefault) {
     ASSERT_TRUE(loaded->SaveUserData());
     OpenStore();
     EXPECT_EQ(prefs().GetString(aside[0]), c.text);
-    EXPECT_TRUE(MakeSave()->LoadUserData());
+    auto again = MakeSave();
+    again->LoadUserData();
+    EXPECT_TRUE(again->unreadableKeys().empty());
   }
 }
 
 TEST_F(UserSaveDataRecoveryTest, TwoDamagedCopiesOfOneKeyInTheSameSecondAreBothKept) {
   for (int i = 0; i < 2; ++i) {
     prefs().SetString(UserSaveData::dollsKey, "broken " + std::to_string(i));
-    EXPECT_FALSE(save->LoadUserData());
+    save->LoadUserData();
+    EXPECT_EQ(save->unreadableKeys().size(), 1u);
   }
   auto aside = AsideKeysOf(UserSaveData::dollsKey);
   ASSERT_EQ(aside.size(), 2u);

@@ -16,7 +16,8 @@ using Kova::Json;
 struct UserSaveDataTest : SaveDataFixture {};
 
 TEST_F(UserSaveDataTest, FirstRunGetsTheDefaultsAndSavesEveryKey) {
-  ASSERT_TRUE(save->LoadUserData());
+  save->LoadUserData();
+  ASSERT_TRUE(save->unreadableKeys().empty());
   EXPECT_EQ(save->userInfo.numberOfRandomRemaining, 3);
   EXPECT_EQ(save->userInfo.idAvatar, "avatar_01");
   EXPECT_EQ(save->userInfo.nameUser, "Your Name");
@@ -55,7 +56,8 @@ TEST_F(UserSaveDataTest, EverythingSavedLoadsBackInANewStart) {
 
   OpenStore();
   auto loaded = MakeSave();
-  ASSERT_TRUE(loaded->LoadUserData());
+  loaded->LoadUserData();
+  ASSERT_TRUE(loaded->unreadableKeys().empty());
   EXPECT_EQ(loaded->userInfo, save->userInfo);
   EXPECT_EQ(loaded->dolls, save->dolls);
   EXPECT_EQ(loaded->unlockedItemCategory, save->unlockedItemCategory);
@@ -179,7 +181,8 @@ TEST_F(UserSaveDataTest, ColourWithoutACurrentCategoryIsLoggedAndIgnored) {
 }
 
 TEST_F(UserSaveDataTest, SavingFourNewDollsReportsCheckpointsSixNineAndTen) {
-  ASSERT_TRUE(save->LoadUserData());
+  save->LoadUserData();
+  ASSERT_TRUE(save->unreadableKeys().empty());
   for (int i = 0; i < 4; ++i) {
     save->CreateNewDoll();
     save->SaveCurrentDoll();
@@ -206,7 +209,8 @@ TEST_F(UserSaveDataTest, SavingFourNewDollsReportsCheckpointsSixNineAndTen) {
 
   OpenStore();
   auto loaded = MakeSave();
-  ASSERT_TRUE(loaded->LoadUserData());
+  loaded->LoadUserData();
+  ASSERT_TRUE(loaded->unreadableKeys().empty());
   EXPECT_EQ(loaded->dolls, save->dolls);
   EXPECT_EQ(loaded->userInfo.checkpoint.user_save_dress_up, 11) << "the next number survives a restart";
 }
@@ -285,7 +289,8 @@ TEST_F(UserSaveDataTest, DollsWithEmptyOrRepeatedUidsLoadAndAreEditedOneByOne) {
                              SavedDoll("a", "Pants_00003"), SavedDoll("", "Pants_00004")});
   prefs().SetString(UserSaveData::dollsKey, stored.dump());
   engine::LogCapture log;
-  ASSERT_TRUE(save->LoadUserData());
+  save->LoadUserData();
+  ASSERT_TRUE(save->unreadableKeys().empty());
   ASSERT_EQ(save->dolls.size(), 4u);
   EXPECT_EQ(save->dolls[1].uid, "a") << "the first holder of a uid keeps it";
   std::set<std::string> uids;
