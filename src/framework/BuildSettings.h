@@ -11,8 +11,6 @@ namespace Kova {
 
 class BuildSettings : public Utilities::SingletonSettingsAsset<BuildSettings> {
  public:
-  static constexpr std::string_view kTypeName = "BuildSettings";
-
   RuntimeEnvironment runtimeEnvironment = RuntimeEnvironment::Development;
 };
 

@@ -15,8 +15,6 @@ namespace Kova {
 
 class GameSettings : public Utilities::SingletonSettingsAsset<GameSettings> {
  public:
-  static constexpr std::string_view kTypeName = "GameSettings";
-
   // Ads Manager Settings
   std::int32_t inter_ad_countdown = 30;
   std::int32_t appopen_ad_countdown = 20;

@@ -1,8 +1,8 @@
 // The single instance of a settings asset (GameSettings, BuildSettings, ...): loaded on first
 // use from the text asset named after the type, then shared by reference for the whole run.
 // Used by every reader of settings. Main thread only. A concrete asset T derives from
-// SingletonSettingsAsset<T>, names itself in `static constexpr std::string_view kTypeName`,
-// provides from_json/to_json, and overrides FileName when it keeps a persistent copy.
+// SingletonSettingsAsset<T>, provides from_json/to_json, and overrides FileName when it
+// keeps a persistent copy; its text asset is data/<class name>.json.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "framework/JsonUtils.h"
+#include "framework/TypeName.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
 
@@ -36,7 +37,7 @@ class SingletonSettingsAsset {
   /// Name of the asset's JSON copy in the persistent data folder. Assets without one answer
   /// nothing and log the "not implemented" error.
   virtual std::optional<std::string> FileName() const {
-    engine::Log::Error("SingletonSettingsAsset: " + std::string(T::kTypeName) + " FileName not implemented");
+    engine::Log::Error("SingletonSettingsAsset: " + TypeName<T>() + " FileName not implemented");
     return std::nullopt;
   }
 
@@ -61,7 +62,7 @@ class SingletonSettingsAsset {
   }
 
   static std::unique_ptr<T> Load() {
-    const std::string name(T::kTypeName);
+    const std::string& name = TypeName<T>();
     engine::Log::Info("SingletonSettingsAsset: " + name + " Awake");
     auto asset = std::make_unique<T>();
     std::string error;
