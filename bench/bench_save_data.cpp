@@ -51,48 +51,69 @@ void FillHeavyPlayer(UserSaveData& save) {
 // ---- the floor: nlohmann-json by hand and bare SQLite ----
 
 std::string Hex(const engine::Color& c) {
-  auto byte = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f); };
-  char buf[10];
-  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  return buf;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "#";
+  for (float v : {c.r, c.g, c.b, c.a}) {
+    auto byte = static_cast<unsigned>(v * 255.0f + 0.5f);
+    text.push_back(kDigits[byte >> 4]);
+    text.push_back(kDigits[byte & 15]);
+  }
+  return text;
 }
 
+// Objects filled by appending to their member list: the cheapest way nlohmann-json offers.
 Json FloorDoll(const DollData& d) {
   Json j = Json::object();
+  auto& fields = j.get_ref<Json::object_t&>();
+  fields.reserve(23);
   for (const auto& [key, member] : DollData::Slots()) {
     const DollItemData& slot = d.*member;
-    j[std::string(key)] = Json{{"code", slot.code}, {"color", Hex(slot.color)}};
+    Json s = Json::object();
+    auto& pair = s.get_ref<Json::object_t&>();
+    pair.reserve(2);
+    pair.emplace_back("code", slot.code);
+    pair.emplace_back("color", Hex(slot.color));
+    fields.emplace_back(std::string(key), std::move(s));
   }
-  j["uid"] = d.uid;
-  j["isNew"] = d.isNew;
+  fields.emplace_back("uid", d.uid);
+  fields.emplace_back("isNew", d.isNew);
   return j;
 }
 
 std::vector<std::pair<std::string, std::string>> FloorSerialise(const UserSaveData& save) {
   auto list = [](const auto& values, auto element) {
     Json j = Json::array();
+    j.get_ref<Json::array_t&>().reserve(values.size());
     for (const auto& v : values) j.push_back(element(v));
     return j.dump();
   };
   auto same = [](const auto& v) { return v; };
-  auto info = Json(save.userInfo);  // a small record: its cost is not what is measured
-  return {
-      {"UserData.userInfoKey", info.dump()},
-      {"UserData.dolls", list(save.dolls, FloorDoll)},
-      {"UserData.unlockedItemCategory", list(save.unlockedItemCategory, [](ItemType t) { return std::string(ItemTypeName(t)); })},
-      {"UserData.unlockedItem", list(save.unlockedItem, same)},
-      {"UserData.unlockedDressCategory",
-       list(save.unlockedDressCategory, [](DressItemType t) { return std::string(DressItemTypeName(t)); })},
-      {"UserData.unlockedDress", list(save.unlockedDress, same)},
-      {"UserData.dailyReward", list(save.dailyReward, same)},
-      {"UserData.onlineReward", list(save.onlineReward, same)},
-      {"UserData.onlineAvailable", list(save.onlineAvailable, same)},
-      {"UserData.dollShowItemData", list(save.dollShowItemData, [](const DollShowItemData& s) {
-         return Json{{"id", s.id}, {"heart", s.heart}, {"theme", s.theme}, {"dollDataShow", FloorDoll(s.dollDataShow)}};
-       })},
-      {"UserData.unlockerGiftPack", list(save.unlockerGiftPack, same)},
-      {"UserData.filePathPicture", list(save.filePathPicture, same)},
-  };
+  std::vector<std::pair<std::string, std::string>> rows;
+  rows.reserve(12);
+  auto add = [&rows](const char* key, std::string text) { rows.emplace_back(key, std::move(text)); };
+  add("UserData.userInfoKey", Json(save.userInfo).dump());  // a small record: not what is measured
+  add("UserData.dolls", list(save.dolls, FloorDoll));
+  add("UserData.unlockedItemCategory", list(save.unlockedItemCategory, [](ItemType t) { return std::string(ItemTypeName(t)); }));
+  add("UserData.unlockedItem", list(save.unlockedItem, same));
+  add("UserData.unlockedDressCategory",
+      list(save.unlockedDressCategory, [](DressItemType t) { return std::string(DressItemTypeName(t)); }));
+  add("UserData.unlockedDress", list(save.unlockedDress, same));
+  add("UserData.dailyReward", list(save.dailyReward, same));
+  add("UserData.onlineReward", list(save.onlineReward, same));
+  add("UserData.onlineAvailable", list(save.onlineAvailable, same));
+  add("UserData.dollShowItemData", list(save.dollShowItemData, [](const DollShowItemData& s) {
+        Json j = Json::object();
+        auto& fields = j.get_ref<Json::object_t&>();
+        fields.reserve(4);
+        fields.emplace_back("id", s.id);
+        fields.emplace_back("heart", s.heart);
+        fields.emplace_back("theme", s.theme);
+        fields.emplace_back("dollDataShow", FloorDoll(s.dollDataShow));
+        return j;
+      }));
+  add("UserData.unlockerGiftPack", list(save.unlockerGiftPack, same));
+  add("UserData.filePathPicture", list(save.filePathPicture, same));
+  return rows;
 }
 
 sqlite3* OpenFloorDb(const std::filesystem::path& path) {
@@ -107,7 +128,7 @@ sqlite3* OpenFloorDb(const std::filesystem::path& path) {
 void FloorWrite(sqlite3* db, const std::vector<std::pair<std::string, std::string>>& rows) {
   sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &stmt, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1, &stmt, nullptr);
   for (const auto& [key, value] : rows) {
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

@@ -81,8 +81,12 @@ const IntFields<UserLog, 6> kUserLogCountersAfterFlags = {{
 
 void to_json(Json& json, const DollItemData& slot) {
   json = Json::object();
-  json["code"] = slot.code;
-  json["color"] = slot.color;
+  auto& fields = json.get_ref<Json::object_t&>();
+  fields.reserve(2);
+  // Appended without the key look-up of operator[]: the keys are distinct by construction,
+  // and a heavy player writes tens of thousands of slots per save.
+  fields.emplace_back("code", slot.code);
+  fields.emplace_back("color", Kova::ColorJsonConverter::Write(slot.color));
 }
 
 void from_json(const Json& json, DollItemData& slot) {
@@ -93,9 +97,11 @@ void from_json(const Json& json, DollItemData& slot) {
 
 void to_json(Json& json, const DollData& doll) {
   json = Json::object();
-  for (const auto& [key, member] : DollData::Slots()) json[std::string(key)] = doll.*member;
-  json["uid"] = doll.uid;
-  json["isNew"] = doll.isNew;
+  auto& fields = json.get_ref<Json::object_t&>();
+  fields.reserve(DollData::Slots().size() + 2);
+  for (const auto& [key, member] : DollData::Slots()) fields.emplace_back(std::string(key), doll.*member);
+  fields.emplace_back("uid", doll.uid);
+  fields.emplace_back("isNew", doll.isNew);
 }
 
 void from_json(const Json& json, DollData& doll) {

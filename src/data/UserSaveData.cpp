@@ -50,20 +50,15 @@ void ReadIntList(const Json& json, std::vector<std::int32_t>& list) {
 template <class T>
 bool LoadKey(engine::Prefs& prefs, std::string_view key, T& field) {
   field = T{};
-  bool ok = stored_user_key::Read(prefs, key, [&field](const Json& json) {
+  return stored_user_key::Read(prefs, key, [&field](const Json& json) {
     T value{};
     if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
-      ReadIntList(json, value);
-    } else if constexpr (std::is_same_v<T, UserInfo>) {
-      Kova::JsonUtils::RequireObject(json, "user info");
-      from_json(json, value);
+      ReadIntList(json, value);  // the library would truncate 2.5 and wrap 2^40 silently
     } else {
-      if (!json.is_array()) throw Json::type_error::create(302, "expected an array, got " + std::string(json.type_name()), &json);
-      json.get_to(value);
+      json.get_to(value);  // throws for a value of another shape, so the key is set aside
     }
     field = std::move(value);
   });
-  return ok;
 }
 
 constexpr DressItemType kNeverTakenOff[] = {DressItemType::Body, DressItemType::Eyes, DressItemType::Mouth};
