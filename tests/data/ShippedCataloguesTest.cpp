@@ -53,6 +53,7 @@ TEST_F(ShippedCataloguesTest, ExportWritesTheCatalogueUnderKovaResources) {
   engine::DataFolder::SetMain(engine::DataFolder::Open(data.path()));
   DressDb dress;
   ASSERT_TRUE(dress.ImportFromJson());
+  ASSERT_FALSE(dress.bodies.empty());
   ASSERT_TRUE(dress.ExportToJson());
   auto text = engine::DataFolder::Main().ReadFile("_Kova/Resources/DressDb.json");
   ASSERT_TRUE(text);
