@@ -160,8 +160,9 @@ void UserSaveData::CreateNewDoll() {
 }
 
 void UserSaveData::ResetDoll(std::string_view uid) {
+  std::string kept(uid);  // callers pass the current doll's own uid, which CreateNewDoll replaces
   CreateNewDoll();
-  currentDoll.uid = std::string(uid);
+  currentDoll.uid = std::move(kept);
   currentDoll.isNew = false;
 }
 
@@ -318,7 +319,7 @@ void UserSaveData::RandomDress() {
   if (currentDoll.isNew) {
     CreateNewDoll();
   } else {
-    ResetDoll(std::string(currentDoll.uid));
+    ResetDoll(currentDoll.uid);
   }
   for (DressItemType type : dressDb->randomTypeList) DressRandomSlot(type);
   userInfo.numberOfRandomRemaining -= 1;

@@ -95,6 +95,8 @@ TEST_F(UserSaveDataTest, NewAndResetDollsGetTheDefaultParts) {
   EXPECT_FALSE(save->currentDoll.isNew);
   EXPECT_EQ(save->currentDoll.pants.code, "");
   EXPECT_EQ(save->currentDoll.body.code, "Body_00001");
+  save->ResetDoll(save->currentDoll.uid);  // the reset button passes the doll's own uid
+  EXPECT_EQ(save->currentDoll.uid, firstUid);
   test.Frames(1);
   EXPECT_TRUE(recorder->names.empty());
 }
