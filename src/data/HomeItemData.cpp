@@ -76,11 +76,37 @@ engine::Vector3 HomeItemData::NormalizedRotation(engine::Vector3 eulerDegrees) {
   return {wrap(eulerDegrees.x), wrap(eulerDegrees.y), wrap(eulerDegrees.z)};
 }
 
+namespace {
+
+// A NaN or infinite component would be written as text the room cannot read back, and the
+// whole stored room would be set aside at the next start; one bad transform must not cost
+// the player every placed item.
+engine::Vector3 Finite(engine::Vector3 value, float fallback, const char* what) {
+  bool replaced = false;
+  float* parts[] = {&value.x, &value.y, &value.z};
+  for (float* part : parts) {
+    if (!std::isfinite(*part)) {
+      *part = fallback;
+      replaced = true;
+    }
+  }
+  if (replaced) {
+    engine::Log::Warning(std::string("HomeItemData: a placed item had a broken ") + what + "; stored it as " +
+                         std::to_string(static_cast<int>(fallback)));
+  }
+  return value;
+}
+
+}  // namespace
+
 bool HomeItemData::Save(const std::vector<HomeItemSerializedData>& list) {
   items.clear();
   for (const auto& placed : list) {
     items.push_back(placed);
-    items.back().rotation = NormalizedRotation(placed.rotation);
+    HomeItemSerializedData& stored = items.back();
+    stored.position = Finite(placed.position, 0, "position");
+    stored.rotation = NormalizedRotation(Finite(placed.rotation, 0, "rotation"));
+    stored.scale = Finite(placed.scale, 1, "scale");
   }
   Kova::Json json = items;
   prefs_.SetString(HomeItemDataKey, json.dump(-1, ' ', false, Kova::Json::error_handler_t::replace));

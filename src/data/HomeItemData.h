@@ -25,7 +25,8 @@ class HomeItemData {
   std::vector<HomeItemSerializedData> items;
 
   /// Replaces the stored arrangement with `list`, in order; each rotation angle is brought
-  /// into 0..360 first (-90 is stored as 270). Flushes the store; false when that fails.
+  /// into 0..360 first (-90 is stored as 270), and a NaN or infinite component is stored as
+  /// 0 (1 for a scale) with a warning. Flushes the store; false when that fails.
   bool Save(const std::vector<HomeItemSerializedData>& list);
 
   /// Each angle of `eulerDegrees` brought into [0, 360).

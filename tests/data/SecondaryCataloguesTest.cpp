@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "data/AvatarData.h"
@@ -129,6 +130,23 @@ TEST(HomeItemDataTest, SaveNormalizesRotationAndReadsBackWhole) {
   EXPECT_FALSE(reread.items[0]._dollData);
   EXPECT_EQ(reread.items[1]._dollData->uid, "u-1");
   EXPECT_EQ(reread.items[0].LayerIndex, 3);
+}
+
+TEST(HomeItemDataTest, BrokenTransformIsStoredReadablySoTheRoomSurvives) {
+  auto prefs = engine::Prefs::InMemory();
+  HomeItemSerializedData broken = PlacedPet();
+  broken.position.x = NAN;
+  broken.scale.y = INFINITY;
+  engine::LogCapture log;
+  ASSERT_TRUE(HomeItemData(*prefs).Save({broken, PlacedPet()}));
+  EXPECT_EQ(log.Count("HomeItemData: a placed item had a broken position"), 1);
+  EXPECT_EQ(log.Count("HomeItemData: a placed item had a broken scale"), 1);
+  EXPECT_EQ(log.Count("broken rotation"), 0);
+  HomeItemData reread(*prefs);
+  ASSERT_EQ(reread.items.size(), 2u);
+  EXPECT_EQ(reread.items[0].position, (engine::Vector3{0, -2, 0}));
+  EXPECT_EQ(reread.items[0].scale, (engine::Vector3{0.5f, 1, 1}));
+  EXPECT_FALSE(prefs->HasKey("HomeItemData.unreadable"));
 }
 
 TEST(HomeItemDataTest, UnreadableStoredRoomIsKeptAsideAndTheRoomStartsEmpty) {
