@@ -25,6 +25,10 @@ struct RunResult {
   std::string out, err;
 };
 
+// The offscreen GL driver leaks a little at exit and unloads itself first, so its leaks cannot
+// be suppressed by name; the child's leak check is off (the in-process tests keep theirs).
+const std::string kNoGlLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" ";
+
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream s;
@@ -48,7 +52,8 @@ class DemoScript : public ::testing::Test {
 
   RunResult RunScript(const std::string& script) {
     std::ofstream(dir / "script.txt") << script;
-    std::string cmd = "cd '" + dir.string() + "' && timeout 60 '" + PINAFORE_BINARY + "' --headless --scene Demo" +
+    std::string cmd = "cd '" + dir.string() + "' && " + kNoGlLeakCheck + "timeout 60 '" + PINAFORE_BINARY +
+                      "' --headless --scene Demo" +
                       " --data-dir data --script script.txt > out.txt 2> err.txt";
     int status = std::system(cmd.c_str());
     RunResult run;
@@ -198,7 +203,7 @@ TEST_F(DemoScript, ExitCodesAndLines) {
 
 TEST_F(DemoScript, HeadlessWithoutScriptEndsByItselfAndVersion) {
   std::string bin = PINAFORE_BINARY;
-  int status = std::system(("cd '" + dir.string() + "' && timeout 60 '" + bin +
+  int status = std::system(("cd '" + dir.string() + "' && " + kNoGlLeakCheck + "timeout 60 '" + bin +
                             "' --headless --scene Demo --data-dir data > out.txt 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -7,6 +7,9 @@
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -130,6 +133,30 @@ TEST_F(Feedbacks, DestroyedTargetIsSkipped) {
   player->Play();
   test.Frames(12);
   EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(Feedbacks, UiRectsColoursAndAlphasReachTheirEnds) {
+  engine::RectTransform* rt = engine::CreateUIObject("Panel", nullptr);
+  auto* image = rt->sceneObject().AddComponent<engine::Image>();
+  auto* group = rt->sceneObject().AddComponent<engine::CanvasGroup>();
+  image->color = {1, 0, 0, 1};
+  engine::FeedbackTiming linear{.duration = 0.5, .ease = engine::Ease::Linear};
+  player->Add(engine::AnchoredPositionFeedback(*rt, {0, -400}, {0, 0}, linear));
+  player->Add(engine::SizeFeedback(*rt, {100, 100}, {300, 200}, linear));
+  player->Add(engine::AlphaFeedback(*image, 1, 0.5f, linear));
+  player->Add(engine::AlphaFeedback(*group, 0, 1, linear));
+  player->Play();
+  test.Frames(5);
+  EXPECT_EQ(rt->anchoredPosition, (engine::Vector2{0, -200}));
+  EXPECT_EQ(rt->sizeDelta, (engine::Vector2{200, 150}));
+  EXPECT_FLOAT_EQ(image->color.a, 0.75f);
+  EXPECT_FLOAT_EQ(image->color.r, 1) << "an alpha feedback keeps the colour";
+  EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+  player->Add(engine::ColorFeedback(*image, {1, 1, 1, 1}, {0, 0, 1, 1}, linear));
+  player->Play();
+  test.Frames(10);
+  EXPECT_EQ(image->color, (engine::Color{0, 0, 1, 1})) << "the later feedback on the same value wins";
+  EXPECT_FLOAT_EQ(group->alpha, 1);
 }
 
 class Waiter : public engine::Component {
