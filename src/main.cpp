@@ -5,8 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include <iostream>
+
+#include "data/ContentValidator.h"
 #include "platform/app/AppShell.h"
+#include "platform/storage/Resources.h"
 #include "scenes/DemoScene.h"
+#include "scenes/Scenes.h"
+#include "services/analytics/AnalyticsCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Pinafore, a doll dress-up game"};
@@ -26,8 +32,15 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.startScene, "Scene to start in (\"Demo\": the widget demo)")
       ->default_str(options.startScene);
 
-  // Tools are subcommands, e.g. `pinafore validate-content [--assets DIR]`; each adds its
-  // options here and runs instead of the game when given.
+  // Tools are subcommands; each runs instead of the game when given.
+  std::string contentDir;
+  auto* validate = app.add_subcommand("validate-content", "Check a content folder and list every problem");
+  validate->add_option("--assets", contentDir, "Content folder (default: the one built with the binary)");
+  std::string analyticsDir;
+  int last = 0;
+  auto* analytics = app.add_subcommand("analytics", "List the analytics events recorded in a data folder");
+  analytics->add_option("--data-dir", analyticsDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)");
+  analytics->add_option("--last", last, "Only the newest N records")->check(CLI::NonNegativeNumber);
 
   try {
     app.parse(argc, argv);
@@ -35,7 +48,12 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (*validate)
+    return RunValidateContent(contentDir.empty() ? engine::Resources::Folder() : std::filesystem::path(contentDir),
+                              std::cout);
+  if (*analytics) return Kova::Firebase::Analytics::RunAnalyticsCommand(analyticsDir, last, std::cout, std::cerr);
 
   RegisterDemoScene();
+  scenes::RegisterGameScenes();
   return engine::RunApp(options);
 }

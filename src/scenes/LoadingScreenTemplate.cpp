@@ -47,9 +47,7 @@ engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* ad
   root->Stretch();
   root->sceneObject().AddComponent<engine::Canvas>();
   auto* screen = Fill("UILoading", &root->sceneObject());
-  AddPanel(screen, Hex("#FFE4EF"));
-  AddPanel(Place("TopGlow", &screen->sceneObject(), {0.5f, 1}, {1080, 760}), Hex("#F9C6DD"));
-  AddPanel(Place("BottomGlow", &screen->sceneObject(), {0.5f, 0}, {1080, 520}), Hex("#E9DDFB"));
+  AddPanel(screen, engine::Color::White())->sprite = engine::Sprite("sprites/ui/loading_background.png");
   AddLabel(Place("Title", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 200}, {0, 220}), "Pinafore", 150, kRose,
            engine::TextAnchor::MiddleCenter, true);
   AddLabel(Place("Tagline", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 90}, {0, 80}),

@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServicesConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
@@ -97,8 +99,14 @@ void OpenStorage(const AppOptions& options) {
   DataFolder::SetMain(DataFolder::Open(options.dataDir));
   Prefs::SetMain(Prefs::Open(DataFolder::Main().Path() / Prefs::kFileName));
   if (!options.assetsDir.empty()) Resources::SetFolder(options.assetsDir);
-  if (!options.servicesPath.empty() && !std::filesystem::exists(options.servicesPath))
-    Log::Warning("AppShell: no services file at " + options.servicesPath.string() + ", using the defaults");
+  // Before any stand-in is first used: they read their behaviour from it.
+  ServicesConfig::SetMain(
+      ServicesConfig::Load(options.servicesPath.empty() ? ServicesConfig::DefaultPath() : options.servicesPath));
+}
+
+// A headless run has nobody to look at a browser; the address is logged instead.
+void KeepBrowserClosed() {
+  Application::SetUrlOpener([](const std::string& url) { Log::Info("AppShell: would open " + url); });
 }
 
 int DisplayRate(SDL_Window* window) {
@@ -178,6 +186,7 @@ int RunApp(const AppOptions& options) {
     return 1;
   }
   OpenStorage(options);
+  if (headless) KeepBrowserClosed();
 
   int code = 1;
   {
@@ -209,6 +218,7 @@ int RunApp(const AppOptions& options) {
     }
     driver.reset();
     engine.reset();  // OnDestroy steps may still write prefs
+    sdk::ResetAll();  // the analytics stand-in writes what it still holds
     Prefs::Main().Save();
     renderer.reset();
     AudioDevice::Close();

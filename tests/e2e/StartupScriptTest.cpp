@@ -1,0 +1,59 @@
+// The real binary from a fresh data folder: loading screen, the consent form when the
+// services file asks for one, and the "Game" scene at the end; the content validator.
+#include <gtest/gtest.h>
+
+#include "platform/render/PixelImage.h"
+#include "support/PinaforeRun.h"
+
+namespace {
+
+using testing_support::PinaforeFolder;
+
+// Colour at a point of the 1080×1920 reference frame of a 540×960 screenshot.
+engine::Color At(const engine::PixelImage& image, int refX, int refY) { return image.At(refX / 2, refY / 2); }
+
+TEST(StartupScript, AFreshDataFolderReachesTheGameScene) {
+  PinaforeFolder folder;
+  auto run = folder.Run(
+      "frames 2\n"
+      "screenshot loading.png\n"
+      "expect Canvas/UILoading active\n"
+      "until Canvas/UIMain active timeout 30\n"
+      "screenshot game.png\n"
+      "expect-pref BgMusicMuted \"0\"\n");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+  auto loading = engine::LoadPng(folder.path() / "loading.png");
+  auto game = engine::LoadPng(folder.path() / "game.png");
+  ASSERT_TRUE(loading && game);
+  engine::Color barTrack = At(*loading, 900, 1566);
+  EXPECT_GT(barTrack.r, 0.8f) << "the empty part of the progress bar is pale";
+  engine::Color floor = At(*game, 540, 1800);
+  EXPECT_GT(floor.b, floor.g) << "the stage floor is lilac";
+}
+
+TEST(StartupScript, TheConsentFormIsShownAndAnsweredWhenTheRegionNeedsIt) {
+  PinaforeFolder folder;
+  folder.Write("services.json", R"({"consent": {"form_required": true}})");
+  auto run = folder.Run(
+      "until ConsentDialog/Content active timeout 10\n"
+      "screenshot consent.png\n"
+      "expect-text ConsentDialog/Content/Card/ConsentPage/Title \"Your privacy\"\n"
+      "tap ConsentDialog/Content/Card/ConsentPage/BtnConsent\n"
+      "until ConsentDialog/Content inactive timeout 2\n"
+      "until Canvas/UIMain active timeout 30\n",
+      "--services services.json");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  auto consent = engine::LoadPng(folder.path() / "consent.png");
+  ASSERT_TRUE(consent);
+  engine::Color button = At(*consent, 300, 1156);
+  EXPECT_GT(button.r, 0.8f) << "the Consent button is rose";
+  EXPECT_LT(button.g, 0.5f);
+}
+
+TEST(StartupScript, ValidateContentPassesOnTheShippedContent) {
+  int status = std::system((std::string("'") + PINAFORE_BINARY + "' validate-content > /dev/null").c_str());
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace

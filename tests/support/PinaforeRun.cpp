@@ -1,0 +1,51 @@
+#include "support/PinaforeRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+PinaforeFolder::PinaforeFolder()
+    : dir_(fs::temp_directory_path() / ("pinafore-run-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  fs::remove_all(dir_);
+  fs::create_directories(dir_ / "data");
+}
+
+PinaforeFolder::~PinaforeFolder() {
+  if (!::testing::Test::HasFailure()) fs::remove_all(dir_);
+}
+
+void PinaforeFolder::Write(const std::string& name, const std::string& text) const {
+  std::ofstream(dir_ / name, std::ios::binary) << text;
+}
+
+PinaforeRun PinaforeFolder::Run(const std::string& script, const std::string& options) const {
+  Write("script.txt", script);
+  std::string cmd = "cd '" + dir_.string() + "' && timeout 120 '" + PINAFORE_BINARY +
+                    "' --headless --data-dir data --script script.txt " + options + " > out.txt 2> err.txt";
+  int status = std::system(cmd.c_str());
+  PinaforeRun run;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadAll(dir_ / "out.txt");
+  run.err = ReadAll(dir_ / "err.txt");
+  return run;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,33 @@
+// Runs the real `pinafore` binary headless in a scratch folder of its own, with a script and
+// extra options, and collects its exit code and output. End-to-end tests use it; every run
+// ends by itself and a `timeout` guards against a hang.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+struct PinaforeRun {
+  int code = -1;
+  std::string out, err;
+};
+
+class PinaforeFolder {
+ public:
+  /// A fresh folder named after the running test (kept when the test fails, for a look).
+  PinaforeFolder();
+  ~PinaforeFolder();
+  PinaforeFolder(const PinaforeFolder&) = delete;
+  PinaforeFolder& operator=(const PinaforeFolder&) = delete;
+
+  const std::filesystem::path& path() const { return dir_; }
+  void Write(const std::string& name, const std::string& text) const;
+  /// `pinafore --headless --data-dir data --script script.txt <options>` run inside the folder.
+  PinaforeRun Run(const std::string& script, const std::string& options = {}) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace testing_support
