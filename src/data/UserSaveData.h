@@ -98,7 +98,8 @@ class UserSaveData {
   /// Opens a copy of the saved doll with `uid` for editing and switches to the doll editor.
   /// An empty or unknown uid changes nothing.
   void LoadDoll(std::string_view uid);
-  /// Removes the saved doll with `uid`, saves, and posts "OnDollDelete" with its position.
+  /// Removes the saved doll with `uid`, saves, and posts "OnDollDelete" with its position in
+  /// the list (an int). An unknown uid changes nothing.
   void DeleteDoll(std::string_view uid);
   /// Stores the edited doll (appending a new one, with its counters, user properties,
   /// checkpoints, tutorial step and attribution report), then leaves the editor.

@@ -5,8 +5,10 @@
 #include <map>
 
 #include "SaveDataFixture.h"
+#include "data/AvatarData.h"
 #include "data/Guid.h"
 #include "framework/JsonSafety.h"
+#include "platform/storage/Resources.h"
 
 namespace {
 
@@ -425,6 +427,16 @@ TEST_F(UserSaveDataTest, ShowResultOfADollIsTheFirstOneWithItsUid) {
   EXPECT_EQ(save->GetDollShowItemDataById("a")->heart, 1);
   EXPECT_EQ(save->GetDollShowItemDataById("b")->theme, "Beach");
   EXPECT_EQ(save->GetDollShowItemDataById("c"), nullptr);
+}
+
+TEST_F(UserSaveDataTest, AvatarSpriteOfTheProfileId) {
+  engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
+  AvatarData::Unload();
+  save->userInfo.idAvatar = "avatar_02";
+  EXPECT_NE(save->GetAvatarUser(), nullptr);
+  save->userInfo.idAvatar = "avatar_99";
+  EXPECT_EQ(save->GetAvatarUser(), nullptr);
+  AvatarData::Unload();
 }
 
 TEST(UserSaveDataEventNames, OnNamePlusSuffix) {
