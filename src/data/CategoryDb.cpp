@@ -51,10 +51,12 @@ bool CategoryDb::ImportFromJson() {
 bool CategoryDb::ImportFromText(std::string_view text, std::string_view source) {
   CategoryData fresh;  // the asset replaces the categories whole
   std::string error;
-  if (!Kova::JsonUtils::PopulateFromText(text, fresh, error)) {
+  std::vector<std::string> unknown;
+  if (!Kova::JsonUtils::PopulateFromText(text, fresh, error, &unknown)) {
     engine::Log::Error("CategoryDb: cannot read " + std::string(source) + ": " + error);
     return false;
   }
+  Kova::JsonUtils::WarnUnknownKeys("CategoryDb", source, unknown);
   data = std::move(fresh);
   ReOrder();
   return true;

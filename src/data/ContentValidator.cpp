@@ -122,8 +122,10 @@ class Validator {
     auto text = Text(asset);
     if (!text) return std::nullopt;
     std::string error;
-    auto table = catalogue::ParseCodeTable<Record>(*text, error);
+    std::vector<std::string> unknown;
+    auto table = catalogue::ParseCodeTable<Record>(*text, error, unknown);
     if (!table) Problem(asset, error);
+    ReportUnknown(asset, unknown);
     return table;
   }
 
@@ -133,11 +135,18 @@ class Validator {
     if (!text) return std::nullopt;
     T record;
     std::string error;
-    if (!Kova::JsonUtils::PopulateFromText(*text, record, error)) {
+    std::vector<std::string> unknown;
+    if (!Kova::JsonUtils::PopulateFromText(*text, record, error, &unknown)) {
       Problem(asset, error);
       return std::nullopt;
     }
+    ReportUnknown(asset, unknown);
     return record;
+  }
+
+  // The game ignores them; here they are most likely a misspelt field.
+  void ReportUnknown(std::string_view asset, const std::vector<std::string>& keys) {
+    for (const auto& key : keys) Problem(asset, "unknown key \"" + key + "\"");
   }
 
   void ReadVersion() {

@@ -2,7 +2,7 @@
 // problem on `out` (file, and where in it); nothing is changed. Used by the command line
 // and by the content tests.
 //   unparseable text (with the parser's line and column), duplicate ids within a type, items
-//   written under a key that is not their code,
+//   written under a key that is not their code, keys no record has (misspelt fields),
 //   codes named by themes, daily days, online groups, gift packs or the new doll that are
 //   not in their catalogue, pictures that are missing or cannot be read, scores outside 0..60.
 #pragma once

@@ -65,7 +65,9 @@ bool DressDb::ImportFromJson() {
 bool DressDb::ImportFromText(std::string_view text, std::string_view source) {
   itemsDictionary.clear();
   std::string error;
-  if (auto table = catalogue::ParseCodeTable<DressData>(text, error)) {
+  std::vector<std::string> unknown;
+  if (auto table = catalogue::ParseCodeTable<DressData>(text, error, unknown)) {
+    Kova::JsonUtils::WarnUnknownKeys("DressDb", source, unknown);
     itemsDictionary = std::move(*table);
   } else {
     engine::Log::Error("DressDb: cannot read " + std::string(source) + ": " + error + "; the dress catalogue is empty");

@@ -48,11 +48,13 @@ bool ItemDb::ImportFromJson() {
 
 bool ItemDb::ImportFromText(std::string_view text, std::string_view source) {
   std::string error;
-  auto table = catalogue::ParseCodeTable<ItemData>(text, error);
+  std::vector<std::string> unknown;
+  auto table = catalogue::ParseCodeTable<ItemData>(text, error, unknown);
   if (!table) {
     engine::Log::Error("ItemDb: cannot read " + std::string(source) + ": " + error);
     return false;
   }
+  Kova::JsonUtils::WarnUnknownKeys("ItemDb", source, unknown);
   itemsDictionary = std::move(*table);
   catalogue::FillListsFromTable(*this);
   SortBy(SortKind::ByOrder);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/JsonUtils.h"
 #include "platform/core/Log.h"
@@ -32,10 +33,12 @@ class LoadedDataAsset {
     auto asset = std::make_unique<T>();
     const std::string source = engine::Resources::TextPath(T::kAssetName).string();
     std::string error;
+    std::vector<std::string> unknown;
     if (auto text = engine::Resources::LoadText(T::kAssetName)) {
-      if (!Kova::JsonUtils::PopulateFromText(*text, *asset, error)) {
+      if (!Kova::JsonUtils::PopulateFromText(*text, *asset, error, &unknown)) {
         engine::Log::Error(std::string(T::kAssetName) + ": cannot read " + source + ": " + error);
       }
+      Kova::JsonUtils::WarnUnknownKeys(T::kAssetName, source, unknown);
     } else {
       engine::Log::Error(std::string(T::kAssetName) + ": no asset at " + source);
     }

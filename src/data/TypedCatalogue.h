@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "data/CodeTable.h"
 #include "data/ItemCode.h"
@@ -18,15 +19,18 @@
 #include "framework/CommonUtilities.h"
 #include "framework/Constants.h"
 #include "framework/JsonSafety.h"
+#include "framework/JsonUtils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 
 namespace catalogue {
 
 /// The code table of a catalogue text: one object, keys are codes, values records. Nothing
-/// (and `error` set) when the text or any record cannot be read.
+/// (and `error` set) when the text or any record cannot be read. Keys no record has are
+/// ignored and listed in `unknownKeys` ("Body_00001.ordr").
 template <class Record>
-std::optional<CodeTable<Record>> ParseCodeTable(std::string_view text, std::string& error) {
+std::optional<CodeTable<Record>> ParseCodeTable(std::string_view text, std::string& error,
+                                                std::vector<std::string>& unknownKeys) {
   Kova::JsonParseResult parsed = Kova::ParseJsonLimited(text);
   if (!parsed) {
     error = parsed.error;
@@ -45,6 +49,7 @@ std::optional<CodeTable<Record>> ParseCodeTable(std::string_view text, std::stri
       error = "item \"" + code + "\": " + e.what();
       return std::nullopt;
     }
+    for (const auto& key : Kova::JsonUtils::UnknownKeys(value, Kova::Json(*record))) unknownKeys.push_back(code + "." + key);
     table.Add(code, std::move(record));
   }
   return table;

@@ -18,6 +18,40 @@ std::filesystem::path DisplayPath(std::string_view fileName) {
 
 }  // namespace
 
+namespace {
+
+void CollectUnknown(const Json& read, const Json& written, const std::string& path, std::vector<std::string>& out) {
+  if (read.is_object() && written.is_object()) {
+    for (const auto& [key, value] : read.items()) {
+      const std::string inner = path.empty() ? key : path + "." + key;
+      auto known = written.find(key);
+      if (known == written.end()) {
+        out.push_back(inner);
+      } else {
+        CollectUnknown(value, *known, inner, out);
+      }
+    }
+  } else if (read.is_array() && written.is_array()) {
+    for (size_t i = 0; i < read.size() && i < written.size(); ++i) {
+      CollectUnknown(read[i], written[i], path + "[" + std::to_string(i) + "]", out);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> JsonUtils::UnknownKeys(const Json& read, const Json& written) {
+  std::vector<std::string> unknown;
+  CollectUnknown(read, written, "", unknown);
+  return unknown;
+}
+
+void JsonUtils::WarnUnknownKeys(std::string_view who, std::string_view source, const std::vector<std::string>& keys) {
+  for (const auto& key : keys) {
+    engine::Log::Warning(std::string(who) + ": unknown key \"" + key + "\" in " + std::string(source) + ", ignored");
+  }
+}
+
 long long JsonUtils::ToInteger(const Json& json, long long min, long long max) {
   if (json.is_number_integer() && !json.is_number_unsigned()) {
     long long value = json.get<long long>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "framework/JsonSafety.h"
 #include "platform/core/Log.h"
@@ -44,14 +45,22 @@ class JsonUtils {
 
   /// Populates `record` from `text`. On any failure (not JSON, too deep, a value of the wrong
   /// shape) `record` is left exactly as it was, `error` says why and the result is false.
+  /// Keys the record does not have are ignored; `unknownKeys`, when given, receives their paths.
   template <class T>
-  static bool PopulateFromText(std::string_view text, T& record, std::string& error) {
+  static bool PopulateFromText(std::string_view text, T& record, std::string& error,
+                               std::vector<std::string>* unknownKeys = nullptr) {
     JsonParseResult parsed = ParseJsonLimited(text);
     if (!parsed) {
       error = parsed.error;
       return false;
     }
-    return PopulateFromJson(*parsed.value, record, error);
+    if (!PopulateFromJson(*parsed.value, record, error)) return false;
+    if (unknownKeys) {
+      Json written;
+      to_json(written, record);
+      *unknownKeys = UnknownKeys(*parsed.value, written);
+    }
+    return true;
   }
 
   template <class T>
@@ -70,6 +79,12 @@ class JsonUtils {
       return false;
     }
   }
+
+  /// Paths ("themes[0].nameID") of the keys in `read` that `written` (the record read from it,
+  /// written back) does not have: typing mistakes that would otherwise go unnoticed.
+  static std::vector<std::string> UnknownKeys(const Json& read, const Json& written);
+  /// One warning a key: "<who>: unknown key "<path>" in <source>, ignored".
+  static void WarnUnknownKeys(std::string_view who, std::string_view source, const std::vector<std::string>& keys);
 
   /// Fills `record` from `fileName` in the persistent data folder. A missing file is logged
   /// and leaves the record as it is (returns false). A file that cannot be read as the record

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/JsonUtils.h"
 #include "framework/TypeName.h"
@@ -66,14 +67,15 @@ class SingletonSettingsAsset {
     engine::Log::Info("SingletonSettingsAsset: " + name + " Awake");
     auto asset = std::make_unique<T>();
     std::string error;
+    std::vector<std::string> unknown;
+    const std::string source = engine::Resources::TextPath(name).string();
     if (auto text = engine::Resources::LoadText(name)) {
-      if (!JsonUtils::PopulateFromText(*text, *asset, error)) {
-        engine::Log::Error("SingletonSettingsAsset: cannot read " + engine::Resources::TextPath(name).string() +
-                           ": " + error + "; using the code defaults");
+      if (!JsonUtils::PopulateFromText(*text, *asset, error, &unknown)) {
+        engine::Log::Error("SingletonSettingsAsset: cannot read " + source + ": " + error + "; using the code defaults");
       }
+      JsonUtils::WarnUnknownKeys(name, source, unknown);
     } else {
-      engine::Log::Error("SingletonSettingsAsset: no asset " + engine::Resources::TextPath(name).string() +
-                         "; using the code defaults");
+      engine::Log::Error("SingletonSettingsAsset: no asset " + source + "; using the code defaults");
     }
     static_cast<SingletonSettingsAsset&>(*asset).OnEnable();
     return asset;

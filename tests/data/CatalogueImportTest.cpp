@@ -126,6 +126,16 @@ TEST(DressDbImportTest, UnreadableTextLeavesAnEmptyCatalogueAndNamesFileAndPosit
   EXPECT_TRUE(log.Contains("line 2, column 6"));
 }
 
+TEST(DressDbImportTest, UnknownKeysAreIgnoredWithAWarningNamingThem) {
+  DressDb db;
+  engine::LogCapture log;
+  ASSERT_TRUE(db.ImportFromText(R"({"Hat_00001":{"type":"Hat","id":1,"ordr":4,"scoreTheme":{"shcool":9}}})", "DressDb.json"));
+  EXPECT_EQ(db.hats.size(), 1u);
+  EXPECT_TRUE(log.Contains("DressDb: unknown key \"Hat_00001.ordr\" in DressDb.json, ignored"));
+  EXPECT_TRUE(log.Contains("DressDb: unknown key \"Hat_00001.scoreTheme.shcool\" in DressDb.json, ignored"));
+  EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST(DressDbTest, CheckIdDuplicateNamesTheFirstRepeat) {
   DressDb db;
   db.ImportFromText(kDressText, "DressDb.json");

@@ -37,6 +37,8 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   Replace(data / "DressDb.json", "\"id\": 2,\n    \"code\": \"Hat_00002\"", "\"id\": 1,\n    \"code\": \"Hat_00002\"");
   Replace(data / "DressDb.json", "\"school\": 0", "\"school\": 70");
   Replace(data / "ThemeData.json", "\"TShirt_00001\"", "\"TShirt_00042\"");
+  Replace(data / "ThemeData.json", "\"descriptions\"", "\"descriptons\"");
+  Replace(data / "ItemDb.json", "\"adsPrice\"", "\"adPrice\"");
   Replace(data / "DailyData.json", "\"Pet_00002\"", "\"Pet_00099\"");
   Replace(data / "GiftPackData.json", "pack_1_closed.png", "pack_1_lost.png");
   Replace(data / "CategoryDb.json", "{", "{,");
@@ -54,6 +56,8 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
       "data/DressDb.json: item \"Body_00001\" names sprites/icons/dress/Body_00001.png, which is missing",
       "data/ItemDb.json: item \"Emoticon_00001\" names sprites/items/emoticons.png[Emoticon_00001]: no sheet index",
       "data/ThemeData.json: theme \"School\" recommends TShirt_00042, which is not in DressDb",
+      "data/ThemeData.json: unknown key \"themes[0].descriptons\"",
+      "data/ItemDb.json: unknown key \"Background_00001.adPrice\"",
       "data/DailyData.json: day 1 gives Pet_00099, which is not in ItemDb",
       "data/GiftPackData.json: pack \"pack_1\" names sprites/rewards/pack_1_lost.png, which is missing",
   };
