@@ -364,6 +364,7 @@ TEST_F(UserSaveDataTest, UnlockingStoresOnlyThatListAndOnlyOnce) {
 }
 
 TEST_F(UserSaveDataTest, RandomLongSkirtGivesEachSkirtAndSometimesNone) {
+  engine::Prefs::SetMain(engine::Prefs::InMemory());  // each draw saves; the disk adds nothing here
   dressDb.longSkirts = {Dress(DressItemType::LongSkirt, 1), Dress(DressItemType::LongSkirt, 2)};
   dressDb.randomTypeList = {DressItemType::LongSkirt};
   categoryDb.data.dressCategories = {Category(DressItemType::LongSkirt)};
