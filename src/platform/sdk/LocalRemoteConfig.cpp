@@ -96,8 +96,10 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds, FetchDone done) {
                            });
 }
 
-void LocalRemoteConfig::FinishFetch(const WebRequest::Response& response, const FetchDone& done) {
-  FetchDone keep = done;  // the request (which owns `done`) is released below
+void LocalRemoteConfig::FinishFetch(const WebRequest::Response& answer, const FetchDone& done) {
+  // The request owns both arguments and is released here, so they are copied first.
+  FetchDone keep = done;
+  const WebRequest::Response response = answer;
   fetch_.reset();
   if (response.result != WebRequest::Result::Success) {
     Log::Warning("RemoteConfig: fetch of " + settings_.url + " failed: " + response.error);
@@ -186,7 +188,7 @@ void LocalRemoteConfig::StartPoll() {
 }
 
 void LocalRemoteConfig::FinishPoll(const WebRequest::Response& response) {
-  WebRequest::Response answer = response;  // the request holding `response` is released below
+  const WebRequest::Response answer = response;  // the request holding `response` is released below
   poll_.reset();
   lastPoll_ = RealNow();
   std::string error;

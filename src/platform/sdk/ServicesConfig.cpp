@@ -109,6 +109,10 @@ void ServicesConfig::SetMain(ServicesConfig config) {
   MainSlot() = std::move(config);
 }
 
+void ServicesConfig::LoadMain(const std::filesystem::path& path) {
+  SetMain(Load(path.empty() ? DefaultPath() : path));
+}
+
 std::filesystem::path ServicesConfig::DefaultPath() { return Resources::Folder() / "services.json"; }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class ServicesConfig {
 
   /// "services.json" in the content folder.
   static std::filesystem::path DefaultPath();
+  /// Start-up in one call: Load(`path`, or DefaultPath() when empty), then SetMain.
+  static void LoadMain(const std::filesystem::path& path);
 
   /// "available", or an unavailable reason such as "unavailable_missing".
   const std::string& DependencyCheck() const { return dependencyCheck_; }

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "framework/Notification.h"
-#include "framework/NotificationHandlers.h"
 
 namespace Kova::Firebase {
 
@@ -21,15 +20,6 @@ class IFirebaseObserver {
   virtual void OnFirebaseAvailable(const Utilities::Notification&) {}
   /// The notification's data is the engine::sdk::DependencyStatus that failed the check.
   virtual void OnFirebaseUnavailable(const Utilities::Notification&) {}
-
-  /// Both handlers by name, for the implementer's own handler table.
-  static const Utilities::HandlerTable<IFirebaseObserver>& Handlers() {
-    static const Utilities::HandlerTable<IFirebaseObserver> table{
-        {Events::OnFirebaseAvailable, &IFirebaseObserver::OnFirebaseAvailable},
-        {Events::OnFirebaseUnavailable, &IFirebaseObserver::OnFirebaseUnavailable},
-    };
-    return table;
-  }
 };
 
 }  // namespace Kova::Firebase

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "framework/Notification.h"
-#include "framework/NotificationHandlers.h"
 
 namespace Kova::Firebase::RemoteConfig {
 
@@ -22,16 +21,6 @@ class IRemoteConfigEventObserver {
   virtual void OnRemoteConfigUnavailable(const Utilities::Notification&) {}
   virtual void OnRemoteConfigStartToFetching(const Utilities::Notification&) {}
   virtual void OnRemoteConfigUpdated(const Utilities::Notification&) {}
-
-  /// The three handlers by name, for the implementer's own handler table.
-  static const Utilities::HandlerTable<IRemoteConfigEventObserver>& Handlers() {
-    static const Utilities::HandlerTable<IRemoteConfigEventObserver> table{
-        {Events::OnRemoteConfigUnavailable, &IRemoteConfigEventObserver::OnRemoteConfigUnavailable},
-        {Events::OnRemoteConfigStartToFetching, &IRemoteConfigEventObserver::OnRemoteConfigStartToFetching},
-        {Events::OnRemoteConfigUpdated, &IRemoteConfigEventObserver::OnRemoteConfigUpdated},
-    };
-    return table;
-  }
 };
 
 }  // namespace Kova::Firebase::RemoteConfig

@@ -80,7 +80,8 @@ void RemoteConfigManager::OnDestroyed() {
 }
 
 bool RemoteConfigManager::CallHandler(std::string_view handler, const Utilities::Notification& notification) {
-  static const Utilities::HandlerTable<RemoteConfigManager> table(IFirebaseObserver::Handlers(), {});
+  static const Utilities::HandlerTable<RemoteConfigManager> table{
+      {IFirebaseObserver::Events::OnFirebaseAvailable, &RemoteConfigManager::OnFirebaseAvailable}};
   return table.Call(*this, handler, notification);
 }
 
