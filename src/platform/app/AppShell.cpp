@@ -117,12 +117,15 @@ int DisplayRate(SDL_Window* window) {
   return 60;
 }
 
+// A script starts once the first frame is on screen (laid out and drawn), as a player would.
+bool ScriptGoesOn(ScriptDriver& driver, const Engine& engine) { return engine.frameCount() == 0 || driver.BeforeFrame(); }
+
 // Headless: every frame is exactly 1/fps of game and real time on the manual clock.
 int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, int fps) {
   const long framesWithoutScript = std::lround(kHeadlessRunSeconds * fps);
   while (!engine.QuitRequested()) {
     PumpEvents(engine);
-    if (driver ? !driver->BeforeFrame() : engine.frameCount() >= framesWithoutScript) break;
+    if (driver ? !ScriptGoesOn(*driver, engine) : engine.frameCount() >= framesWithoutScript) break;
     engine.Step(1);
     renderer.RenderFrame();
   }
@@ -136,7 +139,7 @@ int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
   while (!engine.QuitRequested()) {
     Uint64 start = SDL_GetPerformanceCounter();
     PumpEvents(engine);
-    if (driver && !driver->BeforeFrame()) break;
+    if (driver && !ScriptGoesOn(*driver, engine)) break;
     engine.RunFrame();
     renderer.RenderFrame();
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;

@@ -19,7 +19,8 @@ struct AppOptions {
   std::filesystem::path assetsDir;
   /// No window: offscreen rendering, a fixed step of 1/fps per frame on a manual clock.
   bool headless = false;
-  /// An automation script to run; the process then exits with its result.
+  /// An automation script to run; the process then exits with its result. Its first command
+  /// runs once the first frame has been drawn.
   std::filesystem::path scriptPath;
   int fps = 60;
   /// Seed of the game's random numbers; without one, headless runs use 1 and windowed
