@@ -50,43 +50,9 @@ std::optional<Script> LoadScript(const std::filesystem::path& file) {
   return script;
 }
 
-// The window going to the background pauses the game, like a phone app sent home.
-void HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
-  auto pause = [&](bool paused) {
-    Application::NotifyPause(paused);
-    engine.SetPaused(paused);
-  };
-  auto focus = [&](bool focused) {
-    Application::NotifyFocus(focused);
-    engine.SetFocused(focused);
-  };
-  switch (w.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
-    case SDL_WINDOWEVENT_RESTORED: pause(false); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: focus(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
-    default: break;
-  }
-}
-
 void PumpEvents(Engine& engine) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: engine.RequestQuit(); break;
-      case SDL_WINDOWEVENT: HandleWindowEvent(e.window, engine); break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        Application::NotifyPause(true);
-        engine.SetPaused(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        Application::NotifyPause(false);
-        engine.SetPaused(false);
-        break;
-      default: break;
-    }
-    Input::HandleEvent(e);
-  }
+  while (SDL_PollEvent(&e)) HandleAppEvent(e, engine);
 }
 
 std::uint64_t ChooseSeed(const AppOptions& options, bool headless) {
@@ -151,6 +117,34 @@ int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
 }  // namespace
 
 const AppOptions& RunningAppOptions() { return g_options; }
+
+void HandleAppEvent(const SDL_Event& e, Engine& engine) {
+  auto pause = [&](bool paused) {
+    Application::NotifyPause(paused);
+    engine.SetPaused(paused);
+  };
+  auto focus = [&](bool focused) {
+    Application::NotifyFocus(focused);
+    engine.SetFocused(focused);
+  };
+  switch (e.type) {
+    case SDL_QUIT: engine.RequestQuit(); break;
+    // The window going to the background pauses the game, like a phone app sent home.
+    case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+  Input::HandleEvent(e);
+}
 
 bool NoDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__)

@@ -10,7 +10,11 @@
 #include <optional>
 #include <string>
 
+union SDL_Event;
+
 namespace engine {
+
+class Engine;
 
 struct AppOptions {
   /// Persistent data folder; empty = the default place (DataFolder::DefaultPath).
@@ -44,6 +48,11 @@ const AppOptions& RunningAppOptions();
 
 /// The scene RunApp loads for these options: startScene when registered, else "Demo".
 std::string ChooseStartScene(const AppOptions& options);
+
+/// One polled SDL event: quit requests it, minimise / restore (and a phone app's background /
+/// foreground) pause and resume, focus lost / gained are forwarded to Application and to the
+/// engine's components; then Input gets the event.
+void HandleAppEvent(const SDL_Event& event, Engine& engine);
 
 /// True when the machine has no display to open a window on.
 bool NoDisplay();
