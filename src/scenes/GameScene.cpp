@@ -16,11 +16,11 @@ void BuildStage() {
   camera->orthographicSize = 9.6f;  // 19.2 world units tall: 100 art pixels a unit at 1920
   camera->backgroundColor = Hex("#FFE4EF");
 
-  // The backdrop is drawn at the reference resolution: 100 pixels a unit fills the view.
+  // The backdrop is drawn at half the reference resolution: 50 pixels a unit fills the view.
   auto* stage = engine::SceneObject::Create("Stage");
   auto* background = engine::SceneObject::Create("Background", stage);
   auto* sprite = background->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = engine::Sprite("sprites/ui/stage_backdrop.png");
+  sprite->sprite = engine::Sprite("sprites/ui/stage_backdrop.png", {}, {0.5f, 0.5f}, 50);
   sprite->sortingOrder = -100;
 }
 
