@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzOptions.h"
 #include "data/AvatarData.h"
 #include "data/CategoryDb.h"
 #include "data/DailyInitData.h"

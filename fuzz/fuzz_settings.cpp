@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzOptions.h"
 #include "framework/AssetReferenceJsonConverter.h"
 #include "framework/BuildSettings.h"
 #include "framework/ColorJsonConverter.h"
