@@ -62,6 +62,14 @@ std::vector<Camera*> CamerasInDepthOrder() {
   return cams;
 }
 
+// SDL unloads the GL driver with the last GL window, and Mesa's own allocations then look
+// like leaks to the sanitizer (and a new renderer pays the driver start-up again). The video
+// subsystem and the driver stay up for the whole run instead.
+void KeepGraphicsDriverLoaded() {
+  static bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)loaded;
+}
+
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
@@ -69,13 +77,11 @@ SDL_Color ToSdl(Color c) {
 }  // namespace
 
 Renderer::Renderer(RendererConfig config) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
-      return;
-    }
-    ownsVideo_ = true;
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
+    return;
   }
+  KeepGraphicsDriverLoaded();
   IMG_Init(IMG_INIT_PNG);
   if (!TTF_WasInit()) TTF_Init();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -110,7 +116,6 @@ Renderer::~Renderer() {
   textures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Renderer* Renderer::Current() { return g_current; }

@@ -85,7 +85,6 @@ class Renderer {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool ownsVideo_ = false;
   ScreenMapping mapping_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRasterizer> text_;
