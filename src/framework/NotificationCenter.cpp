@@ -38,8 +38,10 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
   engine::Ref<engine::Component> ref(observer);
   std::lock_guard lock(mutex_);
   auto& list = notifications_[std::string(name)];
-  bool listed = std::any_of(list.begin(), list.end(), [&](const auto& o) { return o.SameTarget(ref); });
-  if (!listed) list.push_back(ref);
+  if (list && std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.SameTarget(ref); })) return;
+  auto grown = list ? std::make_shared<ObserverList>(*list) : std::make_shared<ObserverList>();
+  grown->push_back(ref);
+  list = std::move(grown);
 }
 
 void NotificationCenter::RemoveObserver(engine::Component* observer, std::string_view name) {
@@ -47,8 +49,12 @@ void NotificationCenter::RemoveObserver(engine::Component* observer, std::string
   std::lock_guard lock(mutex_);
   auto it = notifications_.find(name);
   if (it == notifications_.end()) return;
-  std::erase_if(it->second, [&](const auto& o) { return o.SameTarget(ref); });
-  if (it->second.empty()) notifications_.erase(it);
+  auto shrunk = std::make_shared<ObserverList>(*it->second);
+  std::erase_if(*shrunk, [&](const auto& o) { return o.SameTarget(ref); });
+  if (shrunk->empty())
+    notifications_.erase(it);
+  else
+    it->second = std::move(shrunk);
 }
 
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name) {
@@ -67,7 +73,7 @@ void NotificationCenter::PostNotification(Notification notification) {
   }
   // One allocation carries the snapshot and the record to the main thread.
   struct Delivery {
-    std::vector<engine::Ref<engine::Component>> observers;
+    std::shared_ptr<const ObserverList> observers;
     Notification notification;
   };
   auto delivery = std::make_shared<Delivery>();
@@ -83,7 +89,7 @@ void NotificationCenter::PostNotification(Notification notification) {
   delivery->notification = std::move(notification);
   // The first post happens on the main thread at start-up, which brings the dispatcher up.
   if (engine::Engine::IsMainThread()) MainThreadDispatcher::Instance();
-  MainThreadDispatcher::RunOnMainThread([delivery] { Deliver(delivery->observers, delivery->notification); });
+  MainThreadDispatcher::RunOnMainThread([delivery] { Deliver(*delivery->observers, delivery->notification); });
 }
 
 std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
@@ -91,8 +97,7 @@ std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
   return dot == std::string_view::npos ? eventName : eventName.substr(dot + 1);
 }
 
-void NotificationCenter::Deliver(const std::vector<engine::Ref<engine::Component>>& observers,
-                                 const Notification& notification) {
+void NotificationCenter::Deliver(const ObserverList& observers, const Notification& notification) {
   std::string_view handler = HandlerName(notification.name);
   for (const auto& ref : observers) {
     engine::Component* observer = ref.get();

@@ -39,12 +39,14 @@ class NotificationCenter : public engine::Component {
   static std::string_view HandlerName(std::string_view eventName);
 
  private:
-  static void Deliver(const std::vector<engine::Ref<engine::Component>>& observers,
-                      const Notification& notification);
+  using ObserverList = std::vector<engine::Ref<engine::Component>>;
+  static void Deliver(const ObserverList& observers, const Notification& notification);
 
-  // Guards the table: posting threads take snapshots while the main thread registers.
+  // Guards the table: posting threads take snapshots while the main thread registers. A
+  // list is never changed once published; registering replaces it, so a snapshot is one
+  // shared pointer and a post copies no observers.
   std::mutex mutex_;
-  std::map<std::string, std::vector<engine::Ref<engine::Component>>, std::less<>> notifications_;
+  std::map<std::string, std::shared_ptr<const ObserverList>, std::less<>> notifications_;
 };
 
 }  // namespace Kova::Utilities
