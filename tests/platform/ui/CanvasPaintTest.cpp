@@ -6,6 +6,9 @@
 #include "../ScratchDir.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SpriteAsset.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -81,6 +84,33 @@ TEST(CanvasPaintTest, LetterboxedWindowKeepsTheReferenceLayout) {
   ASSERT_EQ(f.width, 540);
   EXPECT_TRUE(Near(f.At(538, 958), kRed));
   EXPECT_TRUE(Near(f.At(0, 0), kBlue));
+}
+
+TEST(CanvasPaintTest, DrawsTheSheetCellTheAssetLoaderNames) {
+  testing_support::TestEngine te;
+  Resources::SetFolder(PINAFORE_TEST_ASSETS);
+  auto cell = std::dynamic_pointer_cast<const SpriteAsset>(AssetLoader::Load("sprites/ui/emojis.png", "emoji_2"));
+  ASSERT_TRUE(cell);
+  auto png = LoadPng(cell->file());
+  ASSERT_TRUE(png);
+  Renderer r({1080, 1920});  // scale 1, so output pixels are reference pixels
+  RectTransform* canvas = MakeCanvas(0);
+  Image* img = Box(&canvas->sceneObject(), {0, 0}, {256, 256}, Color::White());
+  img->sprite = Sprite(*cell);
+  img->SetNativeSize();
+  EXPECT_EQ(img->sceneObject().GetComponent<RectTransform>()->Size(), (Vector2{128, 128}));
+  r.Draw();
+  PixelImage f = r.ReadPixels();
+  const PixelRect& region = cell->region();
+  int matched = 0;
+  for (int y = 4; y < 128; y += 8)
+    for (int x = 4; x < 128; x += 8) {
+      Color want = png->At(region.x + x, region.y + y);
+      if (want.a < 0.99f) continue;  // edges blend with the black frame
+      matched += Near(f.At(x, y), want, 0.05f);
+      EXPECT_TRUE(Near(f.At(x, y), want, 0.05f)) << x << "," << y;
+    }
+  EXPECT_GT(matched, 20);
 }
 
 TEST(ImageTest, AspectFitAndNativeSize) {

@@ -123,6 +123,27 @@ TEST_F(EventSystemTest, PressedButtonShowsThePressedTint) {
   EXPECT_EQ(btn->sceneObject().GetComponent<Image>()->DrawColor(), Color::White());
 }
 
+TEST_F(EventSystemTest, SpriteSwapShowsPressedAndDisabledSprites) {
+  int clicks = 0;
+  Button* btn = MakeButton("A", {300, 300}, &clicks);
+  Image* img = btn->sceneObject().GetComponent<Image>();
+  img->sprite = Sprite("normal.png", {0, 0, 10, 10});
+  btn->transition = Selectable::Transition::SpriteSwap;
+  btn->pressedSprite = Sprite("pressed.png", {0, 0, 10, 10});
+  btn->disabledSprite = Sprite("disabled.png", {0, 0, 10, 10});
+  te.Frames(1);
+  Input::InjectPointer(0, PointerPhase::Down, {300, 300});
+  te.Frames(1);
+  EXPECT_EQ(img->sprite.texture, "pressed.png");
+  Input::InjectPointer(0, PointerPhase::Up, {300, 300});
+  te.Frames(1);
+  EXPECT_EQ(img->sprite.texture, "normal.png");
+  btn->interactable = false;
+  te.Frames(1);
+  EXPECT_EQ(img->sprite.texture, "disabled.png");
+  EXPECT_EQ(img->stateTint, Color::White());  // no tint on top of the swap
+}
+
 TEST_F(EventSystemTest, UiOverWorldAndFullScreenBlocker) {
   auto* cam = SceneObject::Create("Camera")->AddComponent<Camera>();
   cam->orthographicSize = 10;
