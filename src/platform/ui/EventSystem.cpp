@@ -102,7 +102,11 @@ bool IsInside(const SceneObject* o, const SceneObject* ancestor) {
   return false;
 }
 
+void PointerRelease(const PointerEvent& e, bool cancelled);
+
 void PointerDown(const PointerEvent& e) {
+  // A press without the release of the one before (a lost event) ends that one first.
+  if (auto it = S().tracks.find(e.pointerId); it != S().tracks.end() && it->second.pressed) PointerRelease(e, true);
   Track& t = S().tracks[e.pointerId];
   t = Track{};
   t.pressed = true;

@@ -123,13 +123,18 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
 
 void ScrollRect::Start() {
   if (Scrollbar* bar = verticalScrollbar.get())
-    scrollbarListener_ = bar->onValueChanged.AddListener([this](float v) {
-      if (syncing_) return;
-      StopMovement();
-      SetVerticalNormalizedPosition(v);
+    scrollbarListener_ = bar->onValueChanged.AddListener([self = Ref<ScrollRect>(this)](float v) {
+      ScrollRect* scroll = self.get();  // the bar may outlive the view
+      if (!scroll || scroll->syncing_) return;
+      scroll->StopMovement();
+      scroll->SetVerticalNormalizedPosition(v);
     });
   if (RectTransform* c = content.get()) prevPosition_ = c->WorldRect().min();
   SyncScrollbar();
+}
+
+void ScrollRect::OnDestroy() {
+  if (Scrollbar* bar = verticalScrollbar.get()) bar->onValueChanged.RemoveListener(scrollbarListener_);
 }
 
 void ScrollRect::OnPointerDown(PointerEventData&) { StopMovement(); }

@@ -48,6 +48,7 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler,
   void OnScroll(PointerEventData& e) override;
   void Start() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   RectTransform* View() const;
