@@ -140,14 +140,14 @@ void Renderer::Draw() {
   for (Camera* cam : CamerasInDepthOrder()) {
     SetClip(vp);
     if (cam->clearBackground) FillRect(vp, cam->backgroundColor);
-    DrawWorld(*cam, cam->ViewOn(vp.height, vp.center()), nullptr);
+    DrawWorld(cam->ViewOn(vp.height, vp.center()), nullptr);
   }
   SetClip(vp);
   stats_.graphics = PaintCanvases(*this);
   SetClip(std::nullopt);
 }
 
-void Renderer::DrawWorld(const Camera&, const Camera::View& view, const SceneObject* only) {
+void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
   for (const SpriteEntry& e : SpritesInDrawOrder(only)) {
     const SpriteRenderer& sr = *e.renderer;
     const Texture* tex = textures_->Get(sr.sprite.texture);
@@ -244,7 +244,7 @@ std::optional<PixelImage> Renderer::RenderCamera(const Camera& camera, int width
   SDL_Color bg = ToSdl(camera.clearBackground ? camera.backgroundColor : Color::Clear());
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer_);
-  DrawWorld(camera, camera.ViewOn(static_cast<float>(height), {width / 2.0f, height / 2.0f}), only);
+  DrawWorld(camera.ViewOn(static_cast<float>(height), {width / 2.0f, height / 2.0f}), only);
   PixelImage img{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -81,7 +81,7 @@ class Renderer {
 
  private:
   void UpdateMapping();
-  void DrawWorld(const Camera& camera, const Camera::View& view, const SceneObject* only);
+  void DrawWorld(const Camera::View& view, const SceneObject* only);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

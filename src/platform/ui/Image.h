@@ -15,14 +15,12 @@ namespace engine {
 class Image : public Graphic {
  public:
   enum class Type { Simple, Filled };
-  enum class FillMethod { Horizontal };
   enum class FillOrigin { Left, Right };
 
   Sprite sprite;
   Type type = Type::Simple;
-  FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = FillOrigin::Left;
-  float fillAmount = 1;  // 0..1, for Type::Filled
+  float fillAmount = 1;  // 0..1 of the width, for Type::Filled
   bool preserveAspect = false;
 
   /// Sizes the rect to the sprite's pixel size (reference pixels); nothing without a sprite.

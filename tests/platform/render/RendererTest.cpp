@@ -62,6 +62,9 @@ TEST_F(RendererTest, DrawsSpritesThroughTheCameraInSortingOrder) {
   EXPECT_TRUE(Near(frame.At(530, 480), {1, 0, 0, 1}));  // right of blue: red
   EXPECT_TRUE(Near(frame.At(270, 100), {0, 1, 0, 1}));  // background
   EXPECT_EQ(r.stats().sprites, 2);
+  AddSprite("red.png", {-0.5f, 0, 0}, 0);  // a second user of a loaded file
+  r.Draw();
+  EXPECT_EQ(r.textures().loadedCount(), 2);
 }
 
 TEST_F(RendererTest, EqualOrderFallsBackToDepthThenTreeOrder) {
