@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/input/CircleCollider2D.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -207,6 +208,28 @@ TEST_F(EventSystemTest, ClickHandlerDestroyingItsButtonAndListenersChangingDurin
   EXPECT_EQ(removed, 0);
   Tap({300, 300});  // the button is gone
   EXPECT_EQ(clicks, 1);
+}
+
+// How the home room drags a doll: a world object with a collider and a drag handler.
+class DollDrag : public Component, public IDragHandler {
+ public:
+  void OnDrag(PointerEventData& e) override {
+    Vector2 w = Camera::main()->ReferenceToWorld(e.position);
+    transform().localPosition = {w.x, w.y, 0};
+  }
+};
+
+TEST_F(EventSystemTest, WorldObjectsFollowADragThroughTheCamera) {
+  SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 10;  // 96 reference px a unit
+  SceneObject* doll = SceneObject::Create("Doll");
+  doll->AddComponent<CircleCollider2D>()->radius = 1;
+  doll->AddComponent<DollDrag>();
+  te.Frames(1);
+  Drag({540, 960}, {540 + 192, 960 - 96});
+  EXPECT_NEAR(doll->transform().localPosition.x, 2, 1e-4);
+  EXPECT_NEAR(doll->transform().localPosition.y, 1, 1e-4);
+  Drag({0, 0}, {100, 100});  // misses the doll
+  EXPECT_NEAR(doll->transform().localPosition.x, 2, 1e-4);
 }
 
 TEST_F(EventSystemTest, MasksHideTheirOverflowFromPointers) {
