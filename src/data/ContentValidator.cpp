@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -232,5 +233,10 @@ class Validator {
 }  // namespace
 
 int RunValidateContent(const std::filesystem::path& assetsDir, std::ostream& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assetsDir / "data", ec)) {
+    out << assetsDir.string() << ": not a content folder (no data/ inside)\n";
+    return 1;
+  }
   return Validator(assetsDir, out).Run();
 }

@@ -72,6 +72,13 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   EXPECT_NE(report.find(std::to_string(problems) + " problems in "), std::string::npos) << report;
 }
 
+TEST(ContentValidatorTest, FolderWithoutContentIsOneLine) {
+  ScratchDir dir;
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir / "nowhere", out), 1);
+  EXPECT_EQ(out.str(), (dir / "nowhere").string() + ": not a content folder (no data/ inside)\n");
+}
+
 TEST(ContentValidatorTest, MissingCatalogueIsOneProblemNotACascade) {
   ScratchDir dir;
   std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
