@@ -101,7 +101,13 @@ struct WaitForSecondsRealtime {
 };
 
 /// Wait until the predicate holds; it is checked once per frame from the next frame on.
+/// With g++ 12, a lambda that captures non-trivial values (a Ref, a shared_ptr) must not be
+/// written inside the co_await expression: the compiler destroys that temporary twice. Name
+/// the awaiter first: `engine::WaitUntil gone{[ref] { return !ref; }}; co_await gone;`.
 struct WaitUntil {
+  // Constructors rather than aggregates: g++ 12 also destroys the members of an aggregate
+  // built in a co_await expression twice.
+  WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
@@ -125,6 +131,7 @@ class RoutineHandle {
 
 /// Wait for a routine started elsewhere to end.
 struct WaitRoutine {
+  WaitRoutine(RoutineHandle r) : routine(std::move(r)) {}  // not an aggregate: see WaitUntil
   RoutineHandle routine;
   bool await_ready() const noexcept { return !routine.IsRunning(); }
   void await_suspend(Routine::Handle h) const;
