@@ -25,8 +25,9 @@ struct RunResult {
   std::string out, err;
 };
 
-// The offscreen GL driver leaks a little at exit and unloads itself first, so its leaks cannot
-// be suppressed by name; the child's leak check is off (the in-process tests keep theirs).
+// The child's leak check is off: at exit of the whole app the GL driver and SDL's video state
+// show as small leaks, and LeakSanitizer can crash scanning the driver's threads. These tests
+// check what the game does; the in-process tests keep their leak checks.
 const std::string kNoGlLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" ";
 
 std::string ReadAll(const fs::path& file) {
