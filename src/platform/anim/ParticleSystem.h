@@ -7,7 +7,6 @@
 // drag them along.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/core/Color.h"
