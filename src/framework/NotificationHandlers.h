@@ -33,12 +33,6 @@ class HandlerTable {
   HandlerTable(std::initializer_list<std::pair<std::string_view, Method>> entries) {
     for (auto& [name, method] : entries) methods_.emplace(name, method);
   }
-  /// Adds the handlers of a base class or interface table.
-  template <class Base>
-  HandlerTable(const HandlerTable<Base>& base, std::initializer_list<std::pair<std::string_view, Method>> entries)
-      : HandlerTable(entries) {
-    for (auto& [name, method] : base.methods_) methods_.emplace(name, static_cast<Method>(method));
-  }
 
   bool Call(Self& self, std::string_view handler, const Notification& n) const {
     auto it = methods_.find(handler);
@@ -48,8 +42,6 @@ class HandlerTable {
   }
 
  private:
-  template <class>
-  friend class HandlerTable;
   std::unordered_map<std::string_view, Method> methods_;
 };
 
