@@ -2,29 +2,24 @@
 // re-executed) saves in a loop, every key carrying the number of its save, and is killed
 // with SIGKILL at seeded random moments. Every time, every key must read back and all of
 // them must come from one and the same save.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 
 #include "SaveDataFixture.h"
-
-extern char** environ;
+#include "support/KilledChild.h"
 
 namespace {
 
 using namespace save_data_test;
 
+using testing_support::KilledChild;
+
 constexpr const char* kChildDbVar = "PINAFORE_SAVE_DATA_CRASH_CHILD_DB";
-constexpr const char* kChildFdVar = "PINAFORE_SAVE_DATA_CRASH_CHILD_FD";
 
 std::string Mark(int generation) { return "gen-" + std::to_string(generation); }
 
@@ -72,7 +67,7 @@ std::vector<int> Stamps(const UserSaveData& save) {
           save.filePathPicture.size() == 1 ? number(save.filePathPicture[0]) : -1};
 }
 
-[[noreturn]] void RunSaveLoop(const char* dbPath, int reportFd) {
+[[noreturn]] void RunSaveLoop(const char* dbPath) {
   engine::Log::SetEchoToStderr(false);
   engine::Prefs::SetMain(engine::Prefs::Open(dbPath));
   GameState state;
@@ -84,96 +79,12 @@ std::vector<int> Stamps(const UserSaveData& save) {
   for (int generation = save.userInfo.dayLogin + 1;; ++generation) {
     Stamp(save, generation);
     if (!save.SaveUserData()) _exit(3);
-    if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
+    KilledChild::ReportStep(generation);
   }
 }
 
 // Runs before gtest's main when this program was started as the saving child.
-[[maybe_unused]] const bool kIsSaveLoopChild = [] {
-  const char* db = std::getenv(kChildDbVar);
-  const char* fd = std::getenv(kChildFdVar);
-  if (db && fd) RunSaveLoop(db, std::atoi(fd));
-  return false;
-}();
-
-class SaveLoopChild {
- public:
-  explicit SaveLoopChild(const std::filesystem::path& db) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    readFd_ = fds[0];
-    fcntl(readFd_, F_SETFD, FD_CLOEXEC);
-    // Built before fork: only async-signal-safe calls may run between fork and exec.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kChildDbVar) + "=" + db.string());
-    env.push_back(std::string(kChildFdVar) + "=" + std::to_string(fds[1]));
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    char* argv[] = {program.data(), nullptr};
-    pid_ = fork();
-    if (pid_ == 0) {
-      execve(program.c_str(), argv, envp.data());
-      _exit(127);
-    }
-    close(fds[1]);
-  }
-  ~SaveLoopChild() {
-    Kill();
-    close(readFd_);
-  }
-
-  // Waits for `count` more reports or until `wait` has passed; false when the child ended
-  // or the time ran out first.
-  bool AwaitReports(int count, std::chrono::microseconds wait) {
-    auto deadline = std::chrono::steady_clock::now() + wait;
-    for (int seen = 0; seen < count;) {
-      auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return false;
-      pollfd p{readFd_, POLLIN, 0};
-      timespec ts{static_cast<time_t>(left.count() / 1000000), static_cast<long>(left.count() % 1000000) * 1000};
-      if (ppoll(&p, 1, &ts, nullptr) <= 0) continue;
-      int got = ReadReports();
-      if (got == 0) return false;
-      seen += got;
-    }
-    return true;
-  }
-
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    while (ReadReports() > 0) {
-    }
-  }
-
-  int lastReported() const { return last_; }
-
- private:
-  int ReadReports() {
-    char buf[4096];
-    ssize_t n = read(readFd_, buf, sizeof buf);
-    if (n <= 0) return 0;
-    pending_.append(buf, static_cast<size_t>(n));
-    int got = 0;
-    while (pending_.size() >= sizeof(int)) {
-      std::memcpy(&last_, pending_.data(), sizeof last_);
-      pending_.erase(0, sizeof last_);
-      ++got;
-    }
-    return got;
-  }
-
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-  std::string pending_;
-  int last_ = 0;
-};
+[[maybe_unused]] const bool kIsSaveLoopChild = KilledChild::RunIfChild(kChildDbVar, RunSaveLoop);
 
 struct UserSaveDataCrashTest : SaveDataFixture {};
 
@@ -185,12 +96,11 @@ TEST_F(UserSaveDataCrashTest, EveryKeyComesFromOneSaveAfterSigkillAtRandomMoment
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     {
-      SaveLoopChild child(db);
+      KilledChild child(kChildDbVar, db.string());
       const int saves = std::uniform_int_distribution<int>(1, 8)(random);
       ASSERT_TRUE(child.AwaitReports(saves, std::chrono::seconds(60))) << "the child stopped saving";
       // A random extra moment, so the kill also lands inside a transaction.
-      child.AwaitReports(1000, std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
-      child.Kill();
+      child.KillAfter(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
       ASSERT_GE(child.lastReported(), stored + saves) << "each run goes on from the stored save";
       stored = child.lastReported();
     }

@@ -3,52 +3,15 @@
 // with the rest of the player's data in place.
 #include <gtest/gtest.h>
 
-#include "framework/BuildSettings.h"
-#include "framework/GameSettings.h"
-#include "platform/ScratchDir.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/net/Reachability.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/ServicesConfig.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "platform/storage/Resources.h"
 #include "scenes/Scenes.h"
-#include "services/firebase/FirebaseManager.h"
 #include "startup/UserDataManager.h"
-#include "support/FakeServiceSdks.h"
-#include "support/TestEngine.h"
+#include "support/StartupHarness.h"
 
 namespace {
 
-struct UserSaveDataStartupTest : ::testing::Test {
-  void SetUp() override {
-    engine::Log::SetEchoToStderr(false);
-    engine::DataFolder::SetMain(engine::DataFolder::Open(scratch.path()));
-    engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
-    engine::ServicesConfig::SetMain(engine::ServicesConfig{});
-    engine::sdk::ResetAll();
-    Kova::GameSettings::Unload();
-    Kova::BuildSettings::Unload();
-    Kova::Firebase::FirebaseManager::IsInitialized = false;
-    engine::sdk::SetDependencyCheck(std::make_unique<testing_support::FakeDependencyCheck>());
-    engine::sdk::SetRemoteConfig(std::make_unique<testing_support::FakeRemoteConfig>());
-    engine::sdk::SetConsent(std::make_unique<testing_support::FakeConsent>());
-    engine::sdk::SetAnalytics(std::make_unique<testing_support::FakeAnalytics>());
-    engine::sdk::SetAttribution(std::make_unique<testing_support::FakeAttribution>());
-    scenes::RegisterGameScenes();
-  }
-  void TearDown() override {
-    engine::sdk::ResetAll();
-    engine::Prefs::SetMain(engine::Prefs::InMemory());
-    engine::Log::SetEchoToStderr(true);
-  }
-
-  ScratchDir scratch;
-  testing_support::TestEngine test;
-  engine::LogCapture log;
-};
+struct UserSaveDataStartupTest : testing_support::StartupHarness {};
 
 TEST_F(UserSaveDataStartupTest, ADamagedDollListStillReachesTheGameWithTheOtherKeys) {
   auto prefs = engine::Prefs::Open(scratch / "prefs.sqlite");

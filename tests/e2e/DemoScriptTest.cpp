@@ -4,65 +4,26 @@
 // by itself (a `timeout` guards against a hang).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/render/PixelImage.h"
 #include "platform/storage/Prefs.h"
+#include "support/PinaforeRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int code = -1;
-  std::string out, err;
-};
-
-// The child's leak check is off: at exit of the whole app the GL driver and SDL's video state
-// show as small leaks, and LeakSanitizer can crash scanning the driver's threads. These tests
-// check what the game does; the in-process tests keep their leak checks.
-const std::string kNoGlLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" ";
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::PinaforeFolder;
+using testing_support::PinaforeRun;
 
 class DemoScript : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("pinafore-e2e-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  PinaforeFolder folder;
+  const fs::path& dir = folder.path();
 
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir);
-  }
-
-  RunResult RunScript(const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    std::string cmd = "cd '" + dir.string() + "' && " + kNoGlLeakCheck + "timeout 60 '" + PINAFORE_BINARY +
-                      "' --headless --scene Demo" +
-                      " --data-dir data --script script.txt > out.txt 2> err.txt";
-    int status = std::system(cmd.c_str());
-    RunResult run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(dir / "out.txt");
-    run.err = ReadAll(dir / "err.txt");
-    return run;
-  }
+  PinaforeRun RunScript(const std::string& script) { return folder.Run(script, "--scene Demo"); }
 
   // The screenshot's colour at a point of the 1080×1920 reference frame.
   static engine::Color At(const engine::PixelImage& img, float refX, float refY) {
@@ -85,7 +46,7 @@ constexpr engine::Color Hex(unsigned rgb) {
 }
 
 TEST_F(DemoScript, TapsTypingDragAndScreenshotPixels) {
-  RunResult run = RunScript(R"(# a player's first minute with the demo
+  PinaforeRun run = RunScript(R"(# a player's first minute with the demo
 frames 1
 screenshot before.png
 tap Canvas/BtnCount
@@ -141,7 +102,7 @@ screenshot shots/after.png
 }
 
 TEST_F(DemoScript, TreeListsEveryObjectWithItsState) {
-  RunResult run = RunScript("frames 1\ntree\n");
+  PinaforeRun run = RunScript("frames 1\ntree\n");
   ASSERT_EQ(run.code, 0) << run.err;
   for (const char* line : {"scene Demo\n", "Main Camera active\n", "Canvas/BtnCount/Label active\n",
                            "Canvas/List/Content/Row30 active\n", "Star/Sparkles active\n", "scene DontDestroyOnLoad\n"})
@@ -157,7 +118,7 @@ TEST_F(DemoScript, PrefsLogAndUntil) {
     prefs->SetFloat("Volume", 0.25f);
     ASSERT_TRUE(prefs->Save());
   }
-  RunResult run = RunScript(R"(expect-pref DollName "Mia"
+  PinaforeRun run = RunScript(R"(expect-pref DollName "Mia"
 expect-pref BgMusicMuted "1"
 expect-pref Volume "0.25"
 until Canvas/Title active timeout 0
@@ -193,26 +154,23 @@ TEST_F(DemoScript, ExitCodesAndLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(dir / "late.png");
-    RunResult run = RunScript(c.script);
+    PinaforeRun run = RunScript(c.script);
     EXPECT_EQ(run.code, c.code) << run.err;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(dir / "late.png")) << "nothing runs after a failure or in a bad script";
   }
-  RunResult bad = RunScript("wait soon\nfly away\n");
+  PinaforeRun bad = RunScript("wait soon\nfly away\n");
   EXPECT_NE(bad.err.find("line 2: unknown command 'fly'"), std::string::npos) << "every bad line is reported";
 }
 
 TEST_F(DemoScript, HeadlessWithoutScriptEndsByItselfAndVersion) {
-  std::string bin = PINAFORE_BINARY;
-  int status = std::system(("cd '" + dir.string() + "' && " + kNoGlLeakCheck + "timeout 60 '" + bin +
-                            "' --headless --scene Demo --data-dir data > out.txt 2>&1").c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  PinaforeRun run = folder.Start("--scene Demo");
+  EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite")) << "the prefs store opens in the data folder";
 
-  status = std::system(("'" + bin + "' --version > '" + (dir / "v.txt").string() + "'").c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadAll(dir / "v.txt"), std::string("Pinafore ") + PINAFORE_VERSION + "\n");
+  PinaforeRun version = folder.Start("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, std::string("Pinafore ") + PINAFORE_VERSION + "\n");
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/BuildSettings.h"
-#include "framework/GameSettings.h"
 #include "framework/NotificationCenter.h"
 #include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
@@ -15,57 +13,22 @@
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/sdk/Sdk.h"
-#include "platform/sdk/ServicesConfig.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "services/firebase/FirebaseManager.h"
 #include "startup/GameDataManager.h"
 #include "startup/UILoading.h"
 #include "startup/UserDataManager.h"
-#include "support/FakeServiceSdks.h"
-#include "support/TestEngine.h"
+#include "support/StartupHarness.h"
 
 namespace {
 
 using engine::sdk::DependencyStatus;
 using engine::sdk::LastFetchStatus;
 using engine::sdk::TaskEnd;
-using testing_support::FakeDependencyCheck;
-using testing_support::FakeRemoteConfig;
 
-class StartupFlow : public ::testing::Test {
+class StartupFlow : public testing_support::StartupHarness {
  protected:
-  void SetUp() override {
-    engine::Log::SetEchoToStderr(false);
-    engine::DataFolder::SetMain(engine::DataFolder::Open(scratch.path()));
-    engine::Prefs::SetMain(engine::Prefs::InMemory());
-    engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
-    engine::ServicesConfig::SetMain(engine::ServicesConfig{});
-    engine::sdk::ResetAll();
-    Kova::GameSettings::Unload();
-    Kova::BuildSettings::Unload();
-    Kova::Firebase::FirebaseManager::IsInitialized = false;
-    auto dependency = std::make_unique<FakeDependencyCheck>();
-    auto remote = std::make_unique<FakeRemoteConfig>();
-    dependencyCheck = dependency.get();
-    remoteConfig = remote.get();
-    engine::sdk::SetDependencyCheck(std::move(dependency));
-    engine::sdk::SetRemoteConfig(std::move(remote));
-    engine::sdk::SetConsent(std::make_unique<testing_support::FakeConsent>());
-    engine::sdk::SetAnalytics(std::make_unique<testing_support::FakeAnalytics>());
-    engine::sdk::SetAttribution(std::make_unique<testing_support::FakeAttribution>());
-    scenes::RegisterGameScenes();
-  }
-  void TearDown() override {
-    engine::sdk::ResetAll();
-    engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
-    engine::Reachability::SetForcedOffline(false);
-    engine::Log::SetEchoToStderr(true);
-  }
-
   void Boot() { test.engine().Scenes().LoadScene(scenes::kStartupScene); }
   /// Real seconds since the first frame, in frames of the test engine.
   void RunTo(double seconds) {
@@ -86,12 +49,6 @@ class StartupFlow : public ::testing::Test {
     auto* center = test.engine().Scenes().Find("AdsNotificationCenter")->GetComponent<Kova::Utilities::NotificationCenter>();
     center->PostNotification(nullptr, "OnAdsManagerReady");
   }
-
-  ScratchDir scratch;
-  testing_support::TestEngine test;
-  engine::LogCapture log;
-  FakeDependencyCheck* dependencyCheck = nullptr;
-  FakeRemoteConfig* remoteConfig = nullptr;
 };
 
 TEST_F(StartupFlow, RemoteConfigAtTwoSecondsStartsTheLoadersAtOnce) {

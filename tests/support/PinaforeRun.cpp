@@ -38,11 +38,15 @@ void PinaforeFolder::Write(const std::string& name, const std::string& text) con
 
 PinaforeRun PinaforeFolder::Run(const std::string& script, const std::string& options) const {
   Write("script.txt", script);
+  return Start("--script script.txt " + options);
+}
+
+PinaforeRun PinaforeFolder::Start(const std::string& options) const {
   // In sanitized builds the child's leak check is off: at exit it reports only the GL
   // driver's own allocations; our code's leaks are caught by the in-process tests.
   std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout 120 '" +
                     PINAFORE_BINARY +
-                    "' --headless --data-dir data --script script.txt " + options + " > out.txt 2> err.txt";
+                    "' --headless --data-dir data " + options + " > out.txt 2> err.txt";
   int status = std::system(cmd.c_str());
   PinaforeRun run;
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -25,6 +25,8 @@ class PinaforeFolder {
   void Write(const std::string& name, const std::string& text) const;
   /// `pinafore --headless --data-dir data --script script.txt <options>` run inside the folder.
   PinaforeRun Run(const std::string& script, const std::string& options = {}) const;
+  /// `pinafore --headless --data-dir data <options>` run inside the folder, with no script.
+  PinaforeRun Start(const std::string& options) const;
 
  private:
   std::filesystem::path dir_;

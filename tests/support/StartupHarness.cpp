@@ -1,0 +1,50 @@
+#include "support/StartupHarness.h"
+
+#include <memory>
+
+#include "framework/BuildSettings.h"
+#include "framework/GameSettings.h"
+#include "platform/net/Reachability.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServicesConfig.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/Resources.h"
+#include "scenes/Scenes.h"
+#include "services/firebase/FirebaseManager.h"
+
+namespace testing_support {
+
+void StartupHarness::SetUp() {
+  engine::Log::SetEchoToStderr(false);
+  engine::DataFolder::SetMain(engine::DataFolder::Open(scratch.path()));
+  engine::Prefs::SetMain(engine::Prefs::InMemory());
+  engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
+  engine::ServicesConfig::SetMain(engine::ServicesConfig{});
+  engine::sdk::ResetAll();
+  // Settings and the services' started flag outlive a test; every start-up begins from nothing.
+  Kova::GameSettings::Unload();
+  Kova::BuildSettings::Unload();
+  Kova::Firebase::FirebaseManager::IsInitialized = false;
+  auto dependency = std::make_unique<FakeDependencyCheck>();
+  auto remote = std::make_unique<FakeRemoteConfig>();
+  dependencyCheck = dependency.get();
+  remoteConfig = remote.get();
+  engine::sdk::SetDependencyCheck(std::move(dependency));
+  engine::sdk::SetRemoteConfig(std::move(remote));
+  engine::sdk::SetConsent(std::make_unique<FakeConsent>());
+  engine::sdk::SetAnalytics(std::make_unique<FakeAnalytics>());
+  engine::sdk::SetAttribution(std::make_unique<FakeAttribution>());
+  scenes::RegisterGameScenes();
+}
+
+void StartupHarness::TearDown() {
+  engine::sdk::ResetAll();
+  // A test's own prefs file lives in the scratch folder, which goes away with the fixture.
+  engine::Prefs::SetMain(engine::Prefs::InMemory());
+  engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
+  engine::Reachability::SetForcedOffline(false);
+  engine::Log::SetEchoToStderr(true);
+}
+
+}  // namespace testing_support
