@@ -11,8 +11,9 @@
 // returns, when it is stopped, when its component is destroyed or when its scene object
 // is deactivated. Exceptions inside a routine are logged and end that routine.
 //
-// g++ 12 destroys a capturing lambda written inside a co_await expression twice (a double
-// free); name the awaitable first:  engine::WaitUntil ready{[this] { ... }}; co_await ready;
+// g++ 12 destroys some temporaries of a co_await expression twice: aggregates built there
+// (so the awaiters that hold something have constructors) and capturing lambdas. Name an
+// awaiter that holds a lambda first:  engine::WaitUntil ready{[this] { ... }}; co_await ready;
 #pragma once
 
 #include <coroutine>
@@ -101,12 +102,7 @@ struct WaitForSecondsRealtime {
 };
 
 /// Wait until the predicate holds; it is checked once per frame from the next frame on.
-/// With g++ 12, a lambda that captures non-trivial values (a Ref, a shared_ptr) must not be
-/// written inside the co_await expression: the compiler destroys that temporary twice. Name
-/// the awaiter first: `engine::WaitUntil gone{[ref] { return !ref; }}; co_await gone;`.
 struct WaitUntil {
-  // Constructors rather than aggregates: g++ 12 also destroys the members of an aggregate
-  // built in a co_await expression twice.
   WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
@@ -131,7 +127,7 @@ class RoutineHandle {
 
 /// Wait for a routine started elsewhere to end.
 struct WaitRoutine {
-  WaitRoutine(RoutineHandle r) : routine(std::move(r)) {}  // not an aggregate: see WaitUntil
+  WaitRoutine(RoutineHandle r) : routine(std::move(r)) {}
   RoutineHandle routine;
   bool await_ready() const noexcept { return !routine.IsRunning(); }
   void await_suspend(Routine::Handle h) const;
