@@ -27,7 +27,7 @@ TEST(StartupScript, AFreshDataFolderReachesTheGameScene) {
   auto game = engine::LoadPng(folder.path() / "game.png");
   ASSERT_TRUE(loading && game);
   engine::Color barTrack = At(*loading, 900, 1566);
-  EXPECT_GT(barTrack.r, 0.8f) << "the empty part of the progress bar is pale";
+  EXPECT_GT(barTrack.g, 0.7f) << "the empty part of the progress bar is pale, not rose";
   engine::Color floor = At(*game, 540, 1800);
   EXPECT_GT(floor.b, floor.g) << "the stage floor is lilac";
 }
