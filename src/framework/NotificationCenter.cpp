@@ -71,12 +71,7 @@ void NotificationCenter::PostNotification(Notification notification) {
     engine::Log::Info("Null name sent to PostNotification.");
     return;
   }
-  // One allocation carries the snapshot and the record to the main thread.
-  struct Delivery {
-    std::shared_ptr<const ObserverList> observers;
-    Notification notification;
-  };
-  auto delivery = std::make_shared<Delivery>();
+  std::shared_ptr<const ObserverList> observers;
   {
     std::lock_guard lock(mutex_);
     auto it = notifications_.find(notification.name);
@@ -84,12 +79,13 @@ void NotificationCenter::PostNotification(Notification notification) {
       engine::Log::Info("Notify list not found in PostNotification.");
       return;
     }
-    delivery->observers = it->second;
+    observers = it->second;
   }
-  delivery->notification = std::move(notification);
   // The first post happens on the main thread at start-up, which brings the dispatcher up.
   if (engine::Engine::IsMainThread()) MainThreadDispatcher::Instance();
-  MainThreadDispatcher::RunOnMainThread([delivery] { Deliver(*delivery->observers, delivery->notification); });
+  // The queued action carries the snapshot and the record: one allocation per post.
+  MainThreadDispatcher::RunOnMainThread(
+      [observers = std::move(observers), n = std::move(notification)] { Deliver(*observers, n); });
 }
 
 std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
