@@ -1,6 +1,7 @@
 // One headless 540×960 frame of 300 sprites and 60 UI elements (40 images, 20 texts) through
-// the engine's Renderer, against the floor: the same textured quads drawn with bare SDL calls
-// in the same run. Both end by reading one pixel back, so the GPU work is inside the timing.
+// the engine's Renderer, against the floor: the same textured quads, in the same order, drawn
+// with bare SDL calls in the same run. Both end by reading one pixel back, so the (software)
+// GPU work is inside the timing.
 // After the benchmarks it prints the ratio, and SDL's testsprite2 figure when it is installed.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -68,6 +69,11 @@ struct Fixture {
       SavePng(Disc(colours[i][0], colours[i][1], colours[i][2]), files.back());
     }
     BuildScene();
+    // Shaders and text textures are made on the first frames; neither side should pay for them.
+    for (int i = 0; i < 5; ++i) {
+      renderer->Draw();
+      Sync();
+    }
   }
 
   void BuildScene() {
@@ -123,7 +129,11 @@ void BM_EngineRenderer(benchmark::State& state) {
   state.counters["sprites"] = f.renderer->stats().sprites;
   state.counters["ui"] = f.renderer->stats().graphics;
 }
-BENCHMARK(BM_EngineRenderer)->Unit(benchmark::kMillisecond);
+// Other work on the machine slows the software rasteriser in bursts; the fastest of several
+// repetitions is the figure compared.
+BENCHMARK(BM_EngineRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", [](const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+});
 
 // The same quads, recorded once from what the engine draws, replayed with plain SDL calls.
 struct RecordedQuad {
@@ -136,9 +146,13 @@ std::vector<RecordedQuad> RecordFrame(Fixture& f) {
   const ScreenMapping& m = f.renderer->mapping();
   Camera* cam = Camera::main();
   Camera::View view = cam->ViewOn(m.Viewport().height, m.Viewport().center());
+  // The engine's draw order (sorting order, then farther z first, then tree order): the
+  // software rasteriser's cost depends on it a lot, so the floor keeps it.
   auto sprites = f.engine->Scenes().FindObjectsOfType<SpriteRenderer>();
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->transform().position().z > b->transform().position().z;
+  });
   for (SpriteRenderer* sr : sprites) {
     const Texture* tex = f.renderer->textures().Get(sr->sprite.texture);
     Rect b = sr->LocalBounds();
@@ -182,14 +196,16 @@ void BM_BareSdlFloor(benchmark::State& state) {
   SDL_Renderer* r = f.renderer->sdl();
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);  // the camera's background
     SDL_RenderClear(r);
     for (const RecordedQuad& q : quads) SDL_RenderGeometry(r, q.texture, q.v, 4, kIndices, 6);
     f.Sync();
   }
   state.counters["quads"] = static_cast<double>(quads.size());
 }
-BENCHMARK(BM_BareSdlFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlFloor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", [](const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+});
 
 // Last "N frames per second" line of a few seconds of SDL's own sprite test, or 0.
 double TestSprite2Fps() {
@@ -213,7 +229,8 @@ double TestSprite2Fps() {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") times_[r.run_name.function_name] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {

@@ -134,13 +134,18 @@ void Renderer::Draw() {
   UpdateMapping();
   SDL_SetRenderTarget(renderer_, nullptr);
   SetClip(std::nullopt);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the letterbox bars
   Rect vp = mapping_.Viewport();
-  for (Camera* cam : CamerasInDepthOrder()) {
+  auto cameras = CamerasInDepthOrder();
+  // Without bars the first camera's background is the clear colour: one pass over the frame
+  // fewer, which a software rasteriser feels.
+  bool fills = mapping_.offsetX == 0 && mapping_.offsetY == 0 && !cameras.empty() && cameras[0]->clearBackground;
+  SDL_Color clear = fills ? ToSdl(cameras[0]->backgroundColor) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  for (size_t i = 0; i < cameras.size(); ++i) {
     SetClip(vp);
-    if (cam->clearBackground) FillRect(vp, cam->backgroundColor);
-    DrawWorld(cam->ViewOn(vp.height, vp.center()), nullptr);
+    if (cameras[i]->clearBackground && !(i == 0 && fills)) FillOpaque(vp, cameras[i]->backgroundColor);
+    DrawWorld(cameras[i]->ViewOn(vp.height, vp.center()), nullptr);
   }
   SetClip(vp);
   stats_.graphics = PaintCanvases(*this);
@@ -182,6 +187,15 @@ void Renderer::FillRect(Rect px, Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{px.x, px.y, px.width, px.height};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::FillOpaque(Rect px, Color color) {
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_FRect r{px.x, px.y, px.width, px.height};
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::SetClip(std::optional<Rect> px) {

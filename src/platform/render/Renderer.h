@@ -81,6 +81,7 @@ class Renderer {
 
  private:
   void UpdateMapping();
+  void FillOpaque(Rect px, Color color);
   void DrawWorld(const Camera::View& view, const SceneObject* only);
 
   SDL_Window* window_ = nullptr;
