@@ -27,16 +27,18 @@ struct SpriteEntry {
   int treeIndex;
 };
 
+// Walks without building per-object lists: the frame's heap traffic also slows the (software)
+// GL driver, whose big per-frame buffers get trimmed and faulted in again.
 void CollectSprites(const SceneObject& o, std::vector<SpriteEntry>& out, int& index) {
   if (o.IsDestroyed() || !o.activeSelf()) return;
-  for (SpriteRenderer* sr : o.GetComponents<SpriteRenderer>())
-    if (sr->enabled() && sr->sprite.valid()) out.push_back({sr, 0, index++});
-  for (SceneObject* child : o.Children()) CollectSprites(*child, out, index);
+  if (SpriteRenderer* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite.valid())
+    out.push_back({sr, 0, index++});
+  for (int i = 0, n = o.ChildCount(); i < n; ++i) CollectSprites(*o.Child(i), out, index);
 }
 
 // Sorting order first; within it farther (larger z) first; then tree order.
-std::vector<SpriteEntry> SpritesInDrawOrder(const SceneObject* only) {
-  std::vector<SpriteEntry> out;
+void SpritesInDrawOrder(const SceneObject* only, std::vector<SpriteEntry>& out) {
+  out.clear();
   int index = 0;
   if (only) {
     if (only->activeInHierarchy()) CollectSprites(*only, out, index);
@@ -50,7 +52,6 @@ std::vector<SpriteEntry> SpritesInDrawOrder(const SceneObject* only) {
     if (a.z != b.z) return a.z > b.z;
     return a.treeIndex < b.treeIndex;
   });
-  return out;
 }
 
 std::vector<Camera*> CamerasInDepthOrder() {
@@ -153,7 +154,9 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
-  for (const SpriteEntry& e : SpritesInDrawOrder(only)) {
+  static std::vector<SpriteEntry> entries;  // reused: main thread only
+  SpritesInDrawOrder(only, entries);
+  for (const SpriteEntry& e : entries) {
     const SpriteRenderer& sr = *e.renderer;
     const Texture* tex = textures_->Get(sr.sprite.texture);
     if (!tex) continue;

@@ -90,23 +90,18 @@ struct Painter {
   // Frames are passed down so each object's rect is computed once.
   void Paint(const SceneObject& o, const RectTransform::Frame& frame, std::optional<Rect> clip, float alpha) {
     if (o.IsDestroyed() || !o.activeSelf()) return;
-    for (const CanvasGroup* g : o.GetComponents<CanvasGroup>())
-      if (g->enabled()) alpha *= g->alpha;
+    // One of each per object, looked up without building lists (see the renderer's walk).
+    if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
     Rect px = ToOutput(frame.World());
     const Mask* mask = o.GetComponent<Mask>();
     if (mask && !mask->enabled()) mask = nullptr;
     if (!mask || mask->showMaskGraphic) {
       const TextInput* focused = nullptr;
       if (TextInput* sel = EventSystem::Selected()) focused = sel;
-      for (const Component* c : o.Components()) {
-        if (!c->enabled()) continue;
-        if (auto* img = dynamic_cast<const Image*>(c)) {
-          DrawImage(*img, px, alpha);
-        } else if (auto* txt = dynamic_cast<const Text*>(c)) {
-          const TextInput* caretOf = nullptr;
-          if (focused && focused->textComponent.get() == txt) caretOf = focused;
-          DrawText(*txt, px, alpha, caretOf);
-        }
+      if (const Image* img = o.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, px, alpha);
+      if (const Text* txt = o.GetComponent<Text>(); txt && txt->enabled()) {
+        const TextInput* caretOf = focused && focused->textComponent.get() == txt ? focused : nullptr;
+        DrawText(*txt, px, alpha, caretOf);
       }
     }
     std::optional<Rect> inner = clip;
@@ -114,7 +109,8 @@ struct Painter {
       inner = clip ? clip->Intersect(px) : px;
       r.SetClip(inner);
     }
-    for (const SceneObject* child : o.Children()) {
+    for (int i = 0, n = o.ChildCount(); i < n; ++i) {
+      const SceneObject* child = o.Child(i);
       auto* rt = child->GetComponent<RectTransform>();
       Paint(*child, rt ? rt->FrameIn(frame) : frame, inner, alpha);
     }
