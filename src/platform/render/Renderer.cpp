@@ -27,8 +27,8 @@ struct SpriteEntry {
   int treeIndex;
 };
 
-// Walks without building per-object lists: the frame's heap traffic also slows the (software)
-// GL driver, whose big per-frame buffers get trimmed and faulted in again.
+// Every frame visits every object, so the walk builds no per-object lists (one sprite
+// renderer an object, as with any renderer component).
 void CollectSprites(const SceneObject& o, std::vector<SpriteEntry>& out, int& index) {
   if (o.IsDestroyed() || !o.activeSelf()) return;
   if (SpriteRenderer* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite.valid())

@@ -90,7 +90,7 @@ struct Painter {
   // Frames are passed down so each object's rect is computed once.
   void Paint(const SceneObject& o, const RectTransform::Frame& frame, std::optional<Rect> clip, float alpha) {
     if (o.IsDestroyed() || !o.activeSelf()) return;
-    // One of each per object, looked up without building lists (see the renderer's walk).
+    // One group and one graphic of each kind an object; looked up without building lists.
     if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
     Rect px = ToOutput(frame.World());
     const Mask* mask = o.GetComponent<Mask>();
