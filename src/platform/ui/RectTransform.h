@@ -1,4 +1,4 @@
-// The layout rectangle of a UI object, Unity-style: anchors in the parent's rect, pivot,
+// The layout rectangle of a UI object, as game engines commonly define it: anchors in the parent's rect, pivot,
 // anchored position and size delta, in canvas space (reference pixels, origin bottom-left,
 // y up). It is the layout authority for UI objects: their Transform's position and rotation
 // are ignored, only its localScale applies (scaling about the pivot, down the subtree).
