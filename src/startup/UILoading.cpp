@@ -11,11 +11,6 @@
 #include "platform/core/Time.h"
 #include "startup/GameDataManager.h"
 
-namespace {
-constexpr const char* kStepNames[] = {"remote configuration", "the catalogues", "the player's data",
-                                      "the ads manager"};
-}
-
 void UILoading::Awake() {
   newProgressPercent = 0;
   auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
@@ -67,7 +62,7 @@ void UILoading::GiveUpStepsThatCannotCome() {
     Report(kRemoteConfig);
   }
   if (!reported_[kAds] && engine::Time::realtimeSinceStartup() - dataReadyAt_ >= adsReadyTimeout) {
-    engine::Log::Warning(std::string("UILoading: gave up waiting for ") + kStepNames[kAds] + "; going on without ads");
+    engine::Log::Warning("UILoading: gave up waiting for the ads manager; going on without ads");
     Report(kAds);
   }
 }
