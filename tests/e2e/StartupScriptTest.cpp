@@ -2,6 +2,11 @@
 // services file asks for one, and the "Game" scene at the end; the content validator.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/render/PixelImage.h"
 #include "support/PinaforeRun.h"
 
@@ -49,6 +54,18 @@ TEST(StartupScript, TheConsentFormIsShownAndAnsweredWhenTheRegionNeedsIt) {
   engine::Color button = At(*consent, 300, 1156);
   EXPECT_GT(button.r, 0.8f) << "the Consent button is rose";
   EXPECT_LT(button.g, 0.5f);
+}
+
+TEST(StartupScript, TheAnalyticsCommandListsWhatARunRecorded) {
+  PinaforeFolder folder;
+  ASSERT_EQ(folder.Run("until Canvas/UIMain active timeout 30\n").code, 0);
+  std::string listing = folder.path() / "listing.txt";
+  std::string command = std::string("'") + PINAFORE_BINARY + "' analytics --data-dir '" +
+                        (folder.path() / "data").string() + "' --last 5 > '" + listing + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(listing);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("user_property user_sound_on = True"), std::string::npos) << text;
 }
 
 TEST(StartupScript, ValidateContentPassesOnTheShippedContent) {
