@@ -24,15 +24,15 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/UiBuild.h"
 
 using namespace engine;
 
 namespace {
 
+using scenes::Hex;
+
 // The doll-house palette.
-constexpr Color Hex(unsigned rgb) {
-  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
-}
 constexpr Color kBlush = Hex(0xFCE4EF);     // camera background
 constexpr Color kCard = Hex(0xFFF7FB);
 constexpr Color kPlum = Hex(0x6B3F8F);      // body text

@@ -14,7 +14,7 @@ void BuildStage() {
   auto* cameraObject = engine::SceneObject::Create("Main Camera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->orthographicSize = 9.6f;  // 19.2 world units tall: 100 art pixels a unit at 1920
-  camera->backgroundColor = Hex("#FFE4EF");
+  camera->backgroundColor = Hex(0xFFE4EF);
 
   // The backdrop is drawn at half the reference resolution: 50 pixels a unit fills the view.
   auto* stage = engine::SceneObject::Create("Stage");

@@ -11,18 +11,15 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kInk = Hex("#5B2A4E");
-const engine::Color kRose = Hex("#E8588F");
-
 engine::Slider* BuildProgressBar(engine::SceneObject* parent) {
   auto* bar = Place("ProgressBar", parent, {0.5f, 0}, {760, 44}, {0, 330});
-  AddPanel(bar, Hex("#FFFFFFCC"));
+  AddPanel(bar, HexA(0xFFFFFFCC));
   auto* fill = engine::CreateUIObject("Fill", &bar->sceneObject());
   fill->anchorMin = {0, 0};
   fill->anchorMax = {0, 1};
   fill->pivot = {0, 0.5f};
   fill->sizeDelta = {0, 0};
-  AddPanel(fill, kRose);
+  AddPanel(fill, palette::Rose);
   auto* slider = bar->sceneObject().AddComponent<engine::Slider>();
   slider->fillRect = fill;
   slider->interactable = false;  // it shows progress; the player cannot drag it
@@ -31,11 +28,11 @@ engine::Slider* BuildProgressBar(engine::SceneObject* parent) {
 
 engine::SceneObject* BuildErrorCard(engine::SceneObject* parent, UILoading* loading) {
   auto* card = Place("ErrorPanel", parent, {0.5f, 0.5f}, {900, 520});
-  AddPanel(card, Hex("#FFF7FB"));
-  AddLabel(Place("Title", &card->sceneObject(), {0.5f, 1}, {820, 110}, {0, -30}), "Something went wrong", 54, kInk,
+  AddPanel(card, palette::Card);
+  AddLabel(Place("Title", &card->sceneObject(), {0.5f, 1}, {820, 110}, {0, -30}), "Something went wrong", 54, palette::Ink,
            engine::TextAnchor::MiddleCenter, true);
   loading->errorText = AddLabel(Place("Message", &card->sceneObject(), {0.5f, 1}, {820, 320}, {0, -150}), "", 40,
-                                kInk, engine::TextAnchor::UpperCenter);
+                                palette::Ink, engine::TextAnchor::UpperCenter);
   card->sceneObject().SetActive(false);
   return &card->sceneObject();
 }
@@ -48,16 +45,16 @@ engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* ad
   root->sceneObject().AddComponent<engine::Canvas>();
   auto* screen = Fill("UILoading", &root->sceneObject());
   AddPanel(screen, engine::Color::White())->sprite = engine::Sprite("sprites/ui/loading_background.png");
-  AddLabel(Place("Title", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 200}, {0, 220}), "Pinafore", 150, kRose,
+  AddLabel(Place("Title", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 200}, {0, 220}), "Pinafore", 150, palette::Rose,
            engine::TextAnchor::MiddleCenter, true);
   AddLabel(Place("Tagline", &screen->sceneObject(), {0.5f, 0.5f}, {1000, 90}, {0, 80}),
-           "Dress up  \xC2\xB7  Decorate  \xC2\xB7  Shine", 48, kInk);
+           "Dress up  \xC2\xB7  Decorate  \xC2\xB7  Shine", 48, palette::Ink);
 
   auto* loading = screen->sceneObject().AddComponent<UILoading>();
   loading->adsCenter = adsCenter;
   loading->progressBar = BuildProgressBar(&screen->sceneObject());
   loading->loadingText =
-      AddLabel(Place("LoadingText", &screen->sceneObject(), {0.5f, 0}, {400, 80}, {0, 230}), "0%", 44, kInk);
+      AddLabel(Place("LoadingText", &screen->sceneObject(), {0.5f, 0}, {400, 80}, {0, 230}), "0%", 44, palette::Ink);
   loading->errorPanel = BuildErrorCard(&screen->sceneObject(), loading);
   return &root->sceneObject();
 }

@@ -1,19 +1,8 @@
 #include "scenes/UiBuild.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "platform/core/SceneObject.h"
 
 namespace scenes {
-
-engine::Color Hex(const char* hex) {
-  unsigned long v = std::strtoul(hex + 1, nullptr, 16);
-  bool withAlpha = std::strlen(hex) == 9;
-  unsigned long rgba = withAlpha ? v : (v << 8) | 0xFF;
-  return {((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
-          (rgba & 0xFF) / 255.0f};
-}
 
 engine::RectTransform* Place(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
                              engine::Vector2 size, engine::Vector2 offset) {

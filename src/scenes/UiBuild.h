@@ -13,8 +13,22 @@
 
 namespace scenes {
 
-/// "#RRGGBB" or "#RRGGBBAA" to a colour (builders use literal, known-good texts).
-engine::Color Hex(const char* hex);
+/// 0xRRGGBB to an opaque colour; HexA takes 0xRRGGBBAA.
+constexpr engine::Color Hex(unsigned rgb) {
+  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+}
+constexpr engine::Color HexA(unsigned rgba) {
+  return {((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
+          (rgba & 0xFF) / 255.0f};
+}
+
+/// The start-up screens' palette.
+namespace palette {
+inline constexpr engine::Color Ink = Hex(0x5B2A4E);    // text
+inline constexpr engine::Color Rose = Hex(0xE8588F);   // the name, main buttons, fills
+inline constexpr engine::Color Lilac = Hex(0xB9A2E8);  // second buttons
+inline constexpr engine::Color Card = Hex(0xFFF7FB);   // cards and quiet buttons
+}  // namespace palette
 
 /// A rect of `size` whose pivot sits at `anchor` of the parent, moved by `offset`.
 engine::RectTransform* Place(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,

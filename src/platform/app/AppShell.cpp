@@ -66,8 +66,7 @@ void OpenStorage(const AppOptions& options) {
   Prefs::SetMain(Prefs::Open(DataFolder::Main().Path() / Prefs::kFileName));
   if (!options.assetsDir.empty()) Resources::SetFolder(options.assetsDir);
   // Before any stand-in is first used: they read their behaviour from it.
-  ServicesConfig::SetMain(
-      ServicesConfig::Load(options.servicesPath.empty() ? ServicesConfig::DefaultPath() : options.servicesPath));
+  ServicesConfig::LoadMain(options.servicesPath);
 }
 
 // A headless run has nobody to look at a browser; the address is logged instead.
