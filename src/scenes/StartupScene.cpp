@@ -17,11 +17,13 @@ namespace scenes {
 
 namespace {
 
+/// A manager on its own object, carried into the game scene by its own singleton rule
+/// (read when it wakes, at the end of the build).
 template <class T>
-T* Manager(const char* name, bool survive = true) {
-  auto* object = engine::SceneObject::Create(name);
-  if (survive) engine::DontDestroyOnLoad(object);
-  return object->AddComponent<T>();
+T* Manager(const char* name) {
+  T* manager = engine::SceneObject::Create(name)->AddComponent<T>();
+  manager->dontDestroyOnLoad = true;
+  return manager;
 }
 
 Kova::Scripts::SoundManager* CreateSoundManager() {
@@ -50,14 +52,16 @@ void BuildStartupScene(engine::Scene&) {
   Manager<Kova::ConsentFlow::ConsentFlow>("ConsentFlow");
   CreateConsentDialog();
 
-  auto* bootstrap = Manager<Bootstrap>("Bootstrap", false);
+  auto* bootstrap = engine::SceneObject::Create("Bootstrap")->AddComponent<Bootstrap>();
   bootstrap->gameDataManager = gameData;
   bootstrap->userDataManager = userData;
   bootstrap->soundManager = sound;
   bootstrap->adsManagerObject = HiddenHome("AdsManager");
   bootstrap->adPolicyObject = HiddenHome("MySimpleAdController");
   // The ads manager posts its events on a center of its own, which exists before it wakes.
-  CreateLoadingScreen(Manager<Kova::Utilities::NotificationCenter>("AdsNotificationCenter"));
+  auto* adsCenterObject = engine::SceneObject::Create("AdsNotificationCenter");
+  engine::DontDestroyOnLoad(adsCenterObject);
+  CreateLoadingScreen(adsCenterObject->AddComponent<Kova::Utilities::NotificationCenter>());
 }
 
 void RegisterGameScenes() {
