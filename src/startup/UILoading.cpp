@@ -91,14 +91,15 @@ engine::Routine UILoading::LoadGameScene() {
 
 void UILoading::OnRemoteConfigUnavailable(const Kova::Utilities::Notification&) {
   engine::Log::Info("UILoading: OnRemoteConfigUnavailable");
-  engine::Ref<UILoading> self(this);
-  Kova::Utilities::MainThreadDispatcher::RunOnMainThread([self] {
-    if (auto* s = self.get()) s->Report(kRemoteConfig);
-  });
+  ReportRemoteConfigNextDrain();
 }
 
 void UILoading::OnRemoteConfigUpdated(const Kova::Utilities::Notification&) {
   engine::Log::Info("UILoading: OnRemoteConfigUpdated");
+  ReportRemoteConfigNextDrain();
+}
+
+void UILoading::ReportRemoteConfigNextDrain() {
   engine::Ref<UILoading> self(this);
   Kova::Utilities::MainThreadDispatcher::RunOnMainThread([self] {
     if (auto* s = self.get()) s->Report(kRemoteConfig);

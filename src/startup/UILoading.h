@@ -58,6 +58,8 @@ class UILoading : public engine::Component, public Kova::Utilities::HandlerHost 
   enum Step { kRemoteConfig, kGameData, kUserData, kAds, kStepCount };
 
   void Report(Step step);
+  // The answer counts at the dispatcher's next drain, after whatever the answer started.
+  void ReportRemoteConfigNextDrain();
   void GiveUpStepsThatCannotCome();
   void ShowLoadErrorIfAny();
   engine::Routine LoadGameScene();
