@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/SingleInstance.h"
 #include "framework/TypeName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -41,24 +42,12 @@ class ComponentSingleton : public engine::Component {
   }
 
   void Awake() final {
-    T* self = static_cast<T*>(this);
-    if (T* live = instance_.get()) {
-      if (live != self) engine::Destroy(&sceneObject());
-      return;
-    }
-    instance_ = self;
-    if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&sceneObject());
-    OnAwake();
-  }
-  void OnDestroy() final {
-    if (instance_.get() == static_cast<T*>(this) || !instance_) instance_ = nullptr;
-    OnDestroyed();
+    if (Kova::Utilities::ClaimSingleInstance(instance_, static_cast<T*>(this), dontDestroyOnLoad)) OnAwake();
   }
 
  protected:
   virtual engine::Routine Loader() = 0;
   virtual void OnAwake() {}
-  virtual void OnDestroyed() {}
 
   engine::RoutineHandle _initDelayRoutine;
   engine::RoutineHandle _loaderRoutine;

@@ -1,9 +1,10 @@
 // Base of the managers that exist once and are reached through T::Instance(): found in
 // the loaded scenes (hidden ones too) or created on a scene object named after T. A second
 // instance destroys its own scene object when it wakes up. Subclasses put their own
-// wake-up work in OnAwake and teardown in OnDestroyed. Main thread only.
+// wake-up work in OnAwake. Main thread only.
 #pragma once
 
+#include "framework/SingleInstance.h"
 #include "framework/TypeName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -32,23 +33,11 @@ class SingletonComponent : public engine::Component {
   bool dontDestroyOnLoad = false;
 
   void Awake() final {
-    T* self = static_cast<T*>(this);
-    if (T* live = instance_.get(); live && live != self) {
-      engine::Destroy(&sceneObject());
-      return;
-    }
-    instance_ = self;
-    if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&sceneObject());
-    OnAwake();
-  }
-  void OnDestroy() final {
-    if (instance_.get() == static_cast<T*>(this) || !instance_) instance_ = nullptr;
-    OnDestroyed();
+    if (ClaimSingleInstance(instance_, static_cast<T*>(this), dontDestroyOnLoad)) OnAwake();
   }
 
  protected:
   virtual void OnAwake() {}
-  virtual void OnDestroyed() {}
 
  private:
   static inline engine::Ref<T> instance_;

@@ -74,7 +74,7 @@ void RemoteConfigManager::OnEnable() {
   Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, IFirebaseObserver::Events::OnFirebaseAvailable);
 }
 
-void RemoteConfigManager::OnDestroyed() {
+void RemoteConfigManager::OnDestroy() {
   if (listenerId_) engine::sdk::GetRemoteConfig().RemoveUpdateListener(listenerId_);
   listenerId_ = 0;
 }

@@ -41,7 +41,7 @@ class RemoteConfigManager : public Utilities::SingletonComponent<RemoteConfigMan
 
  protected:
   void OnAwake() override;
-  void OnDestroyed() override;
+  void OnDestroy() override;
 
  private:
   std::string KeyPrefix() const;
