@@ -8,7 +8,7 @@
 #include <sstream>
 #include <variant>
 
-#include "ScratchDir.h"
+#include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
 
 using engine::Prefs;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ScratchDir.h"
+#include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
 
 using engine::DataFolder;

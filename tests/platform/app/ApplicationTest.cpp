@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "ScratchDir.h"
+#include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
 
 using engine::Application;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <thread>
 
-#include "ScratchDir.h"
+#include "platform/ScratchDir.h"
 #include "platform/core/MainQueue.h"
 #include "support/LocalHttpServer.h"
 

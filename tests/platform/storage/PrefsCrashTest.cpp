@@ -9,7 +9,7 @@
 #include <chrono>
 #include <random>
 
-#include "ScratchDir.h"
+#include "platform/ScratchDir.h"
 #include "platform/storage/Prefs.h"
 #include "support/KilledChild.h"
 
