@@ -5,7 +5,7 @@ PINAFORE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgl1-mesa-dri fonts-dejavu-core librsvg2-bin vorbis-tools python3
+  libgl1-mesa-dri fonts-dejavu-core librsvg2-bin pngquant optipng vorbis-tools python3
 )
 
 pinafore_install_deps() {
