@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -40,18 +41,12 @@ MainThreadDispatcher* MainThreadDispatcher::Instance() {
 }
 
 void MainThreadDispatcher::Awake() {
-  if (auto* live = Recorded().get(); live && live != this) {
-    engine::Destroy(this);
-    return;
-  }
-  Recorded() = this;
-  engine::DontDestroyOnLoad(&sceneObject());
+  if (!ClaimSingleInstance(Recorded(), this, true)) return;
   hook_ = engine::Engine::Current().AddHook(engine::FramePhase::Dispatch, [this] { Drain(); });
 }
 
 void MainThreadDispatcher::OnDestroy() {
   if (hook_) engine::Engine::Current().RemoveHook(hook_);
-  if (Recorded().SameTarget(engine::Ref<MainThreadDispatcher>(this))) Recorded() = nullptr;
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {

@@ -1,8 +1,10 @@
 #include "framework/NotificationCenter.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "framework/MainThreadDispatcher.h"
+#include "framework/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -23,10 +25,16 @@ engine::Ref<NotificationCenter>& DefaultRef() {
 NotificationCenter* NotificationCenter::DefaultCenter() {
   std::lock_guard lock(CreationLock());
   if (auto* live = DefaultRef().get()) return live;
-  auto* object = engine::SceneObject::Create("Default Notification Center");
-  auto* center = object->AddComponent<NotificationCenter>();
-  DefaultRef() = center;
-  engine::DontDestroyOnLoad(object);
+  // Creating scene objects is main-thread work; the start-up scene asks first.
+  if (!engine::Engine::IsMainThread()) {
+    assert(false && "DefaultCenter first asked for on another thread");
+    engine::Log::Error("NotificationCenter: the default center does not exist yet on this thread");
+    return nullptr;
+  }
+  auto* center = engine::SceneObject::Create("Default Notification Center")->AddComponent<NotificationCenter>();
+  ClaimSingleInstance(DefaultRef(), center, true);
+  // Posts from other threads are delivered by the dispatcher, which they cannot create.
+  MainThreadDispatcher::Instance();
   return center;
 }
 

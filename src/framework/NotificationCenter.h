@@ -23,7 +23,8 @@ namespace Kova::Utilities {
 class NotificationCenter : public engine::Component {
  public:
   /// The shared center, created on "Default Notification Center" (surviving scene
-  /// changes) when missing. Main thread.
+  /// changes), together with the dispatcher, when missing. Any thread once the main thread
+  /// has created it; before that, other threads get nullptr (an error).
   static NotificationCenter* DefaultCenter();
 
   /// Main thread. An observer is listed at most once per name.

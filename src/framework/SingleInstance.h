@@ -1,4 +1,5 @@
-// The wake-up rule shared by the single-instance bases (SingletonComponent, ComponentSingleton):
+// The wake-up rule shared by the single-instance bases (SingletonComponent, ComponentSingleton),
+// the main-thread dispatcher and the default notification center:
 // the first instance records itself; a later one removes its own scene object. A recorded
 // instance needs no clearing when it goes: its Ref reads as empty from then on.
 #pragma once

@@ -195,4 +195,34 @@ TEST(NotificationCenterThreads, PostsFromManyThreadsAreAllDelivered) {
   EXPECT_EQ(l->pings, kThreads * kPosts);
 }
 
+// Workers (ad and service callbacks) reach the center through DefaultCenter() while the main
+// thread keeps creating and destroying objects, which grows the engine's object table.
+TEST(NotificationCenterThreads, WorkersFindTheDefaultCenterWhileTheMainThreadCreatesObjects) {
+  engine::Log::SetEchoToStderr(false);
+  testing_support::TestEngine test;
+  auto* l = engine::SceneObject::Create("L")->AddComponent<Listener>();
+  NotificationCenter::DefaultCenter()->AddObserver(l, "OnPing");
+  constexpr int kThreads = 3, kPosts = 300;
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < kPosts; ++i) NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnPing", i);
+    });
+  go = true;
+  // Enough objects to need more room in the table than a first block gives.
+  for (int round = 0; round < 10; ++round) {
+    for (int i = 0; i < 800; ++i) {
+      auto* o = engine::SceneObject::Create("Filler");
+      if (i % 3 == 0) engine::Destroy(o);
+    }
+    test.Frames(1);
+  }
+  for (auto& t : threads) t.join();
+  test.Frames(1);
+  engine::Log::SetEchoToStderr(true);
+  EXPECT_EQ(l->pings, kThreads * kPosts);
+}
+
 }  // namespace

@@ -88,6 +88,7 @@ class FakeConsent : public engine::sdk::Consent {
   }
   engine::sdk::ConsentStatus GetConsentStatus() const override { return status; }
   bool CanRequestAds() const override { return canRequestAds; }
+  bool CanShowPersonalizedAds() const override { return canShowPersonalizedAds; }
   void LoadAndShowConsentFormIfRequired(Done dismissed) override { pendingForm = std::move(dismissed); }
   engine::sdk::PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override {
     return privacy;
@@ -101,6 +102,7 @@ class FakeConsent : public engine::sdk::Consent {
 
   engine::sdk::ConsentStatus status = engine::sdk::ConsentStatus::NotRequired;
   bool canRequestAds = true;
+  bool canShowPersonalizedAds = true;
   engine::sdk::PrivacyOptionsRequirementStatus privacy = engine::sdk::PrivacyOptionsRequirementStatus::NotRequired;
   std::optional<engine::sdk::ConsentRequestParameters> lastParameters;
   Done pendingUpdate;

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -10,7 +11,8 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Written by the main thread; workers read it to tell whether they are the main thread.
+std::atomic<Engine*> g_current{nullptr};
 // A long stall (a debugger, a blocking load) must not turn into one huge game step.
 constexpr double kMaxMeasuredStep = 0.25;
 constexpr double kDefaultStep = 1.0 / 60.0;
@@ -60,7 +62,10 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-bool Engine::IsMainThread() { return g_current && std::this_thread::get_id() == g_current->mainThread_; }
+bool Engine::IsMainThread() {
+  Engine* current = g_current.load();
+  return current && std::this_thread::get_id() == current->mainThread_;
+}
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHook_++;
@@ -71,10 +76,17 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 void Engine::RemoveHook(int id) { hooks_.erase(id); }
 
 void Engine::RunHooks(FramePhase phase) {
-  std::vector<std::function<void()>> due;
+  // Hooks added during the walk wait for the next frame; one removed earlier in the walk
+  // is skipped. The call runs on a copy, so a hook may remove itself.
+  std::vector<int> due;
   for (auto& [id, entry] : hooks_)
-    if (entry.first == phase) due.push_back(entry.second);
-  for (auto& h : due) h();
+    if (entry.first == phase) due.push_back(id);
+  for (int id : due) {
+    auto it = hooks_.find(id);
+    if (it == hooks_.end()) continue;
+    auto hook = it->second.second;
+    hook();
+  }
 }
 
 void Engine::Step(int frames) {

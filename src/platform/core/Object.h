@@ -5,9 +5,12 @@
 //
 // Every object owns a slot in one table; a slot's generation changes when its object is
 // freed, so a handle made before reads as empty, also once the slot holds a new object.
-// Copying a Ref is plain data (safe on any thread); reading one is main-thread only.
+// Copying a Ref is plain data and resolving one is safe on any thread (a worker may find
+// the default center); using what it resolves to is main-thread work.
 #pragma once
 
+#include <atomic>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -28,17 +31,17 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   /// True once Destroy was called on this object (or on a scene object holding it).
-  bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyed() const { return destroyed_.load(std::memory_order_relaxed); }
   ObjectId Id() const { return id_; }
   /// The live (not yet freed) object with that id, or nullptr.
   static Object* Resolve(ObjectId id);
 
  protected:
-  void MarkDestroyed() { destroyed_ = true; }
+  void MarkDestroyed() { destroyed_.store(true, std::memory_order_relaxed); }
 
  private:
   ObjectId id_;
-  bool destroyed_ = false;
+  std::atomic<bool> destroyed_{false};
 };
 
 /// A weak, typed handle to a scene object or component.
@@ -60,8 +63,17 @@ class Ref {
     if (!o || o->IsDestroyed()) return nullptr;
     return ptr_;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// Reaching through an empty handle is a fault of the caller: check it first.
+  T* operator->() const {
+    T* target = get();
+    assert(target && "Ref used while empty");
+    return target;
+  }
+  T& operator*() const {
+    T* target = get();
+    assert(target && "Ref used while empty");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   /// Whether both handles were made from the same object (also once it is gone; a new
   /// object in the same place is a different target).

@@ -50,17 +50,19 @@ void Step(Routine::Handle h) {
   if (WaitIsOver(p)) h.resume();
 }
 
-}  // namespace
-
-void Routine::promise_type::unhandled_exception() {
+void LogFailure(const std::exception_ptr& failure) {
   try {
-    throw;
+    std::rethrow_exception(failure);
   } catch (const std::exception& e) {
     Log::Error(std::string("Routine failed: ") + e.what());
   } catch (...) {
     Log::Error("Routine failed with an unknown error");
   }
 }
+
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() { failure = std::current_exception(); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
@@ -80,6 +82,10 @@ bool Routine::NestedAwaiter::await_suspend(Handle parent) {
   if (routine.handle_.done()) return false;
   parent.promise().child = routine.handle_;
   return true;
+}
+
+void Routine::NestedAwaiter::await_resume() const {
+  if (routine.handle_ && routine.handle_.promise().failure) std::rethrow_exception(routine.handle_.promise().failure);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, Routine::WaitKind::NextFrame); }
@@ -106,6 +112,8 @@ void WaitRoutine::await_suspend(Routine::Handle h) const {
 
 bool RoutineHandle::IsRunning() const { return state_ && !state_->done; }
 
+RoutineEnd RoutineHandle::End() const { return state_ ? state_->end : RoutineEnd::Stopped; }
+
 RoutineState::~RoutineState() {
   if (root) root.destroy();
 }
@@ -118,19 +126,30 @@ RoutineHandle RoutineRunner::Start(Routine routine) {
   state->running = true;
   state->root.resume();
   state->running = false;
-  if (state->root.done() || state->stopRequested) Finish(state);
+  FinishIfOver(state);
   RoutineHandle handle{state};
   RemoveDone();
   return handle;
 }
 
-void RoutineRunner::Finish(const std::shared_ptr<RoutineState>& state) {
+void RoutineRunner::FinishIfOver(const std::shared_ptr<RoutineState>& state) {
+  if (state->root.done()) {
+    const std::exception_ptr& failure = state->root.promise().failure;
+    if (failure) LogFailure(failure);
+    Finish(state, failure ? RoutineEnd::Failed : RoutineEnd::Completed);
+  } else if (state->stopRequested) {
+    Finish(state, RoutineEnd::Stopped);
+  }
+}
+
+void RoutineRunner::Finish(const std::shared_ptr<RoutineState>& state, RoutineEnd end) {
   if (state->running) {
     // Stopped from inside its own step: the frame is released once the step suspends.
     state->stopRequested = true;
     return;
   }
   state->done = true;
+  state->end = end;
   if (state->root) {
     state->root.destroy();
     state->root = {};
@@ -144,14 +163,14 @@ void RoutineRunner::RemoveDone() {
 void RoutineRunner::Stop(const RoutineHandle& handle) {
   const auto& state = handle.State();
   if (!state || state->done) return;
-  Finish(state);
+  Finish(state, RoutineEnd::Stopped);
   if (!state->running) RemoveDone();
 }
 
 void RoutineRunner::StopAll() {
   auto snapshot = routines_;
   for (auto& s : snapshot)
-    if (!s->done) Finish(s);
+    if (!s->done) Finish(s, RoutineEnd::Stopped);
   RemoveDone();
 }
 
@@ -162,7 +181,7 @@ void RoutineRunner::Tick() {
     s->running = true;
     Step(s->root);
     s->running = false;
-    if (s->root.done() || s->stopRequested) Finish(s);
+    FinishIfOver(s);
   }
   RemoveDone();
 }

@@ -9,7 +9,9 @@
 // StartRoutine runs the first step at once, up to the first wait. A suspended routine
 // is resumed no earlier than the next frame, after Update. A routine ends when it
 // returns, when it is stopped, when its component is destroyed or when its scene object
-// is deactivated. Exceptions inside a routine are logged and end that routine.
+// is deactivated; its handle then tells how it ended (completed, stopped or failed). An
+// exception ends the routine that threw it and comes out of the co_await of every routine
+// nesting it, so an awaiting routine may catch it; one that reaches the top is logged.
 //
 // g++ 12 destroys some temporaries of a co_await expression twice: aggregates built there
 // (so the awaiters that hold something have constructors) and capturing lambdas. Name an
@@ -17,6 +19,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -38,6 +41,7 @@ class Routine {
     std::function<bool()> predicate;
     std::weak_ptr<RoutineState> other;
     Handle child;  // a nested routine this one waits for (owned by the awaiting expression)
+    std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -73,7 +77,8 @@ struct Routine::NestedAwaiter {
   Routine routine;
   bool await_ready() const noexcept { return !routine.handle_ || routine.handle_.done(); }
   bool await_suspend(Handle parent);
-  void await_resume() const noexcept {}
+  /// Passes a failure of the nested routine on to the awaiting one.
+  void await_resume() const;
 };
 
 inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
@@ -110,6 +115,10 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
+/// How a started routine ended: returned, was stopped (also by its component going away or
+/// its object being deactivated), or let an exception out.
+enum class RoutineEnd { Running, Completed, Stopped, Failed };
+
 /// A started routine as its starter sees it: set from StartRoutine until cleared, also
 /// after the routine has ended. Empty handles are harmless everywhere.
 class RoutineHandle {
@@ -118,6 +127,8 @@ class RoutineHandle {
   explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
   /// True while the routine has neither finished nor been stopped.
   bool IsRunning() const;
+  /// Running while it runs; an empty handle reads as Stopped (nothing runs).
+  RoutineEnd End() const;
   explicit operator bool() const { return state_ != nullptr; }
   const std::shared_ptr<RoutineState>& State() const { return state_; }
 
@@ -138,6 +149,7 @@ struct WaitRoutine {
 struct RoutineState {
   Routine::Handle root;
   bool done = false;
+  RoutineEnd end = RoutineEnd::Running;
   bool running = false;
   bool stopRequested = false;
   ~RoutineState();

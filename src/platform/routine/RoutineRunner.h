@@ -19,7 +19,9 @@ class RoutineRunner {
   bool Empty() const { return routines_.empty(); }
 
  private:
-  void Finish(const std::shared_ptr<RoutineState>& state);
+  /// Ends a routine that returned, failed or was asked to stop during its step.
+  void FinishIfOver(const std::shared_ptr<RoutineState>& state);
+  void Finish(const std::shared_ptr<RoutineState>& state, RoutineEnd end);
   void RemoveDone();
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -38,6 +38,9 @@ class Consent {
   virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Done done) = 0;
   virtual ConsentStatus GetConsentStatus() const = 0;
   virtual bool CanRequestAds() const = 0;
+  /// Whether ads may be chosen from what is known about the player, from the stored choice:
+  /// false after a refusal and while a required choice is missing.
+  virtual bool CanShowPersonalizedAds() const = 0;
   /// Shows the consent form when the status is Required; `dismissed` runs when it closes
   /// (at once, later, when no form is needed).
   virtual void LoadAndShowConsentFormIfRequired(Done dismissed) = 0;

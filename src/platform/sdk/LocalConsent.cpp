@@ -50,6 +50,14 @@ bool LocalConsent::CanRequestAds() const {
   return status_ == ConsentStatus::NotRequired || status_ == ConsentStatus::Obtained;
 }
 
+bool LocalConsent::CanShowPersonalizedAds() const {
+  // A refusal stays a refusal even where the region asks for no form.
+  auto stored = Prefs::Main().GetString(kChoiceKey);
+  if (stored == "declined") return false;
+  if (stored == "accepted") return true;
+  return status_ == ConsentStatus::NotRequired;
+}
+
 void LocalConsent::LoadAndShowConsentFormIfRequired(Done dismissed) {
   if (status_ != ConsentStatus::Required) {
     Answer(dismissed, std::nullopt);

@@ -23,6 +23,7 @@ class LocalConsent : public Consent {
   void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Done done) override;
   ConsentStatus GetConsentStatus() const override { return status_; }
   bool CanRequestAds() const override;
+  bool CanShowPersonalizedAds() const override;
   void LoadAndShowConsentFormIfRequired(Done dismissed) override;
   PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override { return privacy_; }
   void ShowPrivacyOptionsForm(Done done) override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -150,7 +151,67 @@ TEST_F(Routines, AFailureIsLoggedAndEndsOnlyThatRoutine) {
   test.Frames(2);
   EXPECT_TRUE(log.Contains("Routine failed: boom"));
   EXPECT_FALSE(bad.IsRunning());
+  EXPECT_EQ(bad.End(), engine::RoutineEnd::Failed);
   EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Routines, TheHandleTellsHowTheRoutineEnded) {
+  int ticks = 0;
+  std::vector<int> out;
+  auto completed = host->StartRoutine(Steps(out));
+  auto stopped = host->StartRoutine(Forever(ticks));
+  auto byDeactivation = engine::SceneObject::Create("Other")->AddComponent<Host>();
+  auto deactivated = byDeactivation->StartRoutine(Forever(ticks));
+  EXPECT_EQ(completed.End(), engine::RoutineEnd::Running);
+  host->StopRoutine(stopped);
+  byDeactivation->sceneObject().SetActive(false);
+  test.Frames(7);
+  EXPECT_EQ(completed.End(), engine::RoutineEnd::Completed);
+  EXPECT_EQ(stopped.End(), engine::RoutineEnd::Stopped);
+  EXPECT_EQ(deactivated.End(), engine::RoutineEnd::Stopped);
+  EXPECT_EQ(engine::RoutineHandle{}.End(), engine::RoutineEnd::Stopped);
+}
+
+Routine ThrowsAtOnce() {
+  throw std::runtime_error("at once");
+  co_return;
+}
+
+// Awaits a failing routine, either one failing in its first step or a later one.
+Routine Awaits(bool later, bool catchIt, std::string& caught, int& after) {
+  try {
+    if (later)
+      co_await Throws();
+    else
+      co_await ThrowsAtOnce();
+  } catch (const std::runtime_error& e) {
+    caught = e.what();
+    if (!catchIt) throw;
+  }
+  ++after;
+}
+
+TEST_F(Routines, ANestedFailureReachesTheAwaitingRoutine) {
+  for (bool later : {false, true}) {
+    SCOPED_TRACE(later ? "fails in a later step" : "fails in its first step");
+    engine::LogCapture log;
+    std::string caught;
+    int after = 0;
+    auto caughtIt = host->StartRoutine(Awaits(later, true, caught, after));
+    test.Frames(2);
+    EXPECT_EQ(caught, later ? "boom" : "at once");
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(caughtIt.End(), engine::RoutineEnd::Completed);
+    EXPECT_FALSE(log.Contains("Routine failed"));
+
+    caught.clear();
+    auto passedOn = host->StartRoutine(Awaits(later, false, caught, after));
+    test.Frames(2);
+    EXPECT_FALSE(caught.empty());
+    EXPECT_EQ(after, 1) << "the awaiting routine ends where the failure reached it";
+    EXPECT_EQ(passedOn.End(), engine::RoutineEnd::Failed);
+    EXPECT_TRUE(log.Contains(later ? "Routine failed: boom" : "Routine failed: at once"));
+  }
 }
 
 TEST_F(Routines, WaitUntilAndWaitRoutine) {

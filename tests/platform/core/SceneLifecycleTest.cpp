@@ -161,3 +161,26 @@ TEST_F(SceneLifecycle, SingleModeLoadKeepsOnlySurvivors) {
 }
 
 }  // namespace
+
+TEST_F(SceneLifecycle, AHookRemovedEarlierInTheSameWalkDoesNotRun) {
+  std::vector<std::string> ran;
+  auto& engine = test.engine();
+  int second = 0;
+  int first = engine.AddHook(engine::FramePhase::Input, [&] {
+    ran.push_back("first");
+    engine.RemoveHook(second);
+    engine.AddHook(engine::FramePhase::Input, [&] { ran.push_back("added"); });
+  });
+  second = engine.AddHook(engine::FramePhase::Input, [&] { ran.push_back("second"); });
+  int self = 0;
+  self = engine.AddHook(engine::FramePhase::Input, [&] {
+    ran.push_back("self");
+    engine.RemoveHook(self);
+  });
+  test.Frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "self"})) << "an added hook waits for the next frame";
+  engine.RemoveHook(first);
+  ran.clear();
+  test.Frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"added"}));
+}

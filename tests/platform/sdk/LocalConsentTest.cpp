@@ -131,3 +131,37 @@ TEST_F(LocalConsentTest, FailuresAreErrors) {
   ASSERT_TRUE(form && *form);
   EXPECT_FALSE(noDialog.CanRequestAds());
 }
+
+TEST_F(LocalConsentTest, PersonalisedAdsFollowTheStoredChoice) {
+  struct Case {
+    bool formRequired;
+    const char* stored;  // nullptr: nothing stored
+    bool personalised;
+  };
+  const Case cases[] = {
+      {true, nullptr, false},    {true, "accepted", true},    {true, "declined", false},
+      {false, nullptr, true},    {false, "declined", false},  {false, "accepted", true},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::SetMain(engine::Prefs::InMemory());
+    if (c.stored) engine::Prefs::Main().SetString(LocalConsent::kChoiceKey, c.stored);
+    LocalConsent consent(c.formRequired);
+    Update(consent);
+    EXPECT_EQ(consent.CanShowPersonalizedAds(), c.personalised)
+        << "form required " << c.formRequired << ", stored " << (c.stored ? c.stored : "nothing");
+  }
+}
+
+TEST_F(LocalConsentTest, ARefusalInThePrivacyOptionsTurnsPersonalisedAdsOff) {
+  LocalConsent consent(true);
+  Update(consent);
+  consent.LoadAndShowConsentFormIfRequired([](const auto&) {});
+  presenter.Answer(ConsentAnswer::Accepted);
+  test.Frames(1);
+  EXPECT_TRUE(consent.CanShowPersonalizedAds());
+  consent.ShowPrivacyOptionsForm([](const auto&) {});
+  presenter.Answer(ConsentAnswer::Declined);
+  test.Frames(1);
+  EXPECT_FALSE(consent.CanShowPersonalizedAds());
+  EXPECT_TRUE(consent.CanRequestAds());
+}
