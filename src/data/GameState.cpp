@@ -20,21 +20,16 @@ void GameState::ChangeScreen(GameScreen gameScreen) {
   if (screen == GameScreen::Home) Post(data_events::ItemEvent(ItemType::Background));
 }
 
-void GameState::ChangeCategory(const ItemCategoryData* categoryData) {
-  if (screen != GameScreen::Home) {
-    engine::Log::Warning("GameState.ChangeCategory: an item category chosen on screen " +
-                         std::string(GameScreenName(screen)) + "; ignored");
-    return;
-  }
-  currentItemCategory = categoryData;
-  Post(OnCategoryChangeEvent);
-}
+void GameState::ChangeCategory(const ItemCategoryData* categoryData) { Select(categoryData, nullptr); }
 
-void GameState::ChangeCategory(const DressCategoryData* categoryData) {
-  if (screen == GameScreen::Home) {
-    engine::Log::Warning("GameState.ChangeCategory: a dress category chosen on the home screen; ignored");
-    return;
-  }
-  currentDressCategory = categoryData;
+void GameState::ChangeCategory(const DressCategoryData* categoryData) { Select(nullptr, categoryData); }
+
+void GameState::Select(const ItemCategoryData* item, const DressCategoryData* dress) {
+  // A category of the other kind (a reward unlocked after the player changed screen) leaves
+  // the screen's field empty; the change is announced all the same.
+  if (screen == GameScreen::Home)
+    currentItemCategory = item;
+  else
+    currentDressCategory = dress;
   Post(OnCategoryChangeEvent);
 }

@@ -31,10 +31,12 @@ class GameState {
   /// posts "OnBackgroundDataChanged" so the background views show the saved background.
   void ChangeScreen(GameScreen gameScreen);
 
-  /// On the home screen: selects an item category and posts "OnCategoryChange". On another
-  /// screen this is a caller's mistake: it is logged and nothing changes.
+  /// Stores the category in the field of the current screen (the item category on Home,
+  /// the dress category elsewhere) and posts "OnCategoryChange". A category of the other
+  /// kind empties that field.
   void ChangeCategory(const ItemCategoryData* categoryData);
-  /// In dress-up and show: selects a dress category and posts "OnCategoryChange". On the
-  /// home screen it is logged and nothing changes.
   void ChangeCategory(const DressCategoryData* categoryData);
+
+ private:
+  void Select(const ItemCategoryData* item, const DressCategoryData* dress);
 };

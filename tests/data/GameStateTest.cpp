@@ -69,18 +69,21 @@ TEST_F(GameStateTest, CategoryGoesToTheFieldOfTheScreenAndTheOtherKeepsItsValue)
   EXPECT_EQ(state.currentItemCategory, &pets);
 }
 
-TEST_F(GameStateTest, ACategoryOfTheWrongKindForTheScreenChangesNothingAndPostsNothing) {
-  engine::LogCapture log;
-  DressCategoryData hats;
-  state.ChangeCategory(&hats);  // on Home
-  state.screen = GameScreen::Show;
+TEST_F(GameStateTest, TheScreenDecidesWhichFieldIsSetAndTheChangeIsAlwaysAnnounced) {
   ItemCategoryData pets;
+  DressCategoryData hats;
   state.ChangeCategory(&pets);
+  state.ChangeScreen(GameScreen::DollBuild);
+  state.ChangeCategory(&hats);
   test.Frames(1);
-  EXPECT_EQ(state.currentDressCategory, nullptr);
-  EXPECT_EQ(state.currentItemCategory, nullptr);
-  EXPECT_TRUE(recorder->names.empty());
-  EXPECT_EQ(log.Count("GameState.ChangeCategory"), 2);
+  recorder->names.clear();
+  // A rewarded unlock finishing after the player went back Home still announces its category.
+  state.ChangeScreen(GameScreen::Home);
+  state.ChangeCategory(&hats);
+  test.Frames(1);
+  EXPECT_EQ(state.currentItemCategory, nullptr) << "the home screen's field holds no dress category";
+  EXPECT_EQ(state.currentDressCategory, &hats);
+  EXPECT_EQ(recorder->names, (std::vector<std::string>{"OnScreenChange", "OnBackgroundDataChanged", "OnCategoryChange"}));
 }
 
 // A stage-change handler reached through the interface's table, as the panels will be.
