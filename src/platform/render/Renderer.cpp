@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldDrawable.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/TextRasterizer.h"
 
@@ -21,8 +23,11 @@ namespace engine {
 namespace {
 Renderer* g_current = nullptr;
 
+// A sprite renderer or a drawable of its own (a skeleton).
 struct SpriteEntry {
   const SpriteRenderer* renderer;
+  WorldDrawable* drawable;
+  int sortingOrder;
   float z;
   int treeIndex;
 };
@@ -32,7 +37,9 @@ struct SpriteEntry {
 void CollectSprites(const SceneObject& o, std::vector<SpriteEntry>& out, int& index) {
   if (o.IsDestroyed() || !o.activeSelf()) return;
   if (SpriteRenderer* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite.valid())
-    out.push_back({sr, 0, index++});
+    out.push_back({sr, nullptr, sr->sortingOrder, 0, index++});
+  else if (WorldDrawable* d = o.GetComponent<WorldDrawable>(); d && d->enabled())
+    out.push_back({nullptr, d, d->sortingOrder, 0, index++});
   for (int i = 0, n = o.ChildCount(); i < n; ++i) CollectSprites(*o.Child(i), out, index);
 }
 
@@ -46,9 +53,9 @@ void SpritesInDrawOrder(const SceneObject* only, std::vector<SpriteEntry>& out) 
     for (Scene* s : Engine::Current().Scenes().LoadedScenes())
       for (SceneObject* root : s->Roots()) CollectSprites(*root, out, index);
   }
-  for (auto& e : out) e.z = e.renderer->transform().position().z;
+  for (auto& e : out) e.z = (e.renderer ? e.renderer->transform() : e.drawable->transform()).position().z;
   std::sort(out.begin(), out.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.z != b.z) return a.z > b.z;
     return a.treeIndex < b.treeIndex;
   });
@@ -157,6 +164,10 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
   static std::vector<SpriteEntry> entries;  // reused: main thread only
   SpritesInDrawOrder(only, entries);
   for (const SpriteEntry& e : entries) {
+    if (e.drawable) {
+      stats_.drawCalls += e.drawable->DrawWorld(*this, view);
+      continue;
+    }
     const SpriteRenderer& sr = *e.renderer;
     const Texture* tex = textures_->Get(sr.sprite.texture);
     if (!tex) continue;
@@ -171,6 +182,7 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
     if (sr.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
     DrawQuad(tex, corners, uv, sr.color);
     ++stats_.sprites;
+    ++stats_.drawCalls;
   }
 }
 
@@ -182,6 +194,13 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect u
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, v, 4, kIndices, 6);
+}
+
+void Renderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
+                             int indexCount) {
+  static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
+  SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
+                     vertexCount, indices, indexCount);
 }
 
 void Renderer::FillRect(Rect px, Color color) {

@@ -10,6 +10,7 @@
 //   engine::SavePng(renderer.CaptureFrame(), "shot.png");
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,13 @@ namespace engine {
 
 class Camera;
 class SceneObject;
+
+/// One corner of a textured triangle: output pixels, a tint, texture coordinates 0..1.
+struct Vertex2D {
+  Vector2 position;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  Vector2 uv;
+};
 class TextRasterizer;
 
 struct RendererConfig {
@@ -69,12 +77,16 @@ class Renderer {
   struct Stats {
     int sprites = 0;   // world sprites drawn in the last Draw
     int graphics = 0;  // UI images and texts drawn in the last Draw
+    int drawCalls = 0;  // world geometry calls of the last Draw
   };
   const Stats& stats() const { return stats_; }
 
   // Drawing primitives in output pixels, used by the canvas painter.
   /// A textured quad: corners top-left, top-right, bottom-right, bottom-left; uv in 0..1.
   void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint);
+  /// Textured triangles in output pixels, one call to the GPU (skeletons batch a texture run).
+  void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
+                     int indexCount);
   void FillRect(Rect px, Color color);
   /// Limits drawing to `px` (intersected with nothing; callers intersect nested clips); nullopt lifts it.
   void SetClip(std::optional<Rect> px);

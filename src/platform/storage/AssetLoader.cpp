@@ -7,13 +7,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/storage/Resources.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/storage/SpriteLoader.h"
 
 namespace engine {
 namespace {
 
 struct Registry {
-  std::unordered_map<std::string, AssetLoader::KindLoader> kinds{{".png", &SpriteLoader::Load}};
+  std::unordered_map<std::string, AssetLoader::KindLoader> kinds{{".png", &SpriteLoader::Load}, {".skel", &SkeletonData::Load}};
   std::unordered_map<std::string, AssetHandle> loads;
 };
 

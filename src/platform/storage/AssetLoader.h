@@ -1,7 +1,7 @@
 // The addressable asset loader: an asset id is a file path under the content folder
 // ("sprites/dress/body_01.png"), optionally with a sub-object ("sprites/ui/icons.png" +
 // "icon_1", a cell of a sprite sheet). Each file kind (by extension) has a kind loader in a
-// registry, so new kinds (skeleton templates) plug in without touching callers.
+// registry, so new kinds plug in without touching callers (".png" sprites, ".skel" skeleton templates).
 // Main thread only. Loaded assets stay loaded for the whole run; a failed load stays failed.
 //
 //   auto sprite = std::dynamic_pointer_cast<const engine::SpriteAsset>(engine::AssetLoader::Load(id));
@@ -26,7 +26,7 @@ class AssetLoader {
       const std::filesystem::path& file, std::string_view subObject, std::string& error)>;
 
   /// `extension` includes the dot and is compared in lower case (".png"). Replaces an earlier
-  /// loader of the same kind. The PNG sprite loader is registered from the start.
+  /// loader of the same kind. The sprite and skeleton loaders are registered from the start.
   static void RegisterKind(std::string extension, KindLoader loader);
 
   /// The asset now: already loaded, finished at once when a load of it is pending, else loaded

@@ -1,0 +1,20 @@
+// A world-space component that draws its own triangles (skeletons): the renderer calls it
+// in the same draw order as sprite renderers (sortingOrder, then z, then tree order).
+// Used by SkeletonAnimation. Rule: draw only through the Renderer it is handed.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+class Renderer;
+
+class WorldDrawable : public Component {
+ public:
+  int sortingOrder = 0;
+  /// Draws the component through `view`; returns how many draw calls it made.
+  virtual int DrawWorld(Renderer& renderer, const Camera::View& view) = 0;
+};
+
+}  // namespace engine
