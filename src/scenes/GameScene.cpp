@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -32,7 +33,8 @@ void BuildGameScene(engine::Scene&) {
   canvas->Stretch();
   canvas->sceneObject().AddComponent<engine::Canvas>();
   // The screens of the game are added here by the screen manager.
-  Fill("UIMain", &canvas->sceneObject());
+  auto* home = Fill("UIMain", &canvas->sceneObject());
+  PlaceRewardScreens(&canvas->sceneObject(), &home->sceneObject());
 }
 
 }  // namespace scenes

@@ -1,0 +1,51 @@
+#include "rewards/BtnDaily.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "rewards/RewardSave.h"
+
+void BtnDaily::Start() {
+  if (!userData) userData = &rewards::LoadedSave();
+  if (!dailyInitData) dailyInitData = &DailyInitData::Instance();
+  UnlockDueDay();
+  Refresh();
+}
+
+void BtnDaily::Update() {
+  timer -= static_cast<float>(engine::Time::deltaTime());
+  if (timer > 0) return;
+  timer = 1;
+  UnlockDueDay();
+  Refresh();
+}
+
+bool BtnDaily::Claimable() const {
+  return static_cast<std::int32_t>(userData->dailyReward.size()) < userData->userInfo.dayLogin;
+}
+
+bool BtnDaily::AllClaimed() const {
+  return userData->userInfo.dayLogin >= static_cast<std::int32_t>(dailyInitData->dayDailyObjects.size()) &&
+         !Claimable();
+}
+
+void BtnDaily::OpenDailyReward() {
+  if (openScreen) openScreen();
+}
+
+void BtnDaily::UnlockDueDay() {
+  if (AllClaimed() || !uiDailyReward) return;
+  const LocalDateTime now = LocalDateTime::FromTm(engine::Time::LocalNow());
+  if (now.TotalSeconds() >= userData->userInfo.dateLogin.TotalSeconds() + 86400) uiDailyReward->LoadDailyRewardData();
+}
+
+void BtnDaily::Refresh() {
+  if (Claimable()) {
+    if (dotRed) dotRed->SetActive(true);
+    if (timeCDReward) timeCDReward->text.clear();
+    return;
+  }
+  if (dotRed) dotRed->SetActive(false);
+  if (!timeCDReward) return;
+  timeCDReward->text = UIDailyReward::GetTextClaimin();
+  timeCDReward->sceneObject().SetActive(!AllClaimed());
+}

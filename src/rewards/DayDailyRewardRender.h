@@ -1,0 +1,47 @@
+// One day panel of the daily-reward screen: "Day N", the day's item slots, and either the
+// claim button (free or by rewarded ad), the received mark, or the "Claim in:" countdown; a
+// shadow dims a locked day. Made from UIDailyReward's panel template, one per calendar day.
+// Rule: claiming goes through ClaimBtn only, and a day is collected at most once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/DailyInitData.h"
+#include "data/UserSaveData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rewards/ItemDailyRewardRender.h"
+
+class UIDailyReward;
+
+class DayDailyRewardRender : public engine::Component {
+ public:
+  static constexpr std::string_view AdPlacement = "ClaimDailyReward";
+
+  engine::Ref<engine::Text> textDay;
+  std::vector<engine::Ref<ItemDailyRewardRender>> itemRewards;
+  engine::Ref<engine::SceneObject> received;
+  engine::Ref<engine::Button> btnClaim;
+  engine::Ref<engine::Text> textClaimIn;
+  engine::Ref<engine::SceneObject> shadow;
+  /// The card's background: the screen swaps its look for the latest unlocked day.
+  engine::Ref<engine::Image> background;
+  /// Glow behind the card of the latest unlocked day.
+  engine::Ref<engine::SceneObject> glow;
+  UserSaveData* userSaveData = nullptr;
+  /// The screen that made this panel.
+  engine::Ref<UIDailyReward> screen;
+  std::int32_t day = 0;
+
+  /// Slots for the day's items (ticked when claimed), the received mark or the claim button.
+  void InitDayDailyReward(const DayDailyObject& dayObject, bool isClaim, const DailyInitData& data);
+  /// Claims the day: free, or after a rewarded ad when the day asks for one.
+  void ClaimBtn();
+
+ private:
+  void CollectDay(const DayDailyObject& dayObject);
+};

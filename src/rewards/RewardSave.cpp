@@ -1,0 +1,9 @@
+#include "rewards/RewardSave.h"
+
+#include "startup/UserDataManager.h"
+
+namespace rewards {
+
+UserSaveData& LoadedSave() { return *UserDataManager::Instance()->userSaveData; }
+
+}  // namespace rewards

@@ -1,0 +1,384 @@
+// The reward screens: big rounded cards on a soft pink backdrop, one bold action per card,
+// countdowns in large figures.
+#include "scenes/RewardScreens.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "rewards/BtnDaily.h"
+#include "rewards/BtnGift.h"
+#include "rewards/BtnOnlineReward.h"
+#include "rewards/UIGift.h"
+#include "scenes/UiBuild.h"
+
+namespace scenes {
+
+namespace {
+
+namespace look {
+inline constexpr engine::Color Backdrop = Hex(0xFFE4EF);
+inline constexpr engine::Color DayCard = Hex(0xFFFFFF);
+inline constexpr engine::Color Today = Hex(0xFFF3C4);
+inline constexpr engine::Color Pink = Hex(0xFFD6E7);
+inline constexpr engine::Color Yellow = Hex(0xFFF0B8);
+inline constexpr engine::Color Green = Hex(0x2E9E63);
+inline constexpr engine::Color Shade = HexA(0xE9DDE6C8);
+inline constexpr engine::Color Veil = HexA(0x3A1B3399);
+}  // namespace look
+
+engine::Sprite UiSprite(const char* name) { return engine::Sprite(std::string("sprites/ui/") + name + ".png"); }
+
+engine::Image* AddSprite(engine::RectTransform* rect, const char* name, engine::Color tint = engine::Color::White()) {
+  auto* image = AddPanel(rect, tint);
+  image->sprite = UiSprite(name);
+  return image;
+}
+
+engine::Button* PillButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                           engine::Vector2 size, engine::Vector2 offset, const std::string& label,
+                           const char* sprite = "reward_pill") {
+  auto* rect = Place(name, parent, anchor, size, offset);
+  AddSprite(rect, sprite);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Fill("Label", &rect->sceneObject()), label, size.y * 0.4f, engine::Color::White(),
+           engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+/// A full-screen page with a title, a line under it and a close button.
+engine::RectTransform* Page(const std::string& name, engine::SceneObject* parent, const std::string& title,
+                            const std::string& subtitle, engine::Button** close) {
+  auto* page = Fill(name, parent);
+  AddPanel(page, look::Backdrop);
+  AddLabel(Place("Title", &page->sceneObject(), {0.5f, 1}, {900, 130}, {0, -70}), title, 84, palette::Rose,
+           engine::TextAnchor::MiddleCenter, true);
+  AddLabel(Place("Subtitle", &page->sceneObject(), {0.5f, 1}, {900, 70}, {0, -200}), subtitle, 40, palette::Ink);
+  auto* closeRect = Place("BtnClose", &page->sceneObject(), {1, 1}, {120, 120}, {-36, -76});
+  AddSprite(closeRect, "reward_round");
+  *close = closeRect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Fill("Label", &closeRect->sceneObject()), "\xC3\x97", 76, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  return page;
+}
+
+/// A slot: rounded square, an item icon as its first child, a tick in the corner.
+engine::RectTransform* Slot(const std::string& name, engine::SceneObject* parent, float size) {
+  auto* slot = Place(name, parent, {0.5f, 0.5f}, {size, size});
+  AddSprite(slot, "reward_slot");
+  auto* icon = Place("Icon", &slot->sceneObject(), {0.5f, 0.5f}, {size * 0.8f, size * 0.8f});
+  AddPanel(icon, engine::Color::White())->preserveAspect = true;
+  return slot;
+}
+
+engine::SceneObject* Tick(engine::SceneObject* slot, float size) {
+  auto* tick = Place("Tick", slot, {1, 1}, {size, size}, {12, 12});
+  AddSprite(tick, "reward_tick");
+  return &tick->sceneObject();
+}
+
+engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing) {
+  auto* row = rect->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = spacing;
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
+  return row;
+}
+
+/// A popup over a veil: a card with a title, slots and one button; hidden.
+engine::RectTransform* PopupCard(const std::string& name, engine::SceneObject* parent, const std::string& title,
+                                 engine::Button** ok, const std::string& okLabel) {
+  auto* popup = Fill(name, parent);
+  AddPanel(popup, look::Veil);
+  auto* card = Place("Card", &popup->sceneObject(), {0.5f, 0.5f}, {900, 760});
+  AddSprite(card, "reward_card");
+  AddLabel(Place("Title", &card->sceneObject(), {0.5f, 1}, {800, 120}, {0, -50}), title, 64, palette::Rose,
+           engine::TextAnchor::MiddleCenter, true);
+  *ok = PillButton("BtnOk", &card->sceneObject(), {0.5f, 0}, {400, 120}, {0, 60}, okLabel);
+  popup->sceneObject().SetActive(false);
+  return card;
+}
+
+std::vector<engine::Ref<engine::SceneObject>> PopupSlots(engine::RectTransform* card, int count) {
+  auto* row = Place("Items", &card->sceneObject(), {0.5f, 0.5f}, {820, 260}, {0, 20});
+  Row(row, 30);
+  std::vector<engine::Ref<engine::SceneObject>> slots;
+  for (int i = 0; i < count; ++i) slots.emplace_back(&Slot("Slot" + std::to_string(i + 1), &row->sceneObject(), 230)->sceneObject());
+  return slots;
+}
+
+// ---- daily ------------------------------------------------------------------------------
+
+constexpr int kDailySlots = 3;
+
+DayDailyRewardRender* CreateDayPanel(engine::SceneObject* parent) {
+  auto* root = engine::CreateUIObject("Day" + std::to_string(parent->ChildCount() + 1), parent);
+  root->sizeDelta = {470, 460};
+  auto* panel = root->sceneObject().AddComponent<DayDailyRewardRender>();
+
+  auto* glow = Fill("Glow", &root->sceneObject());
+  glow->sizeDelta = {70, 70};  // spills around the card
+  AddSprite(glow, "reward_glow");
+  panel->glow = &glow->sceneObject();
+  panel->background = AddSprite(Fill("Card", &root->sceneObject()), "reward_card");
+  panel->textDay = AddLabel(Place("TextDay", &root->sceneObject(), {0.5f, 1}, {420, 90}, {0, -18}), "Day", 52,
+                            palette::Ink, engine::TextAnchor::MiddleCenter, true);
+
+  auto* items = Place("Items", &root->sceneObject(), {0.5f, 0.5f}, {440, 150}, {0, 20});
+  Row(items, 14);
+  for (int i = 0; i < kDailySlots; ++i) {
+    auto* slot = Slot("Item" + std::to_string(i + 1), &items->sceneObject(), 132);
+    auto* render = slot->sceneObject().AddComponent<ItemDailyRewardRender>();
+    render->itemReward = slot->sceneObject().Child(0)->GetComponent<engine::Image>();
+    render->tick = Tick(&slot->sceneObject(), 56)->AddComponent<engine::Image>();
+    render->tick->sprite = UiSprite("reward_tick");
+    panel->itemRewards.emplace_back(render);
+  }
+  panel->btnClaim = PillButton("BtnClaim", &root->sceneObject(), {0.5f, 0}, {340, 104}, {0, 34}, "Claim");
+  panel->btnClaim->onClick.AddListener([panel] { panel->ClaimBtn(); });
+
+  auto* received = Place("Received", &root->sceneObject(), {0.5f, 0}, {400, 100}, {0, 36});
+  AddLabel(received, "\xE2\x9C\x93 Received", 46, look::Green, engine::TextAnchor::MiddleCenter, true);
+  panel->received = &received->sceneObject();
+
+  auto* shadow = Fill("Shadow", &root->sceneObject());
+  AddSprite(shadow, "reward_card", look::Shade);
+  panel->shadow = &shadow->sceneObject();
+  panel->textClaimIn = AddLabel(Place("TextClaimIn", &root->sceneObject(), {0.5f, 0}, {440, 130}, {0, 24}),
+                                "Claim in:", 44, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  return panel;
+}
+
+}  // namespace
+
+UIDailyReward* CreateDailyRewardScreen(engine::SceneObject* parent) {
+  engine::Button* close = nullptr;
+  auto* page = Page("UiDailyReward", parent, "Daily Reward", "A new gift every day you play", &close);
+  auto* screen = page->sceneObject().AddComponent<UIDailyReward>();
+  close->onClick.AddListener([screen] { screen->OnCloseUIDaily(); });
+
+  auto* days = Place("Days", &page->sceneObject(), {0.5f, 1}, {1000, 1500}, {0, -290});
+  auto* grid = days->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {470, 460};
+  grid->spacing = {50, 40};
+  grid->columns = 2;
+  grid->childAlignment = engine::TextAnchor::UpperCenter;
+  screen->dailyRewardTransform = days;
+  screen->dayDailePref = CreateDayPanel;
+  screen->defause = look::DayCard;
+  screen->choose = look::Today;
+  screen->imgClaimBtn = UiSprite("reward_pill");
+  screen->imgClaimAdsBtn = UiSprite("reward_pill_ad");
+
+  engine::Button* ok = nullptr;
+  auto* card = PopupCard("PopupGetDailyReward", &page->sceneObject(), "You got a gift!", &ok, "Lovely!");
+  auto* popup = card->sceneObject().parent()->AddComponent<PopupGetDailyReward>();
+  popup->itemsReward = PopupSlots(card, kDailySlots);
+  screen->popupGetReward = popup;
+  ok->onClick.AddListener([popup] { popup->ClosePopupGetDailyReward(); });
+
+  page->sceneObject().SetActive(false);
+  return screen;
+}
+
+BtnDaily* CreateDailyRewardButton(engine::SceneObject* parent, UIDailyReward* screen, float x, float y) {
+  auto* rect = Place("BtnDailyReward", parent, {0, 1}, {200, 200}, {x, y});
+  AddSprite(rect, "reward_round");
+  auto* tap = rect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Place("Label", &rect->sceneObject(), {0.5f, 0.5f}, {190, 80}, {0, 10}), "Daily", 46, palette::Rose,
+           engine::TextAnchor::MiddleCenter, true);
+  auto* button = rect->sceneObject().AddComponent<BtnDaily>();
+  tap->onClick.AddListener([button] { button->OpenDailyReward(); });
+  button->uiDailyReward = screen;
+  auto* dot = Place("DotRed", &rect->sceneObject(), {1, 1}, {56, 56}, {0, 0});
+  AddSprite(dot, "reward_dot");
+  button->dotRed = &dot->sceneObject();
+  button->timeCDReward = AddLabel(Place("TimeCDReward", &rect->sceneObject(), {0.5f, 0}, {260, 60}, {0, -56}), "", 38,
+                                  palette::Ink, engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+// ---- online -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kOnlineSlots = 4;
+
+ItemOnlineRewradRender* CreateOnlineSlot(engine::SceneObject* parent) {
+  auto* slot = Slot("Item" + std::to_string(parent->ChildCount() + 1), parent, 120);
+  auto* render = slot->sceneObject().AddComponent<ItemOnlineRewradRender>();
+  render->itemImage = slot->sceneObject().Child(0)->GetComponent<engine::Image>();
+  auto* shadow = Fill("Shadow", &slot->sceneObject());
+  AddSprite(shadow, "reward_slot", HexA(0xFFFFFFAA));
+  render->shadow = &shadow->sceneObject();
+  render->tick = Tick(&slot->sceneObject(), 50);
+  return render;
+}
+
+PopupOnlineRewardRender* CreateOnlineCard(engine::SceneObject* parent) {
+  auto* root = engine::CreateUIObject("Group" + std::to_string(parent->ChildCount() + 1), parent);
+  root->sizeDelta = {980, 440};
+  auto* card = root->sceneObject().AddComponent<PopupOnlineRewardRender>();
+  card->background = AddSprite(Fill("Card", &root->sceneObject()), "reward_wide_card", look::Pink);
+  card->popupPink = look::Pink;
+  card->popupYellow = look::Yellow;
+
+  auto* costume = Place("CostumeShow", &root->sceneObject(), {0, 0.5f}, {300, 400}, {30, 0});
+  card->costumeShow = AddPanel(costume, engine::Color::White());
+  card->costumeShow->preserveAspect = true;
+
+  auto* items = Place("Items", &root->sceneObject(), {1, 1}, {600, 150}, {-30, -30});
+  Row(items, 16);
+  card->grupItemOnline = &items->sceneObject();
+  card->itemOnlineRewardRender = CreateOnlineSlot;
+
+  auto right = [&](const std::string& name, engine::Vector2 size, float y) {
+    return Place(name, &root->sceneObject(), {1, 0}, size, {-30 - (600 - size.x) / 2, y});
+  };
+  card->textDescription = AddLabel(right("TextDescription", {600, 120}, 60), "Keep playing to unlock this outfit", 40,
+                                   palette::Ink, engine::TextAnchor::MiddleCenter);
+  auto* time = right("TimeReward", {600, 90}, 150);
+  card->timeReward = &time->sceneObject();
+  card->textTime = AddLabel(Fill("TextTime", &time->sceneObject()), "", 52, palette::Ink, engine::TextAnchor::MiddleCenter, true);
+  card->btnGetNow = PillButton("BtnGetNow", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "   Get now", "reward_pill_ad");
+  card->textReceive = AddLabel(right("TextReceive", {600, 90}, 150), "Ready to open!", 48, palette::Rose,
+                               engine::TextAnchor::MiddleCenter, true);
+  card->btnReceive = PillButton("BtnReceive", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "Receive");
+  card->btnAds = PillButton("BtnAds", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "   Watch", "reward_pill_ad");
+  card->btnTryIt = PillButton("BtnTryIt", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 60}, "Try it on");
+  card->btnGetNow->onClick.AddListener([card] { card->GetNowButton(); });
+  card->btnReceive->onClick.AddListener([card] { card->ReceiveButton(); });
+  card->btnAds->onClick.AddListener([card] { card->AdsButton(); });
+  card->btnTryIt->onClick.AddListener([card] { card->TryItButton(); });
+  return card;
+}
+
+}  // namespace
+
+UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::SceneObject* countdownParent) {
+  engine::Button* close = nullptr;
+  auto* page = Page("UiOnlineReward", parent, "Online Gifts", "Play to unlock new outfits", &close);
+  auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
+  close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
+
+  auto* groups = Place("Groups", &page->sceneObject(), {0.5f, 1}, {980, 1540}, {0, -290});
+  auto* column = groups->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 40;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  screen->OnlineRewardGroup = &groups->sceneObject();
+  screen->popupOnlineReward = CreateOnlineCard;
+
+  engine::Button* ok = nullptr;
+  auto* card = PopupCard("PopupColectReward", &page->sceneObject(), "New for your doll!", &ok, "Yay!");
+  auto* popup = card->sceneObject().parent()->AddComponent<PopupColectReward>();
+  popup->itemTransform = PopupSlots(card, kOnlineSlots - 1);
+  ok->onClick.AddListener([popup] { popup->ReceiveButton(); });
+  screen->popupColectReward = popup;
+
+  auto* countdown = engine::SceneObject::Create("OnlineCountdown", countdownParent)->AddComponent<TimeCountDownManager>();
+  countdown->uiOnlineReward = screen;
+  page->sceneObject().SetActive(false);
+  return screen;
+}
+
+BtnOnlineReward* CreateOnlineRewardButton(engine::SceneObject* parent, UIOnlineReward* screen, float x, float y) {
+  auto* rect = Place("BtnOnlineReward", parent, {0, 1}, {200, 200}, {x, y});
+  AddSprite(rect, "reward_round");
+  auto* tap = rect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Place("Label", &rect->sceneObject(), {0.5f, 0.5f}, {190, 80}, {0, 10}), "Gifts", 46, palette::Rose,
+           engine::TextAnchor::MiddleCenter, true);
+  auto* button = rect->sceneObject().AddComponent<BtnOnlineReward>();
+  tap->onClick.AddListener([button] { button->ShowUIOnlineReward(); });
+  button->uiOnlineReward = screen;
+  auto* dot = Place("RedDot", &rect->sceneObject(), {1, 1}, {56, 56}, {0, 0});
+  AddSprite(dot, "reward_dot");
+  button->redDot = &dot->sceneObject();
+  button->textTime = AddLabel(Place("TextTime", &rect->sceneObject(), {0.5f, 0}, {260, 60}, {0, -56}), "", 38,
+                              palette::Ink, engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+// ---- gift packs -------------------------------------------------------------------------
+
+namespace {
+
+GiftPack* CreatePackCard(engine::SceneObject* parent) {
+  auto* root = engine::CreateUIObject("Pack" + std::to_string(parent->ChildCount() + 1), parent);
+  root->sizeDelta = {980, 440};
+  auto* card = root->sceneObject().AddComponent<GiftPack>();
+  AddSprite(Fill("Card", &root->sceneObject()), "reward_wide_card");
+  auto* picture = Place("PackGift", &root->sceneObject(), {0, 0.5f}, {340, 340}, {40, 0});
+  card->packGift = AddPanel(picture, engine::Color::White());
+  card->packGift->preserveAspect = true;
+
+  card->heartText = AddLabel(Place("HeartText", &root->sceneObject(), {1, 1}, {400, 90}, {-50, -40}), "0", 56,
+                             palette::Rose, engine::TextAnchor::MiddleLeft, true);
+  AddSprite(Place("Heart", &root->sceneObject(), {1, 1}, {70, 70}, {-460, -50}), "../fx/heart");
+  auto* bar = Place("Progress", &root->sceneObject(), {1, 1}, {460, 44}, {-90, -150});
+  AddSprite(bar, "reward_bar", Hex(0xF6D3E2));
+  auto* fill = Fill("Fill", &bar->sceneObject());
+  card->process_2 = AddSprite(fill, "reward_bar", palette::Rose);
+  card->process_2->type = engine::Image::Type::Filled;
+
+  auto* locked = Place("Locked", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 170});
+  AddLabel(locked, "Earn more hearts in shows", 38, palette::Ink);
+  card->receive = &locked->sceneObject();
+  auto* received = Place("Received", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 170});
+  AddLabel(received, "\xE2\x9C\x93 Received", 46, look::Green, engine::TextAnchor::MiddleCenter, true);
+  card->receiveImg = &received->sceneObject();
+  card->receiveBtn = PillButton("BtnReceive", &root->sceneObject(), {1, 0}, {300, 104}, {-300, 40}, "Receive");
+  card->tryItBtn = PillButton("BtnTryIt", &root->sceneObject(), {1, 0}, {230, 104}, {-50, 40}, "Try on");
+  card->tryItBtn->sceneObject().GetComponent<engine::Image>()->color = palette::Lilac;
+  card->receiveBtn->onClick.AddListener([card] { card->ReceiveGiftBtn(); });
+  card->tryItBtn->onClick.AddListener([card] { card->TryItGiftbtn(); });
+  return card;
+}
+
+}  // namespace
+
+UIGift* CreateGiftScreen(engine::SceneObject* parent) {
+  engine::Button* close = nullptr;
+  auto* page = Page("UiGift", parent, "Gift Packs", "", &close);
+  auto* screen = page->sceneObject().AddComponent<UIGift>();
+  close->onClick.AddListener([screen] { screen->CloseUiGift(); });
+  screen->textHear = AddLabel(Place("TextHeart", &page->sceneObject(), {0.5f, 1}, {300, 80}, {60, -195}), "0", 56,
+                              palette::Rose, engine::TextAnchor::MiddleLeft, true);
+  AddSprite(Place("Heart", &page->sceneObject(), {0.5f, 1}, {80, 80}, {-60, -195}), "../fx/heart");
+
+  auto* packs = Place("Packs", &page->sceneObject(), {0.5f, 1}, {980, 1540}, {0, -290});
+  auto* column = packs->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 40;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  screen->giftContentGrup = &packs->sceneObject();
+  screen->giftPackTemplate = CreatePackCard;
+
+  engine::Button* ok = nullptr;
+  auto* card = PopupCard("PopupReceive", &page->sceneObject(), "Your gift pack!", &ok, "Wonderful!");
+  screen->popupReceive = card->sceneObject().parent();
+  screen->giftImg = AddPanel(Place("GiftImg", &card->sceneObject(), {0.5f, 0.5f}, {420, 420}, {0, 30}), engine::Color::White());
+  screen->giftImg->preserveAspect = true;
+  ok->onClick.AddListener([screen] { screen->ClosePopupReceive(); });
+
+  page->sceneObject().SetActive(false);
+  return screen;
+}
+
+BtnGift* CreateGiftButton(engine::SceneObject* parent, float x, float y) {
+  auto* rect = Place("BtnGift", parent, {0, 1}, {200, 200}, {x, y});
+  AddSprite(rect, "reward_round");
+  auto* tap = rect->sceneObject().AddComponent<engine::Button>();
+  AddLabel(Fill("Label", &rect->sceneObject()), "Packs", 46, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  auto* button = rect->sceneObject().AddComponent<BtnGift>();
+  tap->onClick.AddListener([button] { button->ShowUIGift(); });
+  return button;
+}
+
+void PlaceRewardScreens(engine::SceneObject* canvas, engine::SceneObject* home) {
+  UIDailyReward* daily = CreateDailyRewardScreen(canvas);
+  UIOnlineReward* online = CreateOnlineRewardScreen(canvas, canvas);
+  UIGift* gift = CreateGiftScreen(canvas);
+  auto show = [](engine::Component* screen) { return [screen] { screen->sceneObject().SetActive(true); }; };
+  CreateDailyRewardButton(home, daily, 40, -300)->openScreen = show(daily);
+  CreateOnlineRewardButton(home, online, 40, -600)->openScreen = show(online);
+  CreateGiftButton(home, 40, -900)->openScreen = show(gift);
+}
+
+}  // namespace scenes
