@@ -207,8 +207,11 @@ std::string UIDailyReward::GetTextClaimin() {
 
 void UIDailyReward::ShowPopupDailyReward(const std::vector<ItemDailyReward>& items) {
   PopupGetDailyReward* popup = popupGetReward.get();
-  const bool anyFound = std::any_of(items.begin(), items.end(),
-                                    [&](const ItemDailyReward& item) { return RewardIcon(item, Calendar()).has_value(); });
+  const DailyInitData& data = Calendar();
+  const bool anyFound = std::any_of(items.begin(), items.end(), [&](const ItemDailyReward& item) {
+    return item.itemDailyType == ItemDailyType::Item ? data.itemDb->Find(item.code) != nullptr
+                                                     : data.dressDb->Find(item.code) != nullptr;
+  });
   if (!popup || !anyFound) return;
   popup->LoadItemIcon(items, Calendar());
   popup->sceneObject().SetActive(true);
