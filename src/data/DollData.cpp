@@ -12,8 +12,8 @@ constexpr std::array<DollData::SlotMember, 21> kSlotOfType = {
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, DollData::SlotMember>, 21>& DollData::Slots() {
-  static const std::array<std::pair<std::string_view, SlotMember>, 21> slots = {{
+const std::array<DollData::SlotField, 21>& DollData::Slots() {
+  static const std::array<SlotField, 21> slots = {{
       {"wings", &DollData::wings},         {"hat", &DollData::hat},
       {"hairBeside", &DollData::hairBeside}, {"hairFront", &DollData::hairFront},
       {"eyebrow", &DollData::eyebrow},     {"eyes", &DollData::eyes},

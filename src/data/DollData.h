@@ -11,6 +11,7 @@
 
 #include "data/DollItemData.h"
 #include "data/DressItemType.h"
+#include "framework/JsonFields.h"
 
 struct DollData {
   DollItemData wings, hat, hairBeside, hairFront, eyebrow, eyes, nose, mouth, earring, stickers, glasses, body,
@@ -23,8 +24,9 @@ struct DollData {
   friend bool operator==(const DollData&, const DollData&) = default;
 
   using SlotMember = DollItemData DollData::*;
+  using SlotField = Kova::JsonField<DollData, DollItemData>;
   /// Every slot with its JSON key, in declaration order.
-  static const std::array<std::pair<std::string_view, SlotMember>, 21>& Slots();
+  static const std::array<SlotField, 21>& Slots();
 
   /// The slot of a dress type (Wings → wings, ...); null for a value outside the enumeration.
   DollItemData* Slot(DressItemType type);

@@ -1,70 +1,38 @@
 #include "data/HomeItemData.h"
 
 #include <cmath>
+#include <tuple>
 
-#include "framework/JsonUtils.h"
+#include "data/StoredUserKey.h"
+#include "framework/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
-void to_json(Kova::Json& json, const HomeItemSerializedData& item) {
-  json = Kova::Json::object();
-  json["position"] = item.position;
-  json["rotation"] = item.rotation;
-  json["scale"] = item.scale;
-  json["_type"] = item._type;
-  json["_dollData"] = item._dollData ? Kova::Json(*item._dollData) : Kova::Json(nullptr);
-  json["_itemData"] = item._itemData ? Kova::Json(*item._itemData) : Kova::Json(nullptr);
-  json["LayerIndex"] = item.LayerIndex;
-}
-
 namespace {
 
-template <class T>
-void ReadOptional(const Kova::Json& json, std::string_view key, std::optional<T>& field) {
-  auto it = json.find(key);
-  if (it == json.end()) return;
-  if (it->is_null()) {
-    field.reset();
-    return;
-  }
-  T value;
-  from_json(*it, value);
-  field = std::move(value);
-}
+const auto kHomeItemFields = std::tuple{
+    Kova::Field("position", &HomeItemSerializedData::position),
+    Kova::Field("rotation", &HomeItemSerializedData::rotation),
+    Kova::Field("scale", &HomeItemSerializedData::scale),
+    Kova::Field("_type", &HomeItemSerializedData::_type),
+    Kova::Field("_dollData", &HomeItemSerializedData::_dollData),
+    Kova::Field("_itemData", &HomeItemSerializedData::_itemData),
+    Kova::Field("LayerIndex", &HomeItemSerializedData::LayerIndex),
+};
 
 }  // namespace
 
+void to_json(Kova::Json& json, const HomeItemSerializedData& item) { Kova::WriteFields(json, item, kHomeItemFields); }
+
 void from_json(const Kova::Json& json, HomeItemSerializedData& item) {
-  Kova::JsonUtils::RequireObject(json, "HomeItemSerializedData");
-  Kova::JsonUtils::ReadField(json, "position", item.position);
-  Kova::JsonUtils::ReadField(json, "rotation", item.rotation);
-  Kova::JsonUtils::ReadField(json, "scale", item.scale);
-  Kova::JsonUtils::ReadField(json, "_type", item._type);
-  ReadOptional(json, "_dollData", item._dollData);
-  ReadOptional(json, "_itemData", item._itemData);
-  Kova::JsonUtils::ReadField(json, "LayerIndex", item.LayerIndex);
+  Kova::ReadFields(json, item, kHomeItemFields, "HomeItemSerializedData");
 }
 
 HomeItemData::HomeItemData(engine::Prefs& prefs) : prefs_(prefs) {
-  const std::string text = prefs_.GetString(HomeItemDataKey, "[]");
-  Kova::JsonParseResult parsed = Kova::ParseJsonLimited(text);
-  std::string error = parsed.error;
-  if (parsed && !parsed.value->is_array()) error = "expected an array of placed items";
-  if (error.empty()) {
-    try {
-      parsed.value->get_to(items);
-      return;
-    } catch (const Kova::Json::exception& e) {
-      error = e.what();
-      items.clear();
-    }
-  }
-  // Kept aside, so a later Save of the empty room does not destroy what the player had.
-  prefs_.SetString(UnreadableKey, text);
-  prefs_.DeleteKey(HomeItemDataKey);
-  prefs_.Save();
-  engine::Log::Error("HomeItemData: cannot read the stored room (" + error + "); kept aside under \"" +
-                     std::string(UnreadableKey) + "\", the room starts empty");
+  // A placed item that cannot be read is kept aside on its own and the rest of the room
+  // loads; a text that is not JSON at all is kept aside whole and the room starts empty.
+  // Either way the next Save cannot destroy what the player had.
+  stored_user_key::Read(prefs_, "HomeItemData", HomeItemDataKey, items);
 }
 
 engine::Vector3 HomeItemData::NormalizedRotation(engine::Vector3 eulerDegrees) {

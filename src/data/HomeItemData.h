@@ -1,8 +1,9 @@
 // The arrangement of the home room: every placed doll and decoration, stored whole as one
 // JSON array under the preferences key "HomeItemData". Held by the home gallery, which
 // reads it when the room is built and rewrites it after each change with Save.
-// Rule: a stored text that cannot be read is kept aside under "HomeItemData.unreadable"
-// and the room starts empty; it is never overwritten unseen.
+// Rule: stored text that cannot be read (the whole room, or one placed item) is kept aside
+// under a unique "HomeItemData….corrupt-<time>" key and the rest loads; nothing is
+// overwritten unseen.
 #pragma once
 
 #include <string_view>
@@ -17,7 +18,6 @@ class Prefs;
 class HomeItemData {
  public:
   static constexpr std::string_view HomeItemDataKey = "HomeItemData";
-  static constexpr std::string_view UnreadableKey = "HomeItemData.unreadable";
 
   /// Reads the stored arrangement from `prefs` (none stored: an empty room).
   explicit HomeItemData(engine::Prefs& prefs);

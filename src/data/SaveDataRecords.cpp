@@ -1,9 +1,7 @@
-// JSON forms of the saved-data records. Every record is an object whose keys are its field
-// names in declaration order; reading follows the populate rule (an absent key keeps the
-// field's default) and throws on a value of the wrong shape, so the stored key that holds
-// it is treated as unreadable as a whole.
-#include <array>
-#include <utility>
+// JSON forms of the saved-data records: one field table per record, from which writing (an
+// object whose keys are the field names in declaration order) and the lenient reading of
+// framework/JsonFields.h are both derived.
+#include <tuple>
 
 #include "data/CheckPoint.h"
 #include "data/DollData.h"
@@ -11,172 +9,96 @@
 #include "data/UserInfo.h"
 #include "data/UserLog.h"
 #include "framework/ColorJsonConverter.h"
-#include "framework/JsonUtils.h"
+#include "framework/JsonFields.h"
 
+using Kova::Field;
 using Kova::Json;
-using Kova::JsonUtils;
 
 namespace {
 
-template <class Record, size_t N>
-using IntFields = std::array<std::pair<std::string_view, std::int32_t Record::*>, N>;
+const auto kDollItemFields = std::tuple{Field("code", &DollItemData::code), Field("color", &DollItemData::color)};
 
-template <class Record, size_t N>
-void WriteInts(Json& json, const Record& record, const IntFields<Record, N>& fields) {
-  for (const auto& [key, member] : fields) json[std::string(key)] = record.*member;
+const auto& DollFields() {
+  static const auto fields =
+      std::tuple{DollData::Slots(), Field("uid", &DollData::uid), Field("isNew", &DollData::isNew)};
+  return fields;
 }
 
-template <class Record, size_t N>
-void ReadInts(const Json& json, Record& record, const IntFields<Record, N>& fields) {
-  for (const auto& [key, member] : fields) JsonUtils::ReadField(json, key, record.*member);
-}
+const auto kShowFields = std::tuple{Field("id", &DollShowItemData::id), Field("heart", &DollShowItemData::heart),
+                                    Field("theme", &DollShowItemData::theme),
+                                    Field("dollDataShow", &DollShowItemData::dollDataShow)};
 
-const IntFields<CheckPoint, 19> kCheckPointFields = {{
-    {"home_ui", &CheckPoint::home_ui},
-    {"choose_dress_up", &CheckPoint::choose_dress_up},
-    {"dress_one_item_dress", &CheckPoint::dress_one_item_dress},
-    {"choose_category_dress", &CheckPoint::choose_category_dress},
-    {"dress_tow_item_dress", &CheckPoint::dress_tow_item_dress},
-    {"user_save_firts_doll", &CheckPoint::user_save_firts_doll},
-    {"select_doll", &CheckPoint::select_doll},
-    {"choose_create_new_doll", &CheckPoint::choose_create_new_doll},
-    {"user_save_dress_up", &CheckPoint::user_save_dress_up},
-    {"click_camera", &CheckPoint::click_camera},
-    {"screen_shot_photograph", &CheckPoint::screen_shot_photograph},
-    {"bach_screen_shot_photograph", &CheckPoint::bach_screen_shot_photograph},
-    {"choose_idol_mode", &CheckPoint::choose_idol_mode},
-    {"first_play_idol", &CheckPoint::first_play_idol},
-    {"click_start_popup_recomment", &CheckPoint::click_start_popup_recomment},
-    {"dress_one_item_idol", &CheckPoint::dress_one_item_idol},
-    {"choose_category_idol", &CheckPoint::choose_category_idol},
-    {"dress_tow_item_idol", &CheckPoint::dress_tow_item_idol},
-    {"finish_show_idol", &CheckPoint::finish_show_idol},
-}};
+const auto kUserLogFields = std::tuple{
+    Field("count_character_created", &UserLog::count_character_created),
+    Field("count_choose_mode_dress", &UserLog::count_choose_mode_dress),
+    Field("count_choose_mode_idol", &UserLog::count_choose_mode_idol),
+    Field("count_user_play_dress_build", &UserLog::count_user_play_dress_build),
+    Field("count_user_play_idol_build", &UserLog::count_user_play_idol_build),
+    Field("count_finish_dress_mode", &UserLog::count_finish_dress_mode),
+    Field("count_finish_idol_mode", &UserLog::count_finish_idol_mode),
+    Field("count_daily_reward", &UserLog::count_daily_reward),
+    Field("count_online_reward", &UserLog::count_online_reward),
+    Field("count_random", &UserLog::count_random),
+    Field("count_ean_random_by_ad", &UserLog::count_ean_random_by_ad),
+    Field("count_rewarded_ad_viewed", &UserLog::count_rewarded_ad_viewed),
+    Field("user_sound_on", &UserLog::user_sound_on),
+    Field("user_first_select_doll", &UserLog::user_first_select_doll),
+    Field("count_bonus_reward", &UserLog::count_bonus_reward),
+    Field("count_collect_gift_pack", &UserLog::count_collect_gift_pack),
+    Field("count_choose_item_dress", &UserLog::count_choose_item_dress),
+    Field("count_choose_item_idol", &UserLog::count_choose_item_idol),
+    Field("count_choose_category_dress", &UserLog::count_choose_category_dress),
+    Field("count_choose_category_idol", &UserLog::count_choose_category_idol),
+};
 
-// The counters before and after the two flags, which sit in the middle of the record.
-const IntFields<UserLog, 12> kUserLogCountersBeforeFlags = {{
-    {"count_character_created", &UserLog::count_character_created},
-    {"count_choose_mode_dress", &UserLog::count_choose_mode_dress},
-    {"count_choose_mode_idol", &UserLog::count_choose_mode_idol},
-    {"count_user_play_dress_build", &UserLog::count_user_play_dress_build},
-    {"count_user_play_idol_build", &UserLog::count_user_play_idol_build},
-    {"count_finish_dress_mode", &UserLog::count_finish_dress_mode},
-    {"count_finish_idol_mode", &UserLog::count_finish_idol_mode},
-    {"count_daily_reward", &UserLog::count_daily_reward},
-    {"count_online_reward", &UserLog::count_online_reward},
-    {"count_random", &UserLog::count_random},
-    {"count_ean_random_by_ad", &UserLog::count_ean_random_by_ad},
-    {"count_rewarded_ad_viewed", &UserLog::count_rewarded_ad_viewed},
-}};
-const IntFields<UserLog, 6> kUserLogCountersAfterFlags = {{
-    {"count_bonus_reward", &UserLog::count_bonus_reward},
-    {"count_collect_gift_pack", &UserLog::count_collect_gift_pack},
-    {"count_choose_item_dress", &UserLog::count_choose_item_dress},
-    {"count_choose_item_idol", &UserLog::count_choose_item_idol},
-    {"count_choose_category_dress", &UserLog::count_choose_category_dress},
-    {"count_choose_category_idol", &UserLog::count_choose_category_idol},
-}};
+const auto kCheckPointFields = std::tuple{
+    Field("home_ui", &CheckPoint::home_ui),
+    Field("choose_dress_up", &CheckPoint::choose_dress_up),
+    Field("dress_one_item_dress", &CheckPoint::dress_one_item_dress),
+    Field("choose_category_dress", &CheckPoint::choose_category_dress),
+    Field("dress_tow_item_dress", &CheckPoint::dress_tow_item_dress),
+    Field("user_save_firts_doll", &CheckPoint::user_save_firts_doll),
+    Field("select_doll", &CheckPoint::select_doll),
+    Field("choose_create_new_doll", &CheckPoint::choose_create_new_doll),
+    Field("user_save_dress_up", &CheckPoint::user_save_dress_up),
+    Field("click_camera", &CheckPoint::click_camera),
+    Field("screen_shot_photograph", &CheckPoint::screen_shot_photograph),
+    Field("bach_screen_shot_photograph", &CheckPoint::bach_screen_shot_photograph),
+    Field("choose_idol_mode", &CheckPoint::choose_idol_mode),
+    Field("first_play_idol", &CheckPoint::first_play_idol),
+    Field("click_start_popup_recomment", &CheckPoint::click_start_popup_recomment),
+    Field("dress_one_item_idol", &CheckPoint::dress_one_item_idol),
+    Field("choose_category_idol", &CheckPoint::choose_category_idol),
+    Field("dress_tow_item_idol", &CheckPoint::dress_tow_item_idol),
+    Field("finish_show_idol", &CheckPoint::finish_show_idol),
+};
+
+const auto kUserInfoFields = std::tuple{
+    Field("currency", &UserInfo::currency),   Field("numberOfRandomRemaining", &UserInfo::numberOfRandomRemaining),
+    Field("background", &UserInfo::background), Field("dateLogin", &UserInfo::dateLogin),
+    Field("dayLogin", &UserInfo::dayLogin),   Field("idAvatar", &UserInfo::idAvatar),
+    Field("nameUser", &UserInfo::nameUser),   Field("heart", &UserInfo::heart),
+    Field("log", &UserInfo::log),             Field("checkpoint", &UserInfo::checkpoint),
+};
 
 }  // namespace
 
-void to_json(Json& json, const DollItemData& slot) {
-  json = Json::object();
-  auto& fields = json.get_ref<Json::object_t&>();
-  fields.reserve(2);
-  // Appended without the key look-up of operator[]: the keys are distinct by construction,
-  // and a heavy player writes tens of thousands of slots per save.
-  fields.emplace_back("code", slot.code);
-  fields.emplace_back("color", Kova::ColorJsonConverter::Write(slot.color));
-}
+void to_json(Json& json, const DollItemData& slot) { Kova::WriteFields(json, slot, kDollItemFields); }
+void from_json(const Json& json, DollItemData& slot) { Kova::ReadFields(json, slot, kDollItemFields, "doll slot"); }
 
-void from_json(const Json& json, DollItemData& slot) {
-  JsonUtils::RequireObject(json, "doll slot");
-  JsonUtils::ReadField(json, "code", slot.code);
-  JsonUtils::ReadField(json, "color", slot.color);
-}
+void to_json(Json& json, const DollData& doll) { Kova::WriteFields(json, doll, DollFields()); }
+void from_json(const Json& json, DollData& doll) { Kova::ReadFields(json, doll, DollFields(), "doll"); }
 
-void to_json(Json& json, const DollData& doll) {
-  json = Json::object();
-  auto& fields = json.get_ref<Json::object_t&>();
-  fields.reserve(DollData::Slots().size() + 2);
-  for (const auto& [key, member] : DollData::Slots()) fields.emplace_back(std::string(key), doll.*member);
-  fields.emplace_back("uid", doll.uid);
-  fields.emplace_back("isNew", doll.isNew);
-}
+void to_json(Json& json, const DollShowItemData& show) { Kova::WriteFields(json, show, kShowFields); }
+void from_json(const Json& json, DollShowItemData& show) { Kova::ReadFields(json, show, kShowFields, "show result"); }
 
-void from_json(const Json& json, DollData& doll) {
-  JsonUtils::RequireObject(json, "doll");
-  for (const auto& [key, member] : DollData::Slots()) JsonUtils::ReadField(json, key, doll.*member);
-  JsonUtils::ReadField(json, "uid", doll.uid);
-  JsonUtils::ReadField(json, "isNew", doll.isNew);
-}
+void to_json(Json& json, const UserLog& log) { Kova::WriteFields(json, log, kUserLogFields); }
+void from_json(const Json& json, UserLog& log) { Kova::ReadFields(json, log, kUserLogFields, "user log"); }
 
-void to_json(Json& json, const DollShowItemData& show) {
-  json = Json::object();
-  json["id"] = show.id;
-  json["heart"] = show.heart;
-  json["theme"] = show.theme;
-  json["dollDataShow"] = show.dollDataShow;
-}
-
-void from_json(const Json& json, DollShowItemData& show) {
-  JsonUtils::RequireObject(json, "show result");
-  JsonUtils::ReadField(json, "id", show.id);
-  JsonUtils::ReadField(json, "heart", show.heart);
-  JsonUtils::ReadField(json, "theme", show.theme);
-  JsonUtils::ReadField(json, "dollDataShow", show.dollDataShow);
-}
-
-void to_json(Json& json, const UserLog& log) {
-  json = Json::object();
-  WriteInts(json, log, kUserLogCountersBeforeFlags);
-  json["user_sound_on"] = log.user_sound_on;
-  json["user_first_select_doll"] = log.user_first_select_doll;
-  WriteInts(json, log, kUserLogCountersAfterFlags);
-}
-
-void from_json(const Json& json, UserLog& log) {
-  JsonUtils::RequireObject(json, "user log");
-  ReadInts(json, log, kUserLogCountersBeforeFlags);
-  JsonUtils::ReadField(json, "user_sound_on", log.user_sound_on);
-  JsonUtils::ReadField(json, "user_first_select_doll", log.user_first_select_doll);
-  ReadInts(json, log, kUserLogCountersAfterFlags);
-}
-
-void to_json(Json& json, const CheckPoint& checkpoint) {
-  json = Json::object();
-  WriteInts(json, checkpoint, kCheckPointFields);
-}
-
+void to_json(Json& json, const CheckPoint& checkpoint) { Kova::WriteFields(json, checkpoint, kCheckPointFields); }
 void from_json(const Json& json, CheckPoint& checkpoint) {
-  JsonUtils::RequireObject(json, "checkpoint");
-  ReadInts(json, checkpoint, kCheckPointFields);
+  Kova::ReadFields(json, checkpoint, kCheckPointFields, "checkpoint");
 }
 
-void to_json(Json& json, const UserInfo& info) {
-  json = Json::object();
-  json["currency"] = info.currency;
-  json["numberOfRandomRemaining"] = info.numberOfRandomRemaining;
-  json["background"] = info.background;
-  json["dateLogin"] = info.dateLogin;
-  json["dayLogin"] = info.dayLogin;
-  json["idAvatar"] = info.idAvatar;
-  json["nameUser"] = info.nameUser;
-  json["heart"] = info.heart;
-  json["log"] = info.log;
-  json["checkpoint"] = info.checkpoint;
-}
-
-void from_json(const Json& json, UserInfo& info) {
-  JsonUtils::RequireObject(json, "user info");
-  JsonUtils::ReadField(json, "currency", info.currency);
-  JsonUtils::ReadField(json, "numberOfRandomRemaining", info.numberOfRandomRemaining);
-  JsonUtils::ReadField(json, "background", info.background);
-  JsonUtils::ReadField(json, "dateLogin", info.dateLogin);
-  JsonUtils::ReadField(json, "dayLogin", info.dayLogin);
-  JsonUtils::ReadField(json, "idAvatar", info.idAvatar);
-  JsonUtils::ReadField(json, "nameUser", info.nameUser);
-  JsonUtils::ReadField(json, "heart", info.heart);
-  JsonUtils::ReadField(json, "log", info.log);
-  JsonUtils::ReadField(json, "checkpoint", info.checkpoint);
-}
+void to_json(Json& json, const UserInfo& info) { Kova::WriteFields(json, info, kUserInfoFields); }
+void from_json(const Json& json, UserInfo& info) { Kova::ReadFields(json, info, kUserInfoFields, "user info"); }

@@ -1,7 +1,7 @@
 #include "data/UserSaveData.h"
 
 #include <algorithm>
-#include <limits>
+#include <tuple>
 #include <unordered_set>
 
 #include "data/AvatarData.h"
@@ -9,7 +9,7 @@
 #include "data/StoredUserKey.h"
 #include "framework/AssetReferenceUntils.h"
 #include "framework/ColorJsonConverter.h"
-#include "framework/JsonUtils.h"
+#include "framework/JsonFields.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,30 +35,23 @@ std::string ToText(const T& value) {
   return Dump(Json(value));
 }
 
-void ReadIntList(const Json& json, std::vector<std::int32_t>& list) {
-  if (!json.is_array()) throw Json::type_error::create(302, "expected an array, got " + std::string(json.type_name()), &json);
-  std::vector<std::int32_t> values;
-  values.reserve(json.size());
-  for (const auto& element : json) {
-    values.push_back(static_cast<std::int32_t>(Kova::JsonUtils::ToInteger(
-        element, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
-  }
-  list = std::move(values);
-}
-
-// Reads `key` into `field`, which holds its default when the key is absent or unreadable.
-template <class T>
-bool LoadKey(engine::Prefs& prefs, std::string_view key, T& field) {
-  field = T{};
-  return stored_user_key::Read(prefs, key, [&field](const Json& json) {
-    T value{};
-    if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
-      ReadIntList(json, value);  // the library would truncate 2.5 and wrap 2^40 silently
-    } else {
-      json.get_to(value);  // throws for a value of another shape, so the key is set aside
-    }
-    field = std::move(value);
-  });
+// Every stored field under its key, in the order they are read and written.
+const auto& StoredFields() {
+  static const auto fields = std::tuple{
+      Kova::Field(UserSaveData::userInfoKey, &UserSaveData::userInfo),
+      Kova::Field(UserSaveData::dollsKey, &UserSaveData::dolls),
+      Kova::Field(UserSaveData::unlockedItemCategoryKey, &UserSaveData::unlockedItemCategory),
+      Kova::Field(UserSaveData::unlockedItemKey, &UserSaveData::unlockedItem),
+      Kova::Field(UserSaveData::unlockedDressCategoryKey, &UserSaveData::unlockedDressCategory),
+      Kova::Field(UserSaveData::unlockedDressKey, &UserSaveData::unlockedDress),
+      Kova::Field(UserSaveData::dailyRewardKey, &UserSaveData::dailyReward),
+      Kova::Field(UserSaveData::onlineRewardKey, &UserSaveData::onlineReward),
+      Kova::Field(UserSaveData::onlineAvailableKey, &UserSaveData::onlineAvailable),
+      Kova::Field(UserSaveData::dollShowItemDataKey, &UserSaveData::dollShowItemData),
+      Kova::Field(UserSaveData::unlockerGiftPackKey, &UserSaveData::unlockerGiftPack),
+      Kova::Field(UserSaveData::filePathPictureKey, &UserSaveData::filePathPicture),
+  };
+  return fields;
 }
 
 constexpr DressItemType kNeverTakenOff[] = {DressItemType::Body, DressItemType::Eyes, DressItemType::Mouth};
@@ -92,10 +85,12 @@ bool Contains(const List& list, const Value& value) {
 }  // namespace
 
 const std::array<std::string_view, 12>& UserSaveData::StorageKeys() {
-  static const std::array<std::string_view, 12> keys = {
-      userInfoKey,      dollsKey,       unlockedItemCategoryKey, unlockedItemKey,     unlockedDressCategoryKey,
-      unlockedDressKey, dailyRewardKey, onlineRewardKey,         onlineAvailableKey,  dollShowItemDataKey,
-      unlockerGiftPackKey, filePathPictureKey};
+  static const std::array<std::string_view, 12> keys = [] {
+    std::array<std::string_view, 12> list{};
+    size_t i = 0;
+    Kova::json_fields::ForEachField(StoredFields(), [&](const auto& field) { list.at(i++) = field.key; });
+    return list;
+  }();
   return keys;
 }
 
@@ -110,21 +105,9 @@ void UserSaveData::LoadUserData() {
   engine::Log::Info("UserSaveData - LoadUserData");
   auto& prefs = engine::Prefs::Main();
   unreadableKeys_.clear();
-  auto load = [&](std::string_view key, auto& field) {
-    if (!LoadKey(prefs, key, field)) unreadableKeys_.emplace_back(key);
-  };
-  load(userInfoKey, userInfo);
-  load(dollsKey, dolls);
-  load(unlockedItemCategoryKey, unlockedItemCategory);
-  load(unlockedItemKey, unlockedItem);
-  load(unlockedDressCategoryKey, unlockedDressCategory);
-  load(unlockedDressKey, unlockedDress);
-  load(dailyRewardKey, dailyReward);
-  load(onlineRewardKey, onlineReward);
-  load(onlineAvailableKey, onlineAvailable);
-  load(dollShowItemDataKey, dollShowItemData);
-  load(unlockerGiftPackKey, unlockerGiftPack);
-  load(filePathPictureKey, filePathPicture);
+  Kova::json_fields::ForEachField(StoredFields(), [&](const auto& field) {
+    if (!stored_user_key::Read(prefs, "UserSaveData", field.key, this->*field.member)) unreadableKeys_.emplace_back(field.key);
+  });
   MakeDollUidsUnique();
 }
 
@@ -144,12 +127,10 @@ void UserSaveData::MakeDollUidsUnique() {
 
 bool UserSaveData::SaveUserData() {
   engine::Log::Info("UserSaveData - SaveUserData");
-  const std::array<std::string, 12> texts = {
-      ToText(userInfo),      ToText(dolls),           ToText(unlockedItemCategory), ToText(unlockedItem),
-      ToText(unlockedDressCategory), ToText(unlockedDress), ToText(dailyReward),   ToText(onlineReward),
-      ToText(onlineAvailable), ToText(dollShowItemData), ToText(unlockerGiftPack), ToText(filePathPicture)};
   auto& prefs = engine::Prefs::Main();
-  for (size_t i = 0; i < texts.size(); ++i) prefs.SetString(StorageKeys()[i], texts[i]);
+  Kova::json_fields::ForEachField(StoredFields(), [&](const auto& field) {
+    prefs.SetString(field.key, ToText(this->*field.member));
+  });
   return prefs.Save();
 }
 

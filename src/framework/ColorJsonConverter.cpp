@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 
 namespace Kova {
 namespace {
@@ -52,7 +53,7 @@ std::optional<engine::Color> ColorJsonConverter::Parse(std::string_view text) {
 
 engine::Color ColorJsonConverter::Read(std::string_view text) {
   if (auto color = Parse(text)) return *color;
-  engine::Log::Warning("ColorJsonConverter: unreadable colour \"" + std::string(text) + "\", using white");
+  engine::Log::Warning("ColorJsonConverter: unreadable colour \"" + engine::LogText(text) + "\", using white");
   return engine::Color::White();
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/LogText.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/DataFolder.h"
 
 namespace Kova {
@@ -83,18 +85,17 @@ std::optional<std::string> JsonUtils::ReadPersistentFile(std::string_view fileNa
     engine::Log::Error("LoadFromPersistentData: cannot read " + Quoted(*path));
     return std::nullopt;
   }
-  engine::Log::Info("LoadFromPersistentData: File content: " + *text);
+  engine::Log::Info("LoadFromPersistentData: File content: " + engine::LogText(*text));
   return text;
 }
 
 void JsonUtils::SetAsideUnreadable(std::string_view fileName, const std::string& error) {
   auto path = engine::DataFolder::Main().Resolve(fileName);
   if (!path) return;
-  auto aside = *path;
-  aside += ".unreadable";
+  const std::filesystem::path aside = engine::AsidePath(*path);
   std::error_code ec;
   std::filesystem::rename(*path, aside, ec);
-  engine::Log::Error("LoadFromPersistentData: cannot read " + Quoted(*path) + " (" + error + "); " +
+  engine::Log::Error("LoadFromPersistentData: cannot read " + Quoted(*path) + " (" + engine::LogText(error) + "); " +
                      (ec ? "could not move it aside: " + ec.message() : "kept aside as " + Quoted(aside)));
 }
 
@@ -102,7 +103,7 @@ bool JsonUtils::WritePersistentFile(std::string_view fileName, const Json& json)
   engine::Log::Info("SaveToPersistentData: Save to file " + Quoted(DisplayPath(fileName)));
   // Replacing bytes that are not UTF-8 keeps a stray text field from failing the whole save.
   std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
-  engine::Log::Info("SaveToPersistentData: File content: " + text);
+  engine::Log::Info("SaveToPersistentData: File content: " + engine::LogText(text));
   return engine::DataFolder::Main().WriteFile(fileName, text);
 }
 

@@ -88,7 +88,7 @@ class JsonUtils {
 
   /// Fills `record` from `fileName` in the persistent data folder. A missing file is logged
   /// and leaves the record as it is (returns false). A file that cannot be read as the record
-  /// is renamed to "<fileName>.unreadable" so it is neither lost nor read again, and the
+  /// is renamed to "<fileName>.corrupt-<time>" so it is neither lost nor read again, and the
   /// record keeps its values.
   template <class T>
   static bool LoadFromPersistentData(T& record, std::string_view fileName) {

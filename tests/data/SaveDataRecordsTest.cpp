@@ -1,5 +1,5 @@
 // The stored shapes of the saved-data records: key names and order, colours as "#RRGGBBAA",
-// dates as ISO 8601, and the strict reading that makes a damaged key detectable.
+// dates as ISO 8601, and the lenient reading that defaults one damaged field and keeps the rest.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +9,9 @@
 #include "data/Guid.h"
 #include "data/LocalDateTime.h"
 #include "data/UserInfo.h"
+#include "framework/JsonFields.h"
 #include "framework/JsonUtils.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -69,29 +71,62 @@ TEST(SaveDataRecordsTest, EveryDressTypeReachesTheSlotOfTheSameName) {
     std::string key(kDressItemTypeNames[i]);
     key[0] = static_cast<char>(std::tolower(key[0]));
     auto named = std::find_if(DollData::Slots().begin(), DollData::Slots().end(),
-                              [&](const auto& s) { return s.first == key; });
+                              [&](const auto& s) { return s.key == key; });
     ASSERT_NE(named, DollData::Slots().end()) << key;
-    EXPECT_EQ(slot, &(doll.*(named->second))) << key;
+    EXPECT_EQ(slot, &(doll.*(named->member))) << key;
   }
   EXPECT_EQ(slots.size(), 21u);
   EXPECT_EQ(doll.Slot(static_cast<DressItemType>(21)), nullptr);
   EXPECT_EQ(doll.Slot(static_cast<DressItemType>(-1)), nullptr);
 }
 
-TEST(SaveDataRecordsTest, ValuesOfTheWrongShapeFailTheRecord) {
-  const char* bad[] = {
-      R"({"dayLogin":1e20})",          R"({"dayLogin":2.5})",
-      R"({"heart":"3"})",              R"({"dateLogin":"yesterday"})",
-      R"({"dateLogin":"2026-02-30T00:00:00"})", R"({"background":{"code":7}})",
-      R"({"background":[]})",          R"({"log":{"user_sound_on":1}})",
-      R"({"checkpoint":{"home_ui":4294967296}})", R"({"background":{"color":12}})",
+TEST(SaveDataRecordsTest, ANullOrAValueOfTheWrongKindDefaultsThatFieldOnly) {
+  struct Case {
+    const char* field;  // JSON placed beside "heart":9 and "nameUser":"Mia"
+    const char* path;   // named by the warning; nothing for a null, which is silent
   };
-  for (const char* text : bad) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {R"("dayLogin":1e20)", "info.dayLogin"},          {R"("dayLogin":2.5)", "info.dayLogin"},
+      {R"("idAvatar":3)", "info.idAvatar"},             {R"("dateLogin":"yesterday")", "info.dateLogin"},
+      {R"("dateLogin":"2026-02-30T00:00:00")", "info.dateLogin"},
+      {R"("background":{"code":7})", "info.background.code"},
+      {R"("background":[])", "info.background"},       {R"("log":{"user_sound_on":1})", "info.log.user_sound_on"},
+      {R"("checkpoint":{"home_ui":4294967296})", "info.checkpoint.home_ui"},
+      {R"("background":{"color":12})", "info.background.color"},
+      {R"("background":{"code":null})", nullptr},     {R"("idAvatar":null)", nullptr},
+      {R"("checkpoint":null)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const Json json = Json::parse(std::string(R"({"heart":9,)") + c.field + R"(,"nameUser":"Mia"})");
+    engine::LogCapture log;
     UserInfo info;
-    std::string error;
-    EXPECT_FALSE(Kova::JsonUtils::PopulateFromText(text, info, error));
+    info.idAvatar = "changed";
+    Kova::JsonReadContext read("Test", "info");
+    EXPECT_FALSE(read.Read(json, info));
+    EXPECT_EQ(info.heart, 9);
+    EXPECT_EQ(info.nameUser, "Mia");
+    EXPECT_EQ(info.dayLogin, 0);
+    EXPECT_EQ(info.background, DollItemData{});
+    EXPECT_EQ(info.checkpoint, CheckPoint{});
+    EXPECT_EQ(info.idAvatar, std::string(c.field).find("idAvatar") == std::string::npos ? "changed" : "avatar_01");
+    if (c.path) {
+      EXPECT_TRUE(log.Contains(std::string("Test: ") + c.path + ": ")) << testing::PrintToString(log.Texts());
+    } else {
+      EXPECT_TRUE(log.Texts().empty()) << testing::PrintToString(log.Texts());
+    }
   }
+}
+
+TEST(SaveDataRecordsTest, WhatIsReadWritesBackTheSame) {
+  const Json stored = Json::parse(R"({"wings":{"code":"Wings_00001","color":"#FF0000FF"},"hat":null,
+      "uid":"a","isNew":"no","extra":1})");
+  DollData doll = stored.get<DollData>();
+  const Json written = doll;
+  EXPECT_EQ(Json(written.get<DollData>()), written);
+  EXPECT_EQ(written["wings"]["color"], "#FF0000FF");
+  EXPECT_EQ(written["hat"], Json(DollItemData{}));
+  EXPECT_EQ(written["isNew"], false);
 }
 
 TEST(SaveDataRecordsTest, IsoDatesReadInTheirCommonFormsAndRejectOthers) {

@@ -93,6 +93,8 @@ TEST_F(SecondaryCataloguesTest, MissingOrBrokenAssetServesEmptyAndSaysWhich) {
   EXPECT_TRUE(log.Contains("AvatarData: no asset at"));
 }
 
+std::vector<std::string> RoomCopies(const engine::Prefs& prefs) { return prefs.KeysStartingWith("HomeItemData"); }
+
 HomeItemSerializedData PlacedPet() {
   HomeItemSerializedData item;
   item.position = {1.5f, -2, 0};
@@ -120,7 +122,9 @@ TEST(HomeItemDataTest, SaveNormalizesRotationAndReadsBackWhole) {
 
   const std::string stored = prefs->GetString("HomeItemData");
   EXPECT_NE(stored.find(R"("rotation":"0=270=0.5")"), std::string::npos) << stored;
-  EXPECT_NE(stored.find(R"("_dollData":null)"), std::string::npos) << stored;
+  // An absent doll or item is written as an empty record, and reads back as absent.
+  EXPECT_EQ(stored.find("null"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"("_dollData":{"wings":)"), std::string::npos) << stored;
 
   HomeItemData reread(*prefs);
   ASSERT_EQ(reread.items.size(), 2u);
@@ -146,21 +150,54 @@ TEST(HomeItemDataTest, BrokenTransformIsStoredReadablySoTheRoomSurvives) {
   ASSERT_EQ(reread.items.size(), 2u);
   EXPECT_EQ(reread.items[0].position, (engine::Vector3{0, -2, 0}));
   EXPECT_EQ(reread.items[0].scale, (engine::Vector3{0.5f, 1, 1}));
-  EXPECT_FALSE(prefs->HasKey("HomeItemData.unreadable"));
+  EXPECT_EQ(RoomCopies(*prefs).size(), 1u) << "nothing kept aside";
 }
 
-TEST(HomeItemDataTest, UnreadableStoredRoomIsKeptAsideAndTheRoomStartsEmpty) {
-  for (const char* stored : {R"([{"position":"1=2","_type":"Pet"}])", "{}", "[[[", R"([{"_type":"Dragon"}])"}) {
+TEST(HomeItemDataTest, StoredRoomKeepsWhatItCanRead) {
+  struct Case {
+    const char* stored;
+    size_t items;         // placed items that load
+    const char* asideAs;  // the copy kept aside, or nothing
+  };
+  const Case cases[] = {
+      {R"([{"position":"1=2","_type":"Pet"}])", 1, nullptr},            // a bad vector defaults that field
+      {R"([{"_type":"Dragon","LayerIndex":2}])", 1, nullptr},           // so does an unknown type
+      {R"([{"_dollData":null,"_itemData":null,"_type":"Pet"}])", 1, nullptr},
+      {R"([5,{"_type":"Pet"},"x"])", 1, "HomeItemData[0].corrupt-"},   // each unreadable item on its own
+      {"{}", 0, "HomeItemData.corrupt-"},                               // not a list at all
+      {"[[[", 0, "HomeItemData.corrupt-"},                              // not JSON
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
     auto prefs = engine::Prefs::InMemory();
-    prefs->SetString("HomeItemData", stored);
+    prefs->SetString("HomeItemData", c.stored);
     engine::LogCapture log;
     HomeItemData room(*prefs);
-    EXPECT_TRUE(room.items.empty()) << stored;
-    EXPECT_EQ(prefs->GetString("HomeItemData.unreadable"), stored);
-    EXPECT_TRUE(log.Contains("HomeItemData: cannot read the stored room")) << stored;
+    EXPECT_EQ(room.items.size(), c.items);
+    const auto copies = RoomCopies(*prefs);
+    if (!c.asideAs) {
+      EXPECT_EQ(copies, std::vector<std::string>{"HomeItemData"});
+      continue;
+    }
+    ASSERT_GE(copies.size(), 2u);
+    EXPECT_EQ(copies[1].rfind(c.asideAs, 0), 0u) << copies[1];
+    EXPECT_TRUE(log.Contains("HomeItemData - cannot read HomeItemData"));
+    const std::string kept = prefs->GetString(copies[1]);
     room.Save({});
-    EXPECT_EQ(prefs->GetString("HomeItemData.unreadable"), stored) << "a later save does not lose it";
+    EXPECT_EQ(prefs->GetString(copies[1]), kept) << "a later save does not lose it";
   }
+}
+
+TEST(HomeItemDataTest, ASecondUnreadableRoomDoesNotReplaceTheCopyOfTheFirst) {
+  auto prefs = engine::Prefs::InMemory();
+  for (const char* stored : {"[[[ first", "[[[ second", "[[[ second"}) {
+    prefs->SetString("HomeItemData", stored);
+    HomeItemData room(*prefs);
+  }
+  std::vector<std::string> kept;
+  for (const auto& key : RoomCopies(*prefs))
+    if (key != "HomeItemData") kept.push_back(prefs->GetString(key));
+  EXPECT_EQ(kept, (std::vector<std::string>{"[[[ first", "[[[ second"})) << "one copy per distinct text";
 }
 
 }  // namespace

@@ -127,7 +127,10 @@ TEST_F(PersistentDataTest, UnreadableFileIsKeptAsideAndReported) {
   EXPECT_FALSE(JsonUtils::LoadFromPersistentData(record, "Record.json"));
   EXPECT_EQ(record.count, 7);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Record.json"));
-  std::ifstream aside(dir_ / "Record.json.unreadable");
+  std::filesystem::path asidePath;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    if (entry.path().filename().string().rfind("Record.json.corrupt-", 0) == 0) asidePath = entry.path();
+  std::ifstream aside(asidePath);
   std::string kept((std::istreambuf_iterator<char>(aside)), {});
   EXPECT_EQ(kept, R"({"count":"many"})");
   EXPECT_TRUE(log.Contains("kept aside"));

@@ -2,15 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AsideName.h"
 
 namespace engine {
 
@@ -73,23 +73,6 @@ bool IsUnreadableDatabase(int code) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-std::filesystem::path AsidePath(const std::filesystem::path& path) {
-  std::string base = path.string() + ".corrupt-" + UtcStamp();
-  std::filesystem::path candidate = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
-
 // Renames the database and its WAL companions together: a stale WAL left next to a new,
 // empty file would be replayed into it.
 bool MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
@@ -115,6 +98,36 @@ bool IsEmptyOrHasDatabaseHeader(const std::filesystem::path& path) {
   return in.gcount() == 0 || std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
+std::filesystem::path WalOf(const std::filesystem::path& path) { return path.string() + "-wal"; }
+
+// SQLite deletes the WAL of an empty database file when it opens it, and with it every save
+// not yet copied into the file.
+bool IsEmptyBesideWal(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::file_size(path, ec) == 0 && !ec && std::filesystem::file_size(WalOf(path), ec) > 0 && !ec;
+}
+
+// The page size a WAL was written with (its header's bytes 8..11, big-endian); 0 when unreadable.
+std::uint32_t WalPageSize(const std::filesystem::path& wal) {
+  std::ifstream in(wal, std::ios::binary);
+  unsigned char header[12] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+  std::uint32_t size = (std::uint32_t{header[8]} << 24) | (header[9] << 16) | (header[10] << 8) | header[11];
+  return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pinafore-prefs-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 std::unique_ptr<Prefs>& MainSlot() {
   static std::unique_ptr<Prefs> main;
   return main;
@@ -134,6 +147,18 @@ std::unique_ptr<Prefs> Prefs::InMemory() {
 
 std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
   auto prefs = std::unique_ptr<Prefs>(new Prefs(path));
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    // A pipe or a device would block the header check forever; a folder cannot be a store.
+    Log::Error("Prefs: \"" + path.string() +
+               "\" is not a regular file; preferences are kept in memory only and will not be saved");
+    return prefs;
+  }
+  if (IsEmptyBesideWal(path)) {
+    prefs->RecoverFromWal();
+    return prefs;
+  }
   OpenFailure failure{SQLITE_NOTADB, "no database header"};
   if (IsEmptyOrHasDatabaseHeader(path) && prefs->Attach(failure)) return prefs;
   if (!IsUnreadableDatabase(failure.code)) {
@@ -153,6 +178,64 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
     Log::Error("Prefs: cannot create \"" + path.string() + "\" (" + failure.reason +
                "); preferences are kept in memory only");
   return prefs;
+}
+
+void Prefs::RecoverFromWal() {
+  const std::filesystem::path aside = AsidePath(path_);
+  if (!MoveAside(path_, aside)) {
+    Log::Error("Prefs: \"" + path_.string() + "\" is empty beside its write-ahead log, which could not be moved aside; "
+               "preferences are kept in memory only");
+    return;
+  }
+  std::string error;
+  std::map<std::string, Value, std::less<>> recovered;
+  const bool read = ReadWalCopy(aside, recovered, error);
+  OpenFailure failure{};
+  if (!Attach(failure)) {
+    Log::Error("Prefs: cannot create \"" + path_.string() + "\" (" + failure.reason +
+               "); preferences are kept in memory only");
+  }
+  if (!read) {
+    Log::Error("Prefs: \"" + path_.string() + "\" was empty beside its write-ahead log; kept both aside as \"" +
+               aside.string() + "\" but could not read the saves it holds (" + error + "); started empty");
+    return;
+  }
+  for (auto& [key, value] : recovered) Set(key, std::move(value));
+  const bool saved = Save();
+  Log::Error("Prefs: \"" + path_.string() + "\" was empty beside its write-ahead log; kept both aside as \"" +
+             aside.string() + "\" and recovered " + std::to_string(recovered.size()) + " values" +
+             (saved ? "" : " (not yet stored)"));
+}
+
+bool Prefs::ReadWalCopy(const std::filesystem::path& aside, std::map<std::string, Value, std::less<>>& values,
+                        std::string& error) {
+  // Worked on in a scratch copy, so the kept copy stays exactly as it was found. A database
+  // file one page long lets SQLite read the WAL, which holds every page written since the file
+  // was created (page 1 included).
+  const std::uint32_t pageSize = WalPageSize(WalOf(aside));
+  ScratchFolder scratch;
+  if (pageSize == 0 || scratch.path.empty()) {
+    error = pageSize == 0 ? "the log has no readable header" : "no scratch folder";
+    return false;
+  }
+  const std::filesystem::path copy = scratch.path / kFileName;
+  std::error_code ec;
+  std::filesystem::copy_file(WalOf(aside), WalOf(copy), ec);
+  {
+    std::ofstream page(copy, std::ios::binary);
+    page << std::string(pageSize, '\0');
+    if (!page) error = "cannot write the scratch copy";
+  }
+  if (ec) error = ec.message();
+  if (!error.empty()) return false;
+  Prefs scratchStore(copy);
+  OpenFailure failure{};
+  if (!scratchStore.Attach(failure)) {
+    error = failure.reason;
+    return false;
+  }
+  values = std::move(scratchStore.values_);
+  return true;
 }
 
 bool Prefs::Attach(OpenFailure& failure) {
@@ -233,6 +316,13 @@ void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+std::vector<std::string> Prefs::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+    keys.push_back(it->first);
+  return keys;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
@@ -254,9 +344,9 @@ bool Prefs::Save() {
     Log::Error("Prefs: Save failed, \"" + path_.string() + "\" is not open");
     return false;
   }
-  if (db_ && !WriteChanges()) {
-    Log::Error("Prefs: Save to \"" + path_.string() + "\" failed (" + sqlite3_errmsg(db_) +
-               "); the changes stay pending");
+  std::string error;
+  if (db_ && !WriteChanges(error)) {
+    Log::Error("Prefs: Save to \"" + path_.string() + "\" failed (" + error + "); the changes stay pending");
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   }
@@ -265,23 +355,29 @@ bool Prefs::Save() {
   return true;
 }
 
-bool Prefs::WriteChanges() {
+bool Prefs::WriteChanges(std::string& error) {
+  // Read at the failing step: finalizing the statements on the way out resets SQLite's message
+  // to "not an error".
+  auto fail = [&] {
+    error = sqlite3_errmsg(db_);
+    return false;
+  };
   // IMMEDIATE takes the write lock up front, so a busy database fails here and not halfway.
-  if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
-  if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return false;
+  if (!Exec(db_, "BEGIN IMMEDIATE")) return fail();
+  if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return fail();
   Statement upsert = Prepare(db_,
                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   Statement erase = Prepare(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert || !erase) return false;
+  if (!upsert || !erase) return fail();
   for (const std::string& key : dirty_) {
     const Value* value = Find(key);
     sqlite3_stmt* stmt = value ? upsert.get() : erase.get();
     sqlite3_reset(stmt);
-    if (!BindText(stmt, 1, key) || (value && !BindValue(stmt, 2, *value))) return false;
-    if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+    if (!BindText(stmt, 1, key) || (value && !BindValue(stmt, 2, *value))) return fail();
+    if (sqlite3_step(stmt) != SQLITE_DONE) return fail();
   }
-  return Exec(db_, "COMMIT");
+  return Exec(db_, "COMMIT") || fail();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -28,8 +29,10 @@ class Prefs {
 
   /// Opens (or creates) the store at `path` and loads every value into memory. A file that
   /// is not a readable database is renamed to "<path>.corrupt-<time>" and the store starts
-  /// empty. When the file cannot be opened at all the store still works, in memory only, and
-  /// every Save() fails. Never returns null.
+  /// empty. An empty file beside a write-ahead log is renamed so with its log, and the saves the
+  /// log holds are read from a scratch copy into the new store. When the file cannot be opened
+  /// at all (or is not a regular file) the store still works, in memory only, and every Save()
+  /// fails. Never returns null.
   static std::unique_ptr<Prefs> Open(const std::filesystem::path& path);
   /// A store with no file behind it; Save() succeeds and keeps nothing.
   static std::unique_ptr<Prefs> InMemory();
@@ -53,6 +56,8 @@ class Prefs {
   void SetFloat(std::string_view key, float value);
 
   bool HasKey(std::string_view key) const;
+  /// Every key beginning with `prefix`, in byte order.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -79,7 +84,11 @@ class Prefs {
   /// Opens path_ and loads every value; on failure leaves the store closed and empty.
   bool Attach(OpenFailure& failure);
   bool OpenAndLoad();
-  bool WriteChanges();
+  void RecoverFromWal();
+  static bool ReadWalCopy(const std::filesystem::path& aside, std::map<std::string, Value, std::less<>>& values,
+                          std::string& error);
+  /// On failure `error` holds SQLite's message (a full disk, an I/O error).
+  bool WriteChanges(std::string& error);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;

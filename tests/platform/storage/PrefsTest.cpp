@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -203,6 +208,74 @@ TEST_F(PrefsTest, FileThatIsNotADatabaseIsMovedAsideAndTheStoreStartsEmpty) {
   prefs->SetString("k", "v");
   ASSERT_TRUE(prefs->Save());
   EXPECT_EQ(Reopen()->GetString("k"), "v");
+}
+
+TEST_F(PrefsTest, EmptyFileBesideItsWriteAheadLogRecoversTheCommittedSaves) {
+  // A store whose saves are all still in its WAL (never copied into the file), and then the
+  // file emptied: what a crash on some file systems leaves.
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                         "INSERT INTO prefs VALUES ('UserData.dolls', '[{\"uid\":\"a\"}]'), ('hearts', 12);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string wal = ReadBytes(File().string() + "-wal");
+  sqlite3_close(writer);
+  ASSERT_FALSE(wal.empty());
+  std::filesystem::remove(File().string() + "-shm");
+  WriteBytes(File(), "");
+  WriteBytes(File().string() + "-wal", wal);
+
+  engine::LogCapture log;
+  auto prefs = Prefs::Open(File());
+  EXPECT_EQ(prefs->GetString("UserData.dolls"), R"([{"uid":"a"}])");
+  EXPECT_EQ(prefs->GetInt("hearts"), 12);
+  EXPECT_TRUE(log.Contains("recovered 2 values"));
+  EXPECT_EQ(Reopen()->GetInt("hearts"), 12) << "the recovered values are stored again";
+
+  // Both files are kept aside as they were found.
+  std::vector<std::filesystem::path> aside;
+  for (auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) aside.push_back(entry.path());
+  std::sort(aside.begin(), aside.end());
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_EQ(ReadBytes(aside[0]), "");
+  EXPECT_EQ(ReadBytes(aside[1]), wal);
+}
+
+TEST_F(PrefsTest, StoreThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+  engine::LogCapture log;
+  auto prefs = Prefs::Open(File());  // would block forever reading the pipe
+  EXPECT_TRUE(log.Contains("is not a regular file"));
+  prefs->SetInt("hearts", 1);
+  EXPECT_EQ(prefs->GetInt("hearts"), 1);
+  EXPECT_FALSE(prefs->Save());
+}
+
+TEST_F(PrefsTest, SaveOnAFullDiskReportsTheDisk) {
+  auto prefs = Prefs::Open(File());
+  prefs->SetInt("hearts", 10);
+  ASSERT_TRUE(prefs->Save());
+  // A file size limit stands in for a full disk: the write-ahead log cannot grow.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = std::filesystem::file_size(File().string() + "-wal") + 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  prefs->SetString("UserData.dolls", std::string(200000, 'd'));
+  engine::LogCapture log;
+  const bool saved = prefs->Save();
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(log.Contains("disk")) << testing::PrintToString(log.Texts());
+  EXPECT_FALSE(log.Contains("not an error"));
+  EXPECT_TRUE(prefs->HasPendingChanges());
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(Reopen()->GetString("UserData.dolls").size(), 200000u);
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsTheChangesPending) {
