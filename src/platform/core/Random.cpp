@@ -5,13 +5,23 @@
 namespace engine {
 
 namespace {
+constexpr std::uint64_t kDefaultSeed = 0x5eed;
+std::uint64_t& LastSeed() {
+  static std::uint64_t seed = kDefaultSeed;
+  return seed;
+}
 std::mt19937_64& Generator() {
-  static std::mt19937_64 gen(0x5eed);
+  static std::mt19937_64 gen(kDefaultSeed);
   return gen;
 }
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+  LastSeed() = seed;
+  Generator().seed(seed);
+}
+
+std::uint64_t Random::Seed() { return LastSeed(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

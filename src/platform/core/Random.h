@@ -9,6 +9,8 @@ namespace engine {
 class Random {
  public:
   static void InitState(std::uint64_t seed);
+  /// The seed given to the last InitState (services that draw their own numbers from it).
+  static std::uint64_t Seed();
   /// Whole number in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
   /// Number in [minInclusive, maxInclusive].

@@ -1,6 +1,8 @@
 #include "platform/sdk/Sdk.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/sdk/LocalAdNetwork.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalConsent.h"
 #include "platform/sdk/LocalRemoteConfig.h"
@@ -16,6 +18,7 @@ struct Installed {
   std::unique_ptr<Consent> consent;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
+  std::unique_ptr<AdMediation> adMediation;
   ConsentFormPresenter* presenter = nullptr;
 };
 
@@ -68,11 +71,18 @@ Attribution& GetAttribution() {
                    [](const ServicesConfig&) -> std::unique_ptr<Attribution> { return std::make_unique<DisabledAttribution>(); });
 }
 
+AdMediation& GetAdMediation() {
+  return GetOrMake(Slots().adMediation, [](const ServicesConfig& c) -> std::unique_ptr<AdMediation> {
+    return std::make_unique<LocalAdNetwork>(LocalAdNetwork::Settings::FromConfig(c), Random::Seed());
+  });
+}
+
 void SetDependencyCheck(std::unique_ptr<DependencyCheck> sdk) { Slots().dependencyCheck = std::move(sdk); }
 void SetRemoteConfig(std::unique_ptr<RemoteConfig> sdk) { Slots().remoteConfig = std::move(sdk); }
 void SetConsent(std::unique_ptr<Consent> sdk) { Slots().consent = std::move(sdk); }
 void SetAnalytics(std::unique_ptr<Analytics> sdk) { Slots().analytics = std::move(sdk); }
 void SetAttribution(std::unique_ptr<Attribution> sdk) { Slots().attribution = std::move(sdk); }
+void SetAdMediation(std::unique_ptr<AdMediation> sdk) { Slots().adMediation = std::move(sdk); }
 
 void ResetAll() {
   auto& slots = Slots();
@@ -81,6 +91,7 @@ void ResetAll() {
   slots.consent.reset();
   slots.analytics.reset();
   slots.attribution.reset();
+  slots.adMediation.reset();
 }
 
 void SetConsentFormPresenter(ConsentFormPresenter* presenter) { Slots().presenter = presenter; }

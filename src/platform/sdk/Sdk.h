@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/Consent.h"
@@ -20,12 +21,14 @@ RemoteConfig& GetRemoteConfig();
 Consent& GetConsent();
 Analytics& GetAnalytics();
 Attribution& GetAttribution();
+AdMediation& GetAdMediation();
 
 void SetDependencyCheck(std::unique_ptr<DependencyCheck> sdk);
 void SetRemoteConfig(std::unique_ptr<RemoteConfig> sdk);
 void SetConsent(std::unique_ptr<Consent> sdk);
 void SetAnalytics(std::unique_ptr<Analytics> sdk);
 void SetAttribution(std::unique_ptr<Attribution> sdk);
+void SetAdMediation(std::unique_ptr<AdMediation> sdk);
 
 /// Drops every installed SDK (writing what the analytics store still holds); the next use
 /// builds the local stand-ins again from the services file.

@@ -1,0 +1,443 @@
+#include "platform/sdk/LocalAdNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "platform/app/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/ServicesConfig.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine::sdk {
+
+namespace {
+
+constexpr const char* kNetworkName = "house";
+// Above every game canvas, the consent dialog included: an ad covers the whole game.
+constexpr int kOverlaySortingOrder = 1000;
+
+enum class Kind { AppOpen, Inter, Rewarded, Banner, MRec };
+
+const char* FormatOf(Kind kind) {
+  switch (kind) {
+    case Kind::AppOpen: return "APPOPEN";
+    case Kind::Inter: return "INTER";
+    case Kind::Rewarded: return "REWARDED";
+    case Kind::Banner: return "BANNER";
+    case Kind::MRec: return "MREC";
+  }
+  return "";
+}
+
+// Test revenue of one impression, in US dollars.
+double RevenueOf(Kind kind) {
+  switch (kind) {
+    case Kind::AppOpen: return 0.0031;
+    case Kind::Inter: return 0.0042;
+    case Kind::Rewarded: return 0.0125;
+    case Kind::Banner: return 0.0004;
+    case Kind::MRec: return 0.0009;
+  }
+  return 0;
+}
+
+// The game's own promotions: a theme, a new item, a reward.
+struct Card {
+  const char* picture;
+  const char* headline;
+  const char* body;
+  const char* action;
+  const char* url;
+};
+constexpr Card kCards[] = {
+    {"sprites/themes/beach_show.png", "Beach Day Show", "Dress a doll for the beach and win the crowd's hearts.",
+     "Play now", "https://pinafore.example/promo/beach-show"},
+    {"sprites/icons/dress/Bag_00002.png", "New in the wardrobe", "A little bag to finish every outfit.",
+     "Try it on", "https://pinafore.example/promo/new-bag"},
+    {"sprites/rewards/pack_2_open.png", "Gift packs are waiting", "Collect hearts in shows to open packs of new clothes.",
+     "Collect", "https://pinafore.example/promo/gift-packs"},
+};
+constexpr int kCardCount = static_cast<int>(std::size(kCards));
+
+RectTransform* Rect(const std::string& name, SceneObject* parent, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+  RectTransform* rt = CreateUIObject(name, parent);
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->pivot = anchor;
+  rt->sizeDelta = size;
+  rt->anchoredPosition = offset;
+  return rt;
+}
+
+Image* Panel(RectTransform* rt, Color color, bool raycast = true) {
+  auto* image = rt->sceneObject().AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = raycast;
+  return image;
+}
+
+Text* Label(RectTransform* rt, const std::string& text, float size, Color color, bool bold = false) {
+  auto* label = rt->sceneObject().AddComponent<Text>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = color;
+  label->bold = bold;
+  label->alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+
+constexpr Color kDim{0.17f, 0.09f, 0.19f, 0.92f};
+constexpr Color kCardFace{1, 0.97f, 0.985f, 1};
+constexpr Color kInk{0.36f, 0.16f, 0.31f, 1};
+constexpr Color kRose{0.91f, 0.35f, 0.56f, 1};
+constexpr Color kCloseFace{0.2f, 0.12f, 0.22f, 0.85f};
+
+}  // namespace
+
+class LocalAdNetwork::Network {
+ public:
+  Network(Settings settings, std::uint64_t seed, AdMediation& events, SdkCallbackThread& thread)
+      : settings_(settings), random_(seed), events_(events), thread_(thread) {}
+
+  ~Network() {
+    if (Engine::HasCurrent())
+      if (SceneObject* root = root_.get()) Destroy(root);
+  }
+
+  void SetConsent(bool personalised) { personalised_ = personalised; }
+
+  void Initialize(const std::shared_ptr<Network>& self) {
+    if (initStarted_) return;
+    initStarted_ = true;
+    BuildOverlay(self);
+    if (settings_.init == Settings::Init::Never) {
+      Log::Warning("LocalAdNetwork: initialisation never finishes (ads.init \"never\")");
+      return;
+    }
+    initialised_ = settings_.init == Settings::Init::Ok;
+    if (!initialised_) Log::Warning("LocalAdNetwork: initialisation failed (ads.init \"fail\"); every load will fail");
+    Fire(events_.OnSdkInitializedEvent, MediationSdkConfiguration{initialised_});
+  }
+
+  bool IsReady(std::string_view unit) const {
+    auto it = units_.find(unit);
+    return it != units_.end() && it->second.loaded;
+  }
+
+  void Load(Kind kind, std::string_view unit) {
+    Record(kind, unit);
+    Unit& state = units_[std::string(unit)];
+    state.kind = kind;
+    if (state.loaded || state.dueAt >= 0) return;
+    state.dueAt = Time::unscaledTime() + settings_.loadLatencySeconds;
+  }
+
+  void Show(Kind kind, std::string_view unitId) {
+    std::string unit(unitId);
+    MediationAdInfo ad = AdInfo(kind, unit);
+    auto& events = EventsOf(kind);
+    if (showing_) return Fire(events.OnAdDisplayFailedEvent, unit, Error(kAlreadyShowing, "Another full-screen ad is already showing"), ad);
+    auto it = units_.find(unit);
+    if (it == units_.end() || !it->second.loaded)
+      return Fire(events.OnAdDisplayFailedEvent, unit, Error(kNotReady, "No ad is loaded for this unit"), ad);
+    // Shown or not, the loaded ad is used up.
+    it->second.loaded = false;
+    if (settings_.showFailureRate > 0 && Draw() < settings_.showFailureRate)
+      return Fire(events.OnAdDisplayFailedEvent, unit, Error(kShowFailed, "The house ad could not be shown"), ad);
+    showing_ = Showing{kind, unit, Time::unscaledTime(), false, cardsShown_++ % kCardCount};
+    Present();
+    Fire(events.OnAdDisplayedEvent, unit, ad);
+    Fire(events.OnAdRevenuePaidEvent, unit, ad);
+  }
+
+  void CreateView(Kind kind, std::string_view unit) { Load(kind, unit); }
+
+  void SetViewShown(std::string_view unit, bool shown) {
+    auto it = units_.find(unit);
+    if (it != units_.end()) it->second.shown = shown;
+  }
+
+  const std::vector<Request>& Requests() const { return requests_; }
+
+  // Called every frame by the overlay.
+  void Tick() {
+    const double now = Time::unscaledTime();
+    for (auto& [unit, state] : units_)
+      if (state.dueAt >= 0 && now >= state.dueAt) FinishLoad(unit, state);
+    StepClickThrough();
+    if (showing_) StepShowing(now);
+  }
+
+  void Close() {
+    if (!showing_) return;
+    Showing ended = *showing_;
+    showing_.reset();
+    if (SceneObject* ad = ad_.get()) ad->SetActive(false);
+    Fire(EventsOf(ended.kind).OnAdHiddenEvent, ended.unit, AdInfo(ended.kind, ended.unit));
+  }
+
+  void ClickThrough() {
+    if (!showing_) return;
+    const Card& card = kCards[showing_->card];
+    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.url);
+    Fire(EventsOf(showing_->kind).OnAdClickedEvent, showing_->unit, AdInfo(showing_->kind, showing_->unit));
+    Application::OpenURL(card.url);
+    clickThrough_ = ClickStep::ToBackground;
+  }
+
+ private:
+  struct Unit {
+    Kind kind = Kind::Inter;
+    bool loaded = false;
+    bool shown = false;  // banner and MREC views
+    double dueAt = -1;   // when the load in progress answers; -1 when none
+  };
+  struct Showing {
+    Kind kind;
+    std::string unit;
+    double startedAt;
+    bool rewardGranted;
+    int card;
+  };
+  enum class ClickStep { None, ToBackground, ToForeground };
+
+  template <class Event, class... Args>
+  void Fire(const Event& event, Args... args) {
+    thread_.Post([&event, args...] { event.Fire(args...); });
+  }
+
+  MediationAdEvents& EventsOf(Kind kind) {
+    switch (kind) {
+      case Kind::AppOpen: return events_.AppOpen;
+      case Kind::Inter: return events_.Interstitial;
+      case Kind::Rewarded: return events_.Rewarded;
+      case Kind::Banner: return events_.Banner;
+      case Kind::MRec: return events_.MRec;
+    }
+    return events_.Interstitial;
+  }
+
+  static MediationErrorInfo Error(int code, const std::string& message) {
+    return {code, message, "house network: " + message + " (code " + std::to_string(code) + ")"};
+  }
+
+  static MediationAdInfo AdInfo(Kind kind, const std::string& unit) {
+    return {unit, FormatOf(kind), kNetworkName, "", RevenueOf(kind), "exact"};
+  }
+
+  double Draw() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+
+  void Record(Kind kind, std::string_view unit) {
+    requests_.push_back({FormatOf(kind), std::string(unit), personalised_});
+    if (!personalised_ && !toldNonPersonalised_) {
+      toldNonPersonalised_ = true;
+      Log::Info("LocalAdNetwork: the player declined personalised ads; every request is non-personalised");
+    }
+  }
+
+  void FinishLoad(const std::string& unit, Unit& state) {
+    state.dueAt = -1;
+    auto& events = EventsOf(state.kind);
+    if (!initialised_) return Fire(events.OnAdLoadFailedEvent, unit, Error(kNotInitialised, "The house network did not initialise"));
+    if (Application::InternetReachability() == NetworkReachability::NotReachable)
+      return Fire(events.OnAdLoadFailedEvent, unit, Error(kNoNetwork, "No network connection"));
+    if (Draw() >= settings_.fillRate)
+      return Fire(events.OnAdLoadFailedEvent, unit, Error(settings_.loadErrorCode, "No fill"));
+    state.loaded = true;
+    Fire(events.OnAdLoadedEvent, unit, AdInfo(state.kind, unit));
+  }
+
+  void StepShowing(double now) {
+    const double seen = now - showing_->startedAt;
+    if (SceneObject* close = close_.get(); close && !close->activeSelf() && seen >= settings_.closeAfterSeconds)
+      close->SetActive(true);
+    if (showing_->kind != Kind::Rewarded) return;
+    const double left = settings_.adSeconds - seen;
+    if (left > 0) {
+      SetCountdown("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+      return;
+    }
+    if (showing_->rewardGranted) return;
+    showing_->rewardGranted = true;
+    SetCountdown("Reward earned!");
+    Fire(events_.Rewarded.OnAdReceivedRewardEvent, showing_->unit, MediationReward{"reward", 1},
+         AdInfo(Kind::Rewarded, showing_->unit));
+  }
+
+  // A click-through sends the app to the browser and back, one frame each way.
+  void StepClickThrough() {
+    if (clickThrough_ == ClickStep::None) return;
+    const bool paused = clickThrough_ == ClickStep::ToBackground;
+    clickThrough_ = paused ? ClickStep::ToForeground : ClickStep::None;
+    Application::NotifyPause(paused);
+    Engine::Current().SetPaused(paused);
+  }
+
+  void SetCountdown(const std::string& text) {
+    if (Text* label = countdown_.get(); label && label->text != text) label->text = text;
+  }
+
+  void Present() {
+    const Card& card = kCards[showing_->card];
+    if (Image* picture = picture_.get()) picture->sprite = Sprite(card.picture);
+    if (Text* t = headline_.get()) t->text = card.headline;
+    if (Text* t = body_.get()) t->text = card.body;
+    if (Text* t = action_.get()) t->text = card.action;
+    if (SceneObject* close = close_.get()) close->SetActive(settings_.closeAfterSeconds <= 0);
+    if (Text* label = countdown_.get()) {
+      label->sceneObject().SetActive(showing_->kind == Kind::Rewarded);
+      label->text.clear();
+    }
+    if (SceneObject* ad = ad_.get()) ad->SetActive(true);
+    StepShowing(showing_->startedAt);
+  }
+
+  void BuildOverlay(const std::shared_ptr<Network>& self);
+
+  Settings settings_;
+  std::mt19937_64 random_;
+  AdMediation& events_;
+  SdkCallbackThread& thread_;
+  bool initStarted_ = false;
+  bool initialised_ = false;
+  bool personalised_ = true;
+  bool toldNonPersonalised_ = false;
+  std::vector<Request> requests_;
+  std::map<std::string, Unit, std::less<>> units_;
+  std::optional<Showing> showing_;
+  int cardsShown_ = 0;
+  ClickStep clickThrough_ = ClickStep::None;
+
+  Ref<SceneObject> root_, ad_, close_;
+  Ref<Image> picture_;
+  Ref<Text> headline_, body_, action_, countdown_;
+};
+
+namespace {
+
+// Drives the network from the frame loop; it lives on the overlay's root.
+class HouseAdOverlay : public Component {
+ public:
+  std::weak_ptr<LocalAdNetwork::Network> network;
+  void Update() override {
+    if (auto live = network.lock()) live->Tick();
+  }
+};
+
+}  // namespace
+
+void LocalAdNetwork::Network::BuildOverlay(const std::shared_ptr<Network>& self) {
+  std::weak_ptr<Network> weak = self;
+  RectTransform* root = CreateUIObject("HouseAds", nullptr);
+  root->Stretch();
+  root->sceneObject().AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
+  root->sceneObject().AddComponent<HouseAdOverlay>()->network = weak;
+  DontDestroyOnLoad(&root->sceneObject());
+  root_ = &root->sceneObject();
+
+  RectTransform* ad = CreateUIObject("Ad", &root->sceneObject());
+  ad->Stretch();
+  Panel(ad, kDim);  // blocks the game below
+  ad_ = &ad->sceneObject();
+
+  RectTransform* card = Rect("Card", &ad->sceneObject(), {0.5f, 0.5f}, {920, 1380});
+  Panel(card, kCardFace);
+  card->sceneObject().AddComponent<Button>()->onClick.AddListener([weak] {
+    if (auto live = weak.lock()) live->ClickThrough();
+  });
+  Label(Rect("AdBadge", &card->sceneObject(), {0, 1}, {120, 60}, {30, -30}), "Ad", 34, kRose, true);
+  auto* picture = Panel(Rect("Picture", &card->sceneObject(), {0.5f, 1}, {800, 760}, {0, -110}), Color::White(), false);
+  picture->preserveAspect = true;
+  picture_ = picture;
+  headline_ = Label(Rect("Headline", &card->sceneObject(), {0.5f, 1}, {840, 110}, {0, -890}), "", 64, kInk, true);
+  body_ = Label(Rect("Body", &card->sceneObject(), {0.5f, 1}, {800, 150}, {0, -1000}), "", 40, kInk);
+  RectTransform* action = Rect("CallToAction", &card->sceneObject(), {0.5f, 0}, {560, 120}, {0, 60});
+  Panel(action, kRose, false);
+  action_ = Label(Rect("Label", &action->sceneObject(), {0.5f, 0.5f}, {560, 120}), "", 50, Color::White(), true);
+
+  RectTransform* countdown = Rect("Countdown", &ad->sceneObject(), {0, 1}, {520, 90}, {40, -40});
+  Panel(countdown, kCloseFace, false);
+  countdown_ = Label(Rect("Label", &countdown->sceneObject(), {0.5f, 0.5f}, {520, 90}), "", 42, Color::White(), true);
+
+  RectTransform* close = Rect("BtnClose", &ad->sceneObject(), {1, 1}, {110, 110}, {-40, -40});
+  Panel(close, kCloseFace);
+  Label(Rect("Label", &close->sceneObject(), {0.5f, 0.5f}, {110, 110}), "X", 56, Color::White(), true);
+  close->sceneObject().AddComponent<Button>()->onClick.AddListener([weak] {
+    if (auto live = weak.lock()) live->Close();
+  });
+  close_ = &close->sceneObject();
+  ad->sceneObject().SetActive(false);
+}
+
+LocalAdNetwork::Settings LocalAdNetwork::Settings::FromConfig(const ServicesConfig& config) {
+  Settings s;
+  auto warn = [&](const char* key, const nlohmann::json& value) {
+    Log::Warning("ServicesConfig: " + config.Origin() + ": \"ads." + key + "\" has the wrong type or range (" +
+                 value.dump() + "); using the default for it");
+  };
+  if (const auto* v = config.Find("ads.init")) {
+    const std::string text = v->is_string() ? v->get<std::string>() : "";
+    if (text == "ok") s.init = Init::Ok;
+    else if (text == "never") s.init = Init::Never;
+    else if (text == "fail") s.init = Init::Fail;
+    else warn("init", *v);
+  }
+  auto number = [&](const char* key, double& out, double low, double high) {
+    const auto* v = config.Find(std::string("ads.") + key);
+    if (!v) return;
+    if (v->is_number() && v->get<double>() >= low && v->get<double>() <= high) out = v->get<double>();
+    else warn(key, *v);
+  };
+  constexpr double kLong = 3600;
+  number("fill_rate", s.fillRate, 0, 1);
+  number("load_latency_seconds", s.loadLatencySeconds, 0, kLong);
+  number("show_failure_rate", s.showFailureRate, 0, 1);
+  number("ad_seconds", s.adSeconds, 0, kLong);
+  number("close_after_seconds", s.closeAfterSeconds, 0, kLong);
+  if (const auto* v = config.Find("ads.load_error_code")) {
+    if (v->is_number_integer()) s.loadErrorCode = v->get<int>();
+    else warn("load_error_code", *v);
+  }
+  return s;
+}
+
+LocalAdNetwork::LocalAdNetwork(Settings settings, std::uint64_t seed)
+    : network_(std::make_shared<Network>(settings, seed, *this, callbacks_)) {}
+
+LocalAdNetwork::~LocalAdNetwork() = default;
+
+void LocalAdNetwork::SetSdkKey(std::string_view) {}
+void LocalAdNetwork::SetHasUserConsent(bool hasConsent) { network_->SetConsent(hasConsent); }
+void LocalAdNetwork::InitializeSdk() { network_->Initialize(network_); }
+
+bool LocalAdNetwork::IsAppOpenAdReady(std::string_view unit) const { return network_->IsReady(unit); }
+void LocalAdNetwork::LoadAppOpenAd(std::string_view unit) { network_->Load(Kind::AppOpen, unit); }
+void LocalAdNetwork::ShowAppOpenAd(std::string_view unit) { network_->Show(Kind::AppOpen, unit); }
+bool LocalAdNetwork::IsInterstitialReady(std::string_view unit) const { return network_->IsReady(unit); }
+void LocalAdNetwork::LoadInterstitial(std::string_view unit) { network_->Load(Kind::Inter, unit); }
+void LocalAdNetwork::ShowInterstitial(std::string_view unit) { network_->Show(Kind::Inter, unit); }
+bool LocalAdNetwork::IsRewardedAdReady(std::string_view unit) const { return network_->IsReady(unit); }
+void LocalAdNetwork::LoadRewardedAd(std::string_view unit) { network_->Load(Kind::Rewarded, unit); }
+void LocalAdNetwork::ShowRewardedAd(std::string_view unit) { network_->Show(Kind::Rewarded, unit); }
+
+void LocalAdNetwork::CreateBanner(std::string_view unit, AdViewPosition) { network_->CreateView(Kind::Banner, unit); }
+void LocalAdNetwork::SetBannerBackgroundColor(std::string_view, Color) {}
+void LocalAdNetwork::ShowBanner(std::string_view unit) { network_->SetViewShown(unit, true); }
+void LocalAdNetwork::HideBanner(std::string_view unit) { network_->SetViewShown(unit, false); }
+void LocalAdNetwork::CreateMRec(std::string_view unit, AdViewPosition) { network_->CreateView(Kind::MRec, unit); }
+void LocalAdNetwork::CreateMRec(std::string_view unit, float, float) { network_->CreateView(Kind::MRec, unit); }
+void LocalAdNetwork::ShowMRec(std::string_view unit) { network_->SetViewShown(unit, true); }
+void LocalAdNetwork::HideMRec(std::string_view unit) { network_->SetViewShown(unit, false); }
+
+const std::vector<LocalAdNetwork::Request>& LocalAdNetwork::Requests() const { return network_->Requests(); }
+
+}  // namespace engine::sdk

@@ -1,0 +1,36 @@
+// The worker thread on which the local SDK stand-ins fire their events, as a phone SDK
+// calls back on a thread of its own: actions run one at a time, in posting order.
+// Used by LocalAdNetwork. Rule: an action must not touch game state; it only fires the
+// service's events, whose subscribers hand the work to the main thread.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace engine::sdk {
+
+class SdkCallbackThread {
+ public:
+  SdkCallbackThread();
+  /// Actions still queued are dropped: their service is going away.
+  ~SdkCallbackThread();
+  SdkCallbackThread(const SdkCallbackThread&) = delete;
+  SdkCallbackThread& operator=(const SdkCallbackThread&) = delete;
+
+  /// Any thread.
+  void Post(std::function<void()> action);
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> pending_;
+  bool stopping_ = false;
+  std::thread worker_;  // last: started once the queue exists
+};
+
+}  // namespace engine::sdk
