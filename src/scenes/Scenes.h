@@ -23,6 +23,10 @@ void BuildGameScene(engine::Scene& scene);
 
 /// The consent dialog on its own canvas above everything (hidden until a form is asked for).
 engine::SceneObject* CreateConsentDialog();
+/// The ads manager on `home` (hidden until the ads start), posting on `adsCenter`, with its
+/// mediation on a hidden child "MaxMediation" that the manager shows once consent is given.
+/// Returns `home`.
+engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities::NotificationCenter* adsCenter);
 /// The loading screen canvas with its UILoading, listening for the ads manager's readiness
 /// on `adsCenter` (may be null).
 engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter);

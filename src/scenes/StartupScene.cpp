@@ -1,6 +1,8 @@
 // The "Startup" scene: the services and loaders (all surviving into the game), the hidden
 // homes of the ads manager and the ad policy, the bootstrap and the loading screen. The
 // managers are added before anything that looks them up, so each finds the scene's own.
+#include "ads/AdsManager.h"
+#include "ads/MaxMediation.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/Scenes.h"
@@ -56,12 +58,13 @@ void BuildStartupScene(engine::Scene&) {
   bootstrap->gameDataManager = gameData;
   bootstrap->userDataManager = userData;
   bootstrap->soundManager = sound;
-  bootstrap->adsManagerObject = HiddenHome("AdsManager");
-  bootstrap->adPolicyObject = HiddenHome("MySimpleAdController");
   // The ads manager posts its events on a center of its own, which exists before it wakes.
   auto* adsCenterObject = engine::SceneObject::Create("AdsNotificationCenter");
   engine::DontDestroyOnLoad(adsCenterObject);
-  CreateLoadingScreen(adsCenterObject->AddComponent<Kova::Utilities::NotificationCenter>());
+  auto* adsCenter = adsCenterObject->AddComponent<Kova::Utilities::NotificationCenter>();
+  bootstrap->adsManagerObject = CreateAdsManager(HiddenHome("AdsManager"), adsCenter);
+  bootstrap->adPolicyObject = HiddenHome("MySimpleAdController");
+  CreateLoadingScreen(adsCenter);
 }
 
 void RegisterGameScenes() {

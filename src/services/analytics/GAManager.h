@@ -3,7 +3,8 @@
 // operations with the data of the ads framework's events. Readiness rule: events without
 // parameters, list-form events and user properties are sent only while
 // FirebaseManager::IsInitialized; single-parameter events are sent regardless.
-// Main thread only.
+// It observes the ads manager's center from its first frame and reports every ad call,
+// load, show, click, error, reward and revenue impression. Main thread only.
 #pragma once
 
 #include <any>
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "framework/SingletonComponent.h"
+#include "framework/ads/IAdsManagerObserver.h"
 #include "platform/sdk/Analytics.h"
 
 namespace Kova::Firebase::Analytics {
 
-class GAManager : public Utilities::SingletonComponent<GAManager> {
+class GAManager : public Utilities::SingletonComponent<GAManager>, public AdsManager::IAdsManagerObserver {
  public:
   using Parameter = engine::sdk::AnalyticsParameter;
 
@@ -51,6 +53,31 @@ class GAManager : public Utilities::SingletonComponent<GAManager> {
   void LogAdEvent(std::string_view eventName, const std::any& data);
   void LogAdCallEvent(std::string_view eventName, const std::any& data);
   void LogAdError(std::string_view eventName, const std::any& data);
+
+  /// Registers for the reported ad events on the ads manager's center.
+  void Start() override;
+
+  void OnAppOpenAdImpression(const Notification& n) override;
+  void OnBannerAdImpression(const Notification& n) override;
+  void OnInterAdCall(const Notification& n) override;
+  void OnInterAdLoadSuccess(const Notification& n) override;
+  void OnInterAdLoadFailed(const Notification& n) override;
+  void OnInterAdShowSuccess(const Notification& n) override;
+  void OnInterAdClicked(const Notification& n) override;
+  void OnInterAdShowFailed(const Notification& n) override;
+  void OnInterAdImpression(const Notification& n) override;
+  void OnMRecAdImpression(const Notification& n) override;
+  void OnRewardedAdCall(const Notification& n) override;
+  void OnRewardedAdLoadSuccess(const Notification& n) override;
+  void OnRewardedAdLoadFailed(const Notification& n) override;
+  void OnRewardedAdShowSuccess(const Notification& n) override;
+  void OnRewardedAdClicked(const Notification& n) override;
+  void OnRewardedAdShowFailed(const Notification& n) override;
+  void OnRewardedAdReceivedReward(const Notification& n) override;
+  void OnRewardedAdImpression(const Notification& n) override;
+  void OnNativeAdLoadFailed(const Notification& n) override;
+  void OnNativeAdLoadSuccess(const Notification& n) override;
+  void OnNativeAdImpression(const Notification& n) override;
 };
 
 }  // namespace Kova::Firebase::Analytics

@@ -1,5 +1,6 @@
 #include "services/attribution/AppsFlyerManager.h"
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 
 namespace Kova::AppsFlyerManager {
@@ -28,5 +29,28 @@ engine::Routine AppsFlyerManager::Loader() {
   Log::Error("AppsFlyerManager: appsflyer disabled");
   co_return;
 }
+
+void AppsFlyerManager::OnFinished() {
+  if (auto* center = AdsManager::AdsManager::NotificationCenter()) {
+    using E = Events;
+    for (std::string_view name :
+         {E::OnAppOpenAdImpression, E::OnBannerAdImpression, E::OnInterAdLoadSuccess, E::OnInterAdShowSuccess,
+          E::OnInterAdImpression, E::OnMRecAdImpression, E::OnNativeAdImpression, E::OnRewardedAdLoadSuccess,
+          E::OnRewardedAdShowSuccess, E::OnRewardedAdImpression})
+      center->AddObserver(this, name);
+  }
+  SingletonManager::OnFinished();
+}
+
+void AppsFlyerManager::OnAppOpenAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnBannerAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnInterAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnMRecAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnNativeAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnRewardedAdImpression(const Notification& n) { AdRevenueTracking(n.data, false); }
+void AppsFlyerManager::OnInterAdLoadSuccess(const Notification&) { LogEvent(af_inters_successfullyloaded); }
+void AppsFlyerManager::OnInterAdShowSuccess(const Notification&) { LogEvent(af_inters_displayed); }
+void AppsFlyerManager::OnRewardedAdLoadSuccess(const Notification&) { LogEvent(af_rewarded_successfullyloaded); }
+void AppsFlyerManager::OnRewardedAdShowSuccess(const Notification&) { LogEvent(af_rewarded_displayed); }
 
 }  // namespace Kova::AppsFlyerManager

@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "framework/SingletonManager.h"
+#include "framework/ads/IAdsManagerObserver.h"
 
 namespace Kova::AppsFlyerManager {
 
-class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager> {
+class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager>, public AdsManager::IAdsManagerObserver {
  public:
   using Values = std::map<std::string, std::string>;
 
@@ -37,6 +38,21 @@ class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager> {
   static void LogLevelAchieved(std::int32_t level);
   /// `data` is an impression event's data; `fromMobileAds` tells the native-ad source.
   static void AdRevenueTracking(const std::any& data, bool fromMobileAds);
+
+  /// Registers for the ad loads, shows and impressions on the ads manager's center, then
+  /// finishes. Never called while attribution is off, so none of the handlers below runs.
+  void OnFinished() override;
+
+  void OnAppOpenAdImpression(const Notification& n) override;
+  void OnBannerAdImpression(const Notification& n) override;
+  void OnInterAdLoadSuccess(const Notification& n) override;
+  void OnInterAdShowSuccess(const Notification& n) override;
+  void OnInterAdImpression(const Notification& n) override;
+  void OnMRecAdImpression(const Notification& n) override;
+  void OnNativeAdImpression(const Notification& n) override;
+  void OnRewardedAdLoadSuccess(const Notification& n) override;
+  void OnRewardedAdShowSuccess(const Notification& n) override;
+  void OnRewardedAdImpression(const Notification& n) override;
 
  protected:
   engine::Routine Loader() override;

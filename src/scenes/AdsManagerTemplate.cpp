@@ -1,0 +1,26 @@
+// The ads manager's home: the manager and, on a hidden child, the mediation over the ad
+// service with the game's unit ids (the house network's own on the desktop).
+#include "ads/AdsManager.h"
+#include "ads/MaxMediation.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities::NotificationCenter* adsCenter) {
+  auto* manager = home->AddComponent<Kova::AdsManager::AdsManager>();
+  manager->_notificationCenter = adsCenter;
+  auto* mediationObject = engine::SceneObject::Create("MaxMediation", home);
+  mediationObject->SetActive(false);
+  auto* mediation = mediationObject->AddComponent<Kova::AdsManager::MaxMediation>();
+  mediation->sdkKey = "pinafore-house-ads";
+  mediation->androidAppOpenAdUnitId = mediation->iosAppOpenAdUnitId = "house-appopen";
+  mediation->androidBannerAdUnitId = mediation->iosBannerAdUnitId = "house-banner";
+  mediation->androidInterAdUnitId = mediation->iosInterAdUnitId = "house-inter";
+  mediation->androidMRecAdUnitId = mediation->iosMRecAdUnitId = "house-mrec";
+  mediation->androidRewardedAdUnitId = mediation->iosRewardedAdUnitId = "house-rewarded";
+  manager->adsMediation = mediation;
+  return home;
+}
+
+}  // namespace scenes
