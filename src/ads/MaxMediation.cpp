@@ -27,7 +27,9 @@ void OnMainThread(const engine::Ref<MaxMediation>& self, Work work) {
 
 void MaxMediation::Initialize(std::function<void()> callback) {
   Service().SetSdkKey(sdkKey);
-  Service().SetHasUserConsent(true);
+  // The consent flow has completed by now; a player who declined personalised ads gets
+  // non-personalised requests only.
+  Service().SetHasUserConsent(sdk::GetConsent().CanShowPersonalizedAds());
   SetupAds();
   engine::Ref<MaxMediation> self(this);
   Service().OnSdkInitializedEvent.Add([self, callback](const sdk::MediationSdkConfiguration&) {

@@ -1,5 +1,5 @@
 // The mediation over the ad-mediation service (engine::sdk::AdMediation): starts it after
-// the consent flow, subscribes one relay per service callback and kind, and turns the
+// the consent flow with the player's personalised-ads choice, subscribes one relay per service callback and kind, and turns the
 // service's descriptions into the framework's records on the kind's callback set.
 // Rule: the service may call back on any thread; every relay hands its work to the main
 // thread first, so the callback sets fire there.

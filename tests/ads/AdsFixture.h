@@ -69,7 +69,9 @@ class AdsFixture : public ::testing::Test {
     auto fake = std::make_unique<testing_support::FakeAdMediation>();
     sdk = fake.get();
     engine::sdk::SetAdMediation(std::move(fake));
-    engine::sdk::SetConsent(std::make_unique<testing_support::FakeConsent>());
+    auto fakeConsent = std::make_unique<testing_support::FakeConsent>();
+    consent = fakeConsent.get();
+    engine::sdk::SetConsent(std::move(fakeConsent));
 
     auto* centerObject = engine::SceneObject::Create("AdsNotificationCenter");
     center = centerObject->AddComponent<Kova::Utilities::NotificationCenter>();
@@ -124,6 +126,7 @@ class AdsFixture : public ::testing::Test {
   testing_support::TestEngine test;
   engine::LogCapture log;
   testing_support::FakeAdMediation* sdk = nullptr;
+  testing_support::FakeConsent* consent = nullptr;
   Kova::Utilities::NotificationCenter* center = nullptr;
   engine::SceneObject* home = nullptr;
   AdsManager* manager = nullptr;

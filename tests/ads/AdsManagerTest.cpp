@@ -39,6 +39,15 @@ TEST_F(AdsManagerTest, StartsTheServiceOnlyAfterConsentThenPostsReadyOnce) {
   EXPECT_TRUE(log.Contains("AdsManager was finished"));
 }
 
+TEST_F(AdsManagerTest, TheServiceGetsThePlayersPersonalisedAdsChoice) {
+  for (bool personalised : {false, true}) {
+    consent->canShowPersonalizedAds = personalised;
+    sdk->hasUserConsent = !personalised;
+    mediation->Initialize({});
+    EXPECT_EQ(sdk->hasUserConsent, personalised);
+  }
+}
+
 TEST_F(AdsManagerTest, WithoutAMediationNothingStarts) {
   manager->adsMediation = nullptr;
   CompleteConsent();
