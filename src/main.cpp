@@ -14,13 +14,23 @@
 #include "scenes/Scenes.h"
 #include "services/analytics/AnalyticsCommand.h"
 
+namespace {
+
+// An empty --data-dir would silently mean the player's own folder.
+const CLI::Validator kNotEmpty(
+    [](std::string& dir) { return dir.empty() ? std::string("the data folder must not be an empty path") : std::string(); },
+    "DIR");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app{"Pinafore, a doll dress-up game"};
   app.set_version_flag("--version", std::string("Pinafore ") + PINAFORE_VERSION);
 
   engine::AppOptions options;
   std::uint64_t seed = 0;
-  app.add_option("--data-dir", options.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)");
+  app.add_option("--data-dir", options.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)")
+      ->check(kNotEmpty);
   app.add_option("--assets", options.assetsDir, "Content folder (default: the one built with the binary)")
       ->check(CLI::ExistingDirectory);
   app.add_flag("--headless", options.headless, "No window: offscreen rendering and a fixed frame step");
@@ -39,7 +49,8 @@ int main(int argc, char** argv) {
   std::string analyticsDir;
   int last = 0;
   auto* analytics = app.add_subcommand("analytics", "List the analytics events recorded in a data folder");
-  analytics->add_option("--data-dir", analyticsDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)");
+  analytics->add_option("--data-dir", analyticsDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)")
+      ->check(kNotEmpty);
   analytics->add_option("--last", last, "Only the newest N records")->check(CLI::NonNegativeNumber);
 
   try {

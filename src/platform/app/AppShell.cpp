@@ -61,12 +61,19 @@ std::uint64_t ChooseSeed(const AppOptions& options, bool headless) {
   return std::random_device{}();
 }
 
-void OpenStorage(const AppOptions& options) {
+// False (said on stderr) when another game uses the data folder.
+bool OpenStorage(const AppOptions& options) {
   DataFolder::SetMain(DataFolder::Open(options.dataDir));
+  if (!DataFolder::Main().Lock()) {
+    std::cerr << "pinafore: the data folder \"" << DataFolder::Main().Path().string()
+              << "\" is in use by another game\n";
+    return false;
+  }
   Prefs::SetMain(Prefs::Open(DataFolder::Main().Path() / Prefs::kFileName));
   if (!options.assetsDir.empty()) Resources::SetFolder(options.assetsDir);
   // Before any stand-in is first used: they read their behaviour from it.
   ServicesConfig::LoadMain(options.servicesPath);
+  return true;
 }
 
 // A headless run has nobody to look at a browser; the address is logged instead.
@@ -181,7 +188,10 @@ int RunApp(const AppOptions& options) {
     std::cerr << "pinafore: cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
   }
-  OpenStorage(options);
+  if (!OpenStorage(options)) {
+    SDL_Quit();
+    return 2;
+  }
   if (headless) KeepBrowserClosed();
 
   int code = 1;

@@ -83,23 +83,29 @@ Db OpenStore(const std::filesystem::path& path) {
   return nullptr;
 }
 
-bool WriteBatch(sqlite3* db, const std::vector<AnalyticsRecord>& batch) {
-  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+// On failure `error` holds SQLite's message from the failing step (a full disk, an I/O error):
+// a rollback afterwards would replace it, and after a failed commit SQLite may already have
+// rolled back by itself.
+bool WriteBatch(sqlite3* db, const std::vector<AnalyticsRecord>& batch, std::string& error) {
+  auto fail = [&] {
+    error = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
   Statement insert = Prepare(db, "INSERT INTO records (time_ms, kind, name, detail) VALUES (?, ?, ?, ?)");
-  bool ok = insert != nullptr;
+  if (!insert) return fail();
   for (const auto& r : batch) {
-    if (!ok) break;
     sqlite3_bind_int64(insert.get(), 1, r.timeMs);
     sqlite3_bind_text(insert.get(), 2, r.kind.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text64(insert.get(), 3, r.name.data(), r.name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     sqlite3_bind_text64(insert.get(), 4, r.detail.data(), r.detail.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    ok = sqlite3_step(insert.get()) == SQLITE_DONE;
+    if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail();
     sqlite3_reset(insert.get());
   }
   insert.reset();
-  if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  return false;
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  return true;
 }
 
 }  // namespace
@@ -150,10 +156,9 @@ void LocalAnalytics::WriterLoop() {
     std::vector<AnalyticsRecord> batch;
     batch.swap(queue_);
     lock.unlock();
-    bool ok = db && WriteBatch(db.get(), batch);
-    if (!ok && db && !failedBefore) {
-      Log::Error("Analytics: cannot write to " + path_.string() + ": " + sqlite3_errmsg(db.get()));
-    }
+    std::string error;
+    bool ok = db && WriteBatch(db.get(), batch, error);
+    if (!ok && db && !failedBefore) Log::Error("Analytics: cannot write to " + path_.string() + ": " + error);
     failedBefore = !ok;
     lock.lock();
     written_ += batch.size();

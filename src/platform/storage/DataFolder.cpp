@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -103,6 +104,24 @@ std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view relati
   std::filesystem::path normal = rel.lexically_normal();
   if (normal.empty() || normal == "." || *normal.begin() == "..") return std::nullopt;
   return root_ / normal;
+}
+
+bool DataFolder::Lock() const {
+  const std::filesystem::path file = root_ / "pinafore.lock";
+  // Kept open (and locked) until the process ends; never closed on purpose.
+  static int held = -1;
+  if (held >= 0) ::close(held);
+  held = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (held < 0) {
+    Log::Warning("DataFolder: cannot make the lock file \"" + file.string() + "\": " + std::strerror(errno));
+    return true;
+  }
+  if (::flock(held, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool inUse = errno == EWOULDBLOCK;
+  if (!inUse) Log::Warning("DataFolder: cannot lock \"" + file.string() + "\": " + std::strerror(errno));
+  ::close(held);
+  held = -1;
+  return !inUse;
 }
 
 std::optional<std::string> DataFolder::ReadFile(std::string_view relative) const {

@@ -36,6 +36,11 @@ class DataFolder {
   /// of names like "/Screenshot-….png" must be dropped by the caller first.
   std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
 
+  /// Takes the folder's lock ("pinafore.lock" inside it) for the rest of the process, so one
+  /// game runs per data folder. False when another process holds it; the lock goes with the
+  /// process however it ends. A lock file that cannot be made is logged and does not stop the game.
+  bool Lock() const;
+
   /// The whole file, or nothing when it is missing, unreadable or `relative` is refused.
   std::optional<std::string> ReadFile(std::string_view relative) const;
   /// Replaces the file in one step (temporary file, fsync, rename, fsync of the folder), so a

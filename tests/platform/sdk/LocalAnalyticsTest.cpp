@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/ScratchDir.h"
@@ -73,4 +77,27 @@ TEST(LocalAnalyticsTest, AnUnreadableStoreIsKeptAsideAndANewOneStarts) {
   ASSERT_TRUE(records) << error;
   ASSERT_EQ(records->size(), 1u);
   EXPECT_EQ((*records)[0].name, "share_save");
+}
+
+TEST(LocalAnalyticsTest, AFullDiskIsReportedAsSuch) {
+  ScratchDir dir;
+  testing_support::TestEngine test;
+  const auto path = dir / "analytics.sqlite";
+  LocalAnalytics analytics(path);
+  analytics.LogEvent("first", {});
+  analytics.Flush();
+  // A file size limit stands in for a full disk (the writer thread shares the process limit).
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = std::filesystem::file_size(path) + 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  engine::LogCapture log;
+  analytics.LogEvent("big", {{"detail", std::string(200000, 'x')}});
+  analytics.Flush();
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_TRUE(log.Contains("Analytics: cannot write to")) << testing::PrintToString(log.Texts());
+  EXPECT_TRUE(log.Contains("disk")) << testing::PrintToString(log.Texts());
+  EXPECT_FALSE(log.Contains("no transaction is active"));
 }
