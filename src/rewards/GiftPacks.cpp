@@ -166,8 +166,7 @@ void UIGift::CloseUiGift() {
 }
 
 void UIGift::OnEnable() {
-  InitGiftPack();
-  ReloadProcess();
+  if (built_) ReloadProcess();
 }
 
 void UIGift::Start() { ClosePopupReceive(); }

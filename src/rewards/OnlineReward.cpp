@@ -45,7 +45,10 @@ void TimeCountDownManager::Awake() {
   if (!instance) instance = this;
 }
 
-void TimeCountDownManager::Start() { ReLoadTimer(); }
+void TimeCountDownManager::Start() {
+  ReLoadTimer();
+  started_ = true;
+}
 
 OnlineRewardData& TimeCountDownManager::Data() {
   if (!onlineRewardData) onlineRewardData = &OnlineRewardData::Instance();
@@ -59,7 +62,9 @@ void TimeCountDownManager::Update() {
   if (paused_) return;
   delay -= static_cast<float>(engine::Time::deltaTime());
   if (delay > 0) return;
-  delay = 1;
+  // The overshoot carries into the next second, so frame steps that do not divide a second
+  // evenly never slow the countdown down.
+  delay += 1;
   Tick();
 }
 
@@ -274,7 +279,7 @@ void UIOnlineReward::GetPopupOnlineCurrent() {
       continue;
     }
     TimeCountDownManager* countdown = TimeCountDownManager::instance.get();
-    const bool ready = countdown && countdown->GetTimer() <= 0;
+    const bool ready = countdown && countdown->ClaimReady();
     card->ChangeStatePopupOnlineReward(ready ? StatePopupOnline::Receive : StatePopupOnline::GetNow);
     popupOnlineCurrent = card;
     return;
@@ -317,8 +322,7 @@ void UIOnlineReward::CloseUIOnlineRewrad() {
 }
 
 void UIOnlineReward::OnEnable() {
-  InitDataOnlineReward();
-  GetPopupOnlineCurrent();
+  if (built_) GetPopupOnlineCurrent();
 }
 
 void UIOnlineReward::Start() {
@@ -336,7 +340,7 @@ void UIOnlineReward::Update() {
   PopupOnlineRewardRender* current = popupOnlineCurrent.get();
   TimeCountDownManager* countdown = TimeCountDownManager::instance.get();
   if (!current || !countdown) return;
-  if (countdown->GetTimer() <= 0) {
+  if (countdown->ClaimReady()) {
     if (current->state == StatePopupOnline::GetNow) current->ChangeStatePopupOnlineReward(StatePopupOnline::Receive);
   } else if (current->textTime) {
     current->textTime->text = countdown->GetTimecountDown() + " <color=#946BD7>unlocked</color>";
@@ -361,7 +365,7 @@ void BtnOnlineReward::Update() {
 void BtnOnlineReward::Refresh() {
   TimeCountDownManager* countdown = timeCountDown.get();
   const bool finished = uiOnlineReward && uiOnlineReward->AvailableAllReward();
-  const bool ready = !finished && countdown && countdown->GetTimer() <= 0;
+  const bool ready = !finished && countdown && countdown->ClaimReady();
   if (redDot) redDot->SetActive(ready);
   if (!textTime) return;
   if (finished || !countdown) {

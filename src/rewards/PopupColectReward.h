@@ -8,6 +8,7 @@
 #include "data/OnlineRewardData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
 
 class PopupColectReward : public engine::Component {
  public:

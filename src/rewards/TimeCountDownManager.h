@@ -33,6 +33,8 @@ class TimeCountDownManager : public engine::Component {
   /// "mm:ss" of the whole seconds left.
   std::string GetTimecountDown() const;
   float GetTimer() const { return timer; }
+  /// The countdown has run (it starts on its first frame) and is over: a claim is ready.
+  bool ClaimReady() const { return started_ && timer <= 0; }
   /// Starts a full countdown again.
   void ReLoadTimer();
 
@@ -40,4 +42,5 @@ class TimeCountDownManager : public engine::Component {
   OnlineRewardData& Data();
   void Tick();
   bool paused_ = false;
+  bool started_ = false;
 };

@@ -37,6 +37,7 @@ class UIGift : public engine::Component {
   void Start() override;
   void OnEnable() override;
 
+  /// Builds the cards (once); the game scene calls it when it sets up its screens.
   void InitGiftPack();
   void ReloadProcess();
   void ShowPopupReceive(const engine::Sprite& sprite);

@@ -35,7 +35,7 @@ class UIOnlineReward : public engine::Component {
   void OnEnable() override;
   void Update() override;
 
-  /// Builds the cards (once).
+  /// Builds the cards (once); the game scene calls it when it sets up its screens.
   void InitDataOnlineReward();
   /// Each group's `state`: complete exactly when its id is saved in `onlineReward`.
   void SetStateOnlineReward();

@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
@@ -81,6 +83,28 @@ engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing) {
   row->spacing = spacing;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   return row;
+}
+
+/// A clamped vertical scroll list filling the page under its title; returns the content,
+/// which grows with its cards.
+engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* page) {
+  auto* view = Place(name, page, {0.5f, 1}, {1000, 1600}, {0, -280});
+  view->sceneObject().AddComponent<engine::Mask>();
+  auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  auto* content = engine::CreateUIObject("Content", &view->sceneObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {0, 0};
+  scroll->content = content;
+  auto* column = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 36;
+  column->padding.top = 10;
+  column->padding.bottom = 40;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->fitToContent = true;
+  return &content->sceneObject();
 }
 
 /// A popup over a veil: a card with a title, slots and one button; hidden.
@@ -259,11 +283,7 @@ UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::Sc
   auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
   close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
 
-  auto* groups = Place("Groups", &page->sceneObject(), {0.5f, 1}, {980, 1540}, {0, -290});
-  auto* column = groups->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 40;
-  column->childAlignment = engine::TextAnchor::UpperCenter;
-  screen->OnlineRewardGroup = &groups->sceneObject();
+  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject());
   screen->popupOnlineReward = CreateOnlineCard;
 
   engine::Button* ok = nullptr;
@@ -311,7 +331,7 @@ GiftPack* CreatePackCard(engine::SceneObject* parent) {
 
   card->heartText = AddLabel(Place("HeartText", &root->sceneObject(), {1, 1}, {400, 90}, {-50, -40}), "0", 56,
                              palette::Rose, engine::TextAnchor::MiddleLeft, true);
-  AddSprite(Place("Heart", &root->sceneObject(), {1, 1}, {70, 70}, {-460, -50}), "../fx/heart");
+  AddSprite(Place("Heart", &root->sceneObject(), {1, 1}, {70, 70}, {-460, -50}), "../fx/heart", palette::Rose);
   auto* bar = Place("Progress", &root->sceneObject(), {1, 1}, {460, 44}, {-90, -150});
   AddSprite(bar, "reward_bar", Hex(0xF6D3E2));
   auto* fill = Fill("Fill", &bar->sceneObject());
@@ -339,15 +359,11 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
   auto* page = Page("UiGift", parent, "Gift Packs", "", &close);
   auto* screen = page->sceneObject().AddComponent<UIGift>();
   close->onClick.AddListener([screen] { screen->CloseUiGift(); });
-  screen->textHear = AddLabel(Place("TextHeart", &page->sceneObject(), {0.5f, 1}, {300, 80}, {60, -195}), "0", 56,
+  AddSprite(Place("Heart", &page->sceneObject(), {0.5f, 1}, {80, 80}, {-30, -195}), "../fx/heart", palette::Rose);
+  screen->textHear = AddLabel(Place("TextHeart", &page->sceneObject(), {0.5f, 1}, {300, 80}, {190, -195}), "0", 56,
                               palette::Rose, engine::TextAnchor::MiddleLeft, true);
-  AddSprite(Place("Heart", &page->sceneObject(), {0.5f, 1}, {80, 80}, {-60, -195}), "../fx/heart");
 
-  auto* packs = Place("Packs", &page->sceneObject(), {0.5f, 1}, {980, 1540}, {0, -290});
-  auto* column = packs->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 40;
-  column->childAlignment = engine::TextAnchor::UpperCenter;
-  screen->giftContentGrup = &packs->sceneObject();
+  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject());
   screen->giftPackTemplate = CreatePackCard;
 
   engine::Button* ok = nullptr;
@@ -375,6 +391,8 @@ void PlaceRewardScreens(engine::SceneObject* canvas, engine::SceneObject* home) 
   UIDailyReward* daily = CreateDailyRewardScreen(canvas);
   UIOnlineReward* online = CreateOnlineRewardScreen(canvas, canvas);
   UIGift* gift = CreateGiftScreen(canvas);
+  online->InitDataOnlineReward();
+  gift->InitGiftPack();
   auto show = [](engine::Component* screen) { return [screen] { screen->sceneObject().SetActive(true); }; };
   CreateDailyRewardButton(home, daily, 40, -300)->openScreen = show(daily);
   CreateOnlineRewardButton(home, online, 40, -600)->openScreen = show(online);

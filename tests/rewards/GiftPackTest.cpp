@@ -1,0 +1,127 @@
+// Gift packs: thresholds and progress bars, receiving once and for good, cards refreshed
+// after a show that crosses several thresholds, trying on without unlocking.
+#include <gtest/gtest.h>
+
+#include "rewards/UIGift.h"
+#include "scenes/RewardScreens.h"
+#include "rewards/RewardsFixture.h"
+
+namespace {
+
+using rewards_test::Code;
+
+PackGift Pack(std::string id, int heart, int heartColect, std::vector<std::string> codes) {
+  PackGift pack;
+  pack.packId = std::move(id);
+  pack.heart = heart;
+  pack.heartColect = heartColect;
+  pack.codeItem = std::move(codes);
+  return pack;
+}
+
+class GiftPackTest : public rewards_test::RewardsFixture {
+ protected:
+  GiftPackTest() {
+    packs.packGifts = {Pack("a", 0, 10, {Code("Hat", 1), Code("Shoes", 1)}), Pack("b", 10, 30, {Code("Hat", 2)}),
+                       Pack("c", 30, 60, {Code("Hat", 3), "Hat_09999"})};
+  }
+
+  void Build(int hearts) {
+    save.userInfo.heart = hearts;
+    screen = scenes::CreateGiftScreen(canvas);
+    screen->userData = &save;
+    screen->giftPackData = &packs;
+    screen->dressDb = &dressDb;
+    screen->InitGiftPack();
+    screen->sceneObject().SetActive(true);
+    test.Frames(1);
+  }
+  GiftPack& Card(int index) { return *screen->giftPacks.at(index); }
+  float Bar(int index) { return Card(index).process_2->fillAmount; }
+  bool CanReceive(int index) { return Card(index).receiveBtn->sceneObject().activeSelf(); }
+  bool Received(int index) { return Card(index).receiveImg->activeSelf(); }
+
+  GiftPackData packs;
+  UIGift* screen = nullptr;
+};
+
+TEST_F(GiftPackTest, APackOpensAboveItsThresholdAndItsBarFillsAlongItsRange) {
+  struct Case {
+    int hearts;
+    float bars[3];
+    bool receivable[3];
+  };
+  const Case cases[] = {
+      {0, {0, 0, 0}, {false, false, false}},
+      {10, {1, 0, 0}, {false, false, false}},  // full at the threshold, not yet open
+      {20, {1, 0.5f, 0}, {true, false, false}},
+      {45, {1, 1, 0.5f}, {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hearts);
+    Build(c.hearts);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(Bar(i), c.bars[i]) << i;
+      EXPECT_EQ(CanReceive(i), c.receivable[i]) << i;
+      EXPECT_EQ(Card(i).receive->activeSelf(), !c.receivable[i]) << i;
+    }
+    EXPECT_EQ(Card(1).heartText->text, "30");
+    EXPECT_EQ(screen->textHear->text, std::to_string(c.hearts));
+    engine::Destroy(&screen->sceneObject());
+    test.Frames(1);
+  }
+}
+
+TEST_F(GiftPackTest, TheLastPackOfTheLadderIsShownFirst) {
+  Build(0);
+  EXPECT_EQ(Card(2).sceneObject().SiblingIndex(), 0);
+  EXPECT_EQ(Card(0).sceneObject().SiblingIndex(), 2);
+}
+
+TEST_F(GiftPackTest, ReceivingUnlocksThePackOnceAndIsSaved) {
+  Build(20);
+  Card(1).ReceiveGiftBtn();  // below its threshold: nothing
+  EXPECT_TRUE(save.unlockerGiftPack.empty());
+  Card(0).ReceiveGiftBtn();
+  Card(0).ReceiveGiftBtn();
+  EXPECT_EQ(save.unlockerGiftPack, std::vector<std::string>{"a"});
+  EXPECT_EQ(save.unlockedDress, (std::vector<std::string>{Code("Hat", 1), Code("Shoes", 1)}));
+  EXPECT_EQ(save.userInfo.log.count_collect_gift_pack, 1);
+  EXPECT_TRUE(Received(0));
+  EXPECT_FALSE(CanReceive(0));
+
+  UserSaveData stored{gameState, dressDb, categoryDb};
+  stored.LoadUserData();
+  EXPECT_EQ(stored.unlockerGiftPack, std::vector<std::string>{"a"});
+  engine::Destroy(&screen->sceneObject());
+  test.Frames(1);
+  Build(20);  // the screen made again, as at the next start
+  EXPECT_TRUE(Received(0));
+  EXPECT_FALSE(CanReceive(0));
+}
+
+TEST_F(GiftPackTest, OneShowCrossingSeveralThresholdsOpensEveryPackItPassed) {
+  Build(5);
+  screen->sceneObject().SetActive(false);
+  save.userInfo.heart = 75;  // a show's hearts, earned while the screen was closed
+  screen->sceneObject().SetActive(true);
+  EXPECT_EQ(screen->textHear->text, "75");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(CanReceive(i)) << i;
+  Card(2).ReceiveGiftBtn();
+  EXPECT_TRUE(Unlocked(Code("Hat", 3)));
+  EXPECT_FALSE(Unlocked("Hat_09999")) << "unknown codes are skipped";
+}
+
+TEST_F(GiftPackTest, TryingOnDressesTheDollWithoutUnlockingAndTwiceTakesItOff) {
+  Build(0);
+  Card(0).TryItGiftbtn();
+  EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 1));
+  EXPECT_EQ(save.currentDoll.shoes.code, Code("Shoes", 1));
+  EXPECT_EQ(gameState.screen, GameScreen::DollBuild);
+  EXPECT_TRUE(save.unlockedDress.empty());
+  EXPECT_FALSE(screen->sceneObject().activeSelf());
+  Card(0).TryItGiftbtn();
+  EXPECT_NE(save.currentDoll.hat.code, Code("Hat", 1));
+}
+
+}  // namespace

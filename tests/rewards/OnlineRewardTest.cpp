@@ -1,0 +1,165 @@
+// The online reward on the manual clock: the countdown in the foreground only, claims of a
+// few items at a time, groups completing in order, the last group, try-on, the home button.
+#include <gtest/gtest.h>
+
+#include "rewards/BtnOnlineReward.h"
+#include "rewards/UIOnlineReward.h"
+#include "scenes/RewardScreens.h"
+#include "rewards/RewardsFixture.h"
+
+namespace {
+
+using rewards_test::Code;
+
+RewardOnlineGroup Group(int id, std::initializer_list<std::string> codes) {
+  RewardOnlineGroup group;
+  group._idOnlineGroup = id;
+  for (const auto& code : codes) group.itemOnlineRewards.push_back({code, false});
+  return group;
+}
+
+class OnlineRewardTest : public rewards_test::RewardsFixture {
+ protected:
+  OnlineRewardTest() {
+    data.dressDb = &dressDb;
+    data.rewardOneTime = 2;
+    data.timeReward = 125;
+    data.rewardOnlineGroups = {Group(1, {Code("Hat", 1), Code("Hat", 2), Code("Hat", 3), Code("Hat", 4)}),
+                               Group(2, {Code("Shoes", 1), Code("Shoes", 2), Code("Shoes", 3)}),
+                               Group(3, {Code("Shoes", 4), Code("Shoes", 5)})};
+  }
+
+  /// The screen, its countdown and the home button, as a start of the game makes them.
+  void Start() {
+    screen = scenes::CreateOnlineRewardScreen(canvas, canvas);
+    screen->onlineRewardData = &data;
+    screen->userSaveData = &save;
+    countdown = canvas->Find("OnlineCountdown")->GetComponent<TimeCountDownManager>();
+    countdown->onlineRewardData = &data;
+    screen->InitDataOnlineReward();
+    button = scenes::CreateOnlineRewardButton(canvas, screen, 0, 0);
+    test.Frames(1);
+  }
+  PopupOnlineRewardRender& Card(int id) { return *screen->CardOf(id); }
+  std::string States() {
+    std::string out;
+    for (int id = 1; id <= 3; ++id) out += "GRATN"[static_cast<int>(Card(id).state)];
+    return out;
+  }
+  void Claim(int id) {
+    test.Seconds(data.timeReward + 1.5);
+    Card(id).ReceiveButton();
+  }
+
+  OnlineRewardData data;
+  UIOnlineReward* screen = nullptr;
+  TimeCountDownManager* countdown = nullptr;
+  BtnOnlineReward* button = nullptr;
+};
+
+TEST_F(OnlineRewardTest, TheCountdownReadsAtAGlanceAndEndsInClaimNow) {
+  Start();
+  EXPECT_EQ(button->textTime->text, "02:05");
+  EXPECT_FALSE(button->redDot->activeSelf());
+  EXPECT_EQ(States(), "GNN");
+  test.Seconds(125.2);
+  EXPECT_EQ(button->textTime->text, "Claim Now");
+  EXPECT_TRUE(button->redDot->activeSelf()) << "a claim is ready";
+  test.Seconds(1.2);
+  EXPECT_EQ(States(), "RNN") << "switched while the screen is hidden";
+}
+
+TEST_F(OnlineRewardTest, TheCountdownStandsStillWhileTheGameIsInTheBackground) {
+  Start();
+  test.Seconds(60.2);
+  EXPECT_EQ(countdown->GetTimecountDown(), "01:05");
+  test.engine().SetPaused(true);
+  test.Seconds(600);
+  EXPECT_EQ(countdown->GetTimecountDown(), "01:05");
+  test.engine().SetPaused(false);
+  test.Seconds(5);
+  EXPECT_EQ(countdown->GetTimecountDown(), "01:00");
+}
+
+TEST_F(OnlineRewardTest, ClaimsHandOutTheNextItemsAndCompleteGroupsInOrder) {
+  Start();
+  Card(1).ReceiveButton();  // the countdown is not over: nothing
+  EXPECT_TRUE(save.unlockedDress.empty());
+
+  Claim(1);
+  EXPECT_EQ(save.unlockedDress, (std::vector<std::string>{Code("Hat", 1), Code("Hat", 2)}));
+  EXPECT_EQ(States(), "GNN");
+  EXPECT_EQ(countdown->GetTimer(), 125) << "a claim restarts the countdown";
+  EXPECT_TRUE(Card(1).itemOnlineRewardRenders[1]->tick->activeSelf());
+  EXPECT_FALSE(Card(1).itemOnlineRewardRenders[2]->tick->activeSelf());
+  EXPECT_TRUE(screen->popupColectReward->sceneObject().activeSelf());
+  EXPECT_TRUE(save.onlineReward.empty());
+
+  Claim(1);
+  EXPECT_TRUE(Unlocked(Code("Hat", 4)));
+  EXPECT_EQ(save.onlineReward, std::vector<std::int32_t>{1});
+  EXPECT_EQ(States(), "TGN");
+  EXPECT_EQ(screen->popupOnlineCurrent.get(), &Card(2));
+
+  Claim(2);
+  Claim(2);  // three items, two a claim: the second takes the last one
+  EXPECT_TRUE(Unlocked(Code("Shoes", 3)));
+  EXPECT_EQ(save.onlineReward, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(States(), "TTG");
+  EXPECT_EQ(save.userInfo.log.count_online_reward, 4);
+}
+
+TEST_F(OnlineRewardTest, AfterTheLastGroupTheCountdownStopsAndTheLabelEmpties) {
+  save.onlineReward = {1, 2};
+  Start();
+  EXPECT_EQ(States(), "TTG");
+  Claim(3);
+  EXPECT_EQ(States(), "TTT");
+  EXPECT_FALSE(screen->popupOnlineCurrent);
+  const float left = countdown->GetTimer();
+  test.Seconds(400);
+  EXPECT_EQ(countdown->GetTimer(), left);
+  EXPECT_EQ(button->textTime->text, "");
+  EXPECT_FALSE(button->redDot->activeSelf());
+  Card(3).ReceiveButton();
+  EXPECT_EQ(save.userInfo.log.count_online_reward, 1);
+}
+
+TEST_F(OnlineRewardTest, AGroupUnlockedElsewhereIsCompleteAndDoesNotStopTheWalk) {
+  save.unlockedDress = {Code("Hat", 1), Code("Hat", 2), Code("Hat", 3), Code("Hat", 4), Code("Shoes", 1)};
+  Start();
+  EXPECT_EQ(States(), "TGN");
+  EXPECT_TRUE(Card(2).itemOnlineRewardRenders[0]->tick->activeSelf());
+  Claim(2);
+  EXPECT_TRUE(Unlocked(Code("Shoes", 3)));
+  EXPECT_EQ(States(), "TTG");
+}
+
+TEST_F(OnlineRewardTest, AStartInTheMiddleOfACountdownBeginsAFullOne) {
+  Start();
+  test.Seconds(100.2);
+  EXPECT_EQ(countdown->GetTimecountDown(), "00:25");
+  engine::Destroy(canvas);
+  test.Frames(1);
+  auto* rect = engine::CreateUIObject("Canvas", nullptr);
+  rect->sceneObject().AddComponent<engine::Canvas>();
+  canvas = &rect->sceneObject();
+  Start();
+  EXPECT_EQ(countdown->GetTimecountDown(), "02:05");
+}
+
+TEST_F(OnlineRewardTest, TryingOnDressesAFreshDollAndUnlocksNothing) {
+  save.onlineReward = {1};
+  Start();
+  gameState.screen = GameScreen::DollBuild;
+  save.currentDoll.hat.code = Code("Hat", 7);
+  screen->sceneObject().SetActive(true);
+  Card(1).TryItButton();
+  EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 4)) << "the group's last hat is worn";
+  EXPECT_TRUE(save.currentDoll.isNew);
+  EXPECT_EQ(gameState.screen, GameScreen::DollBuild);
+  EXPECT_TRUE(save.unlockedDress.empty());
+  EXPECT_FALSE(screen->sceneObject().activeSelf());
+}
+
+}  // namespace
