@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -73,12 +74,29 @@ void DayDailyRewardRender::ClaimBtn() {
   // in the same frame must not hand the day out twice.
   if (!dayObject || day >= save.userInfo.dayLogin || Contains(save.dailyReward, day)) return;
   if (dayObject->checkClaimAds) {
-    engine::Log::Warning("DayDailyRewardRender: no rewarded ad can be shown; the day stays unclaimed");
+    // The reward arrives later; the panel may be gone by then.
+    engine::Ref<DayDailyRewardRender> self(this);
+    Kova::AdsManager::AdsManager::ShowRewardedAd(std::string(AdPlacement), [self] {
+      if (self) self->ClaimByAdReward();
+    });
     return;
   }
   engine::Log::Info("Claim Reward");
   CollectDay(*dayObject);
   GAManager::LogEvent("daily_reward_claim_free", "item_name", std::to_string(day));
+  CountDailyReward(save);
+}
+
+void DayDailyRewardRender::ClaimByAdReward() {
+  UIDailyReward* owner = screen.get();
+  if (!owner) return;
+  UserSaveData& save = owner->Save();
+  const DayDailyObject* dayObject = owner->Calendar().GetDay(day);
+  if (!dayObject || day >= save.userInfo.dayLogin || Contains(save.dailyReward, day)) return;
+  engine::Log::Info("Claim Reward Ads");
+  CollectDay(*dayObject);
+  GAManager::LogEvent("daily_reward_claim_ad", "item_name", std::to_string(day));
+  GAManager::SetUserProperty("count_rewarded_ad_viewed", ++save.userInfo.log.count_rewarded_ad_viewed);
   CountDailyReward(save);
 }
 

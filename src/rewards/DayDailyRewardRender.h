@@ -41,6 +41,8 @@ class DayDailyRewardRender : public engine::Component {
   void InitDayDailyReward(const DayDailyObject& dayObject, bool isClaim, const DailyInitData& data);
   /// Claims the day: free, or after a rewarded ad when the day asks for one.
   void ClaimBtn();
+  /// The rewarded ad of an ad day was watched to the end: the day is collected.
+  void ClaimByAdReward();
 
  private:
   void CollectDay(const DayDailyObject& dayObject);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -198,12 +199,20 @@ void PopupOnlineRewardRender::ReceiveButton() {
   GAManager::LogEvent("online_reward_claim_free", "item_name", std::to_string(IdPopup));
 }
 
-void PopupOnlineRewardRender::GetNowButton() {
-  engine::Log::Warning("PopupOnlineRewardRender: no rewarded ad can be shown; nothing is claimed");
-}
+void PopupOnlineRewardRender::GetNowButton() { ClaimByAd(GetNowPlacement); }
 
-void PopupOnlineRewardRender::AdsButton() {
-  engine::Log::Warning("PopupOnlineRewardRender: no rewarded ad can be shown; nothing is claimed");
+void PopupOnlineRewardRender::AdsButton() { ClaimByAd(AdsPlacement); }
+
+void PopupOnlineRewardRender::ClaimByAd(std::string_view placement) {
+  // The reward arrives later; the card may be gone, or its group completed, by then.
+  engine::Ref<PopupOnlineRewardRender> self(this);
+  Kova::AdsManager::AdsManager::ShowRewardedAd(std::string(placement), [self] {
+    PopupOnlineRewardRender* card = self.get();
+    if (!card || card->ColectItem().empty()) return;
+    GAManager::LogEvent("online_reward_claim_ad", "item_name", std::to_string(card->IdPopup));
+    UserSaveData& save = card->screen->Save();
+    GAManager::SetUserProperty("count_rewarded_ad_viewed", ++save.userInfo.log.count_rewarded_ad_viewed);
+  });
 }
 
 void PopupOnlineRewardRender::TryItButton() {

@@ -54,4 +54,7 @@ class PopupOnlineRewardRender : public engine::Component {
   /// Hands out the group's next items, marks them, moves on when the group is complete.
   /// The items taken, in order.
   std::vector<ItemOnlineReward> ColectItem();
+
+ private:
+  void ClaimByAd(std::string_view placement);
 };

@@ -163,6 +163,15 @@ TEST_F(DailyRewardTest, DaysClaimInAnyOrderAndTheDotStaysWhileOneWaits) {
   EXPECT_TRUE(Shown(Panel(2).btnClaim));
   EXPECT_EQ(Panel(2).btnClaim->sceneObject().GetComponent<engine::Image>()->sprite, screen->imgClaimAdsBtn);
   EXPECT_EQ(Panel(1).btnClaim->sceneObject().GetComponent<engine::Image>()->sprite, screen->imgClaimBtn);
+  Panel(2).ClaimByAdReward();  // the ad watched to its end
+  EXPECT_EQ(save.dailyReward, (std::vector<std::int32_t>{3, 1, 2}));
+  EXPECT_TRUE(Unlocked(Code("Hat", 3)));
+  EXPECT_EQ(save.userInfo.log.count_rewarded_ad_viewed, 1);
+  EXPECT_EQ(save.userInfo.log.count_daily_reward, 3);
+  Panel(2).ClaimByAdReward();  // a reward delivered twice
+  EXPECT_EQ(save.userInfo.log.count_daily_reward, 3);
+  PlayASecond();
+  EXPECT_TRUE(Shown(button->dotRed)) << "day 1 still waits";
 }
 
 TEST_F(DailyRewardTest, TheCalendarEndsAfterItsLastDay) {

@@ -1,0 +1,51 @@
+// The shipped rewards script against the real binary from a fresh data folder: day 1 of the
+// calendar claimed, an online-reward group taken by a rewarded ad and tried on, a gift pack
+// tried on; then the saved unlocks checked in the store by a second run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/render/PixelImage.h"
+#include "support/PinaforeRun.h"
+
+namespace {
+
+using testing_support::PinaforeFolder;
+
+std::string ShippedScript() {
+  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/rewards.txt");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+engine::Color At(const engine::PixelImage& image, int refX, int refY) { return image.At(refX / 2, refY / 2); }
+
+TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
+  PinaforeFolder folder;
+  const std::string script = ShippedScript();
+  ASSERT_FALSE(script.empty());
+  auto run = folder.Run(script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+  auto daily = engine::LoadPng(folder.path() / "rewards-02-daily.png");
+  ASSERT_TRUE(daily);
+  engine::Color today = At(*daily, 280, 340);
+  EXPECT_GT(today.r, 0.9f) << "today's card is warm yellow";
+  EXPECT_LT(today.b, 0.85f);
+  engine::Color locked = At(*daily, 800, 1100);
+  EXPECT_LT(locked.r, 0.97f) << "a locked day is dimmed";
+
+  // The unlocks are in the store: a second run reads them back.
+  auto again = folder.Run(
+      "until Canvas/UIMain active timeout 30\n"
+      "expect-pref UserData.dailyReward \"[0]\"\n"
+      "expect-pref UserData.onlineReward \"[1]\"\n"
+      "tap Canvas/UIMain/BtnDailyReward\n"
+      "wait 0.5\n"
+      "expect Canvas/UiDailyReward/Days/Day1/Received active\n"
+      "expect Canvas/UiDailyReward/Days/Day1/BtnClaim inactive\n");
+  EXPECT_EQ(again.code, 0) << again.out << again.err;
+}
+
+}  // namespace
