@@ -26,6 +26,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -182,7 +183,7 @@ std::vector<RecordedQuad> RecordFrame(Fixture& f) {
   }
   for (Text* text : f.engine->Scenes().FindObjectsOfType<Text>()) {
     Rect px = toPx(text->sceneObject().GetComponent<RectTransform>()->WorldRect());
-    auto& block = f.renderer->text().Get(*text, static_cast<int>(text->fontSize * m.scale), static_cast<int>(px.width));
+    auto& block = engine::CanvasText(*f.renderer).Get(*text, static_cast<int>(text->fontSize * m.scale), static_cast<int>(px.width));
     quads.push_back(rectQuad(block.texture, {px.x, px.y, static_cast<float>(block.width), static_cast<float>(block.height)},
                              {255, 255, 255, 255}));
   }

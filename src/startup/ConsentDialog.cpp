@@ -12,9 +12,11 @@ using engine::sdk::ConsentAnswer;
 void ConsentDialog::Awake() {
   engine::DontDestroyOnLoad(&sceneObject());
   engine::sdk::SetConsentFormPresenter(this);
+  backListener_ = engine::Application::AddBackListener([this] { return OnBack(); });
 }
 
 void ConsentDialog::OnDestroy() {
+  engine::Application::RemoveBackListener(backListener_);
   if (engine::sdk::GetConsentFormPresenter() == this) engine::sdk::SetConsentFormPresenter(nullptr);
   // A form closed by the app going away counts as dismissed, so the flow is never left waiting.
   if (answered_) std::exchange(answered_, nullptr)(ConsentAnswer::Dismissed);
@@ -37,6 +39,7 @@ void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered 
   // A form asked for while one is open replaces it; the first asker hears it was closed.
   if (answered_) std::exchange(answered_, nullptr)(ConsentAnswer::Dismissed);
   answered_ = std::move(answered);
+  optionsOnly_ = kind == engine::sdk::ConsentFormKind::PrivacyOptions;
   SetPersonalised(true);
   if (auto* shown = content.get()) shown->SetActive(true);
   ShowPage(kind == engine::sdk::ConsentFormKind::PrivacyOptions);
@@ -45,6 +48,18 @@ void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered 
 void ConsentDialog::ShowPage(bool options) {
   if (auto* page = consentPage.get()) page->SetActive(!options);
   if (auto* page = optionsPage.get()) page->SetActive(options);
+}
+
+bool ConsentDialog::OnBack() {
+  if (!IsShowing()) return false;
+  const engine::SceneObject* options = optionsPage.get();
+  if (options && options->activeSelf()) {
+    if (optionsOnly_)
+      Answer(ConsentAnswer::Dismissed);
+    else
+      ShowPage(false);
+  }
+  return true;
 }
 
 void ConsentDialog::SetPersonalised(bool on) {

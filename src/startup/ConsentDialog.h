@@ -34,7 +34,12 @@ class ConsentDialog : public engine::Component, public engine::sdk::ConsentFormP
   void ShowPage(bool options);
   void SetPersonalised(bool on);
   void Answer(engine::sdk::ConsentAnswer answer);
+  /// The back button: the options page goes back to the consent page, or closes when it was
+  /// opened on its own; an open dialog keeps the press from the screens behind it.
+  bool OnBack();
 
   Answered answered_;
   bool personalised_ = true;
+  bool optionsOnly_ = false;  // opened as the privacy-options form, not from the consent page
+  int backListener_ = 0;
 };

@@ -171,6 +171,11 @@ TEST_F(DemoScript, HeadlessWithoutScriptEndsByItselfAndVersion) {
   PinaforeRun version = folder.Start("--version");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("Pinafore ") + PINAFORE_VERSION + "\n");
+
+  PinaforeRun typo = folder.Start("--scene Demmo");
+  EXPECT_EQ(typo.code, 2);
+  EXPECT_NE(typo.err.find("pinafore: no scene \"Demmo\"; the scenes are: Demo Game Startup"), std::string::npos)
+      << typo.err;
 }
 
 }  // namespace

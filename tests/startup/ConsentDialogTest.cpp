@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/Scenes.h"
@@ -61,12 +62,32 @@ TEST_F(ConsentDialogTest, PrivacyOptionsOpenOnTheirPageAndCloseAsDismissed) {
   EXPECT_EQ(answer, ConsentAnswer::Dismissed);
 }
 
+TEST_F(ConsentDialogTest, TheBackButtonLeavesTheOptionsPage) {
+  EXPECT_FALSE(engine::Application::NotifyBack()) << "a closed dialog leaves the press to others";
+  Show(ConsentFormKind::Consent);
+  dialog->btnManage->onClick.Invoke();
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_TRUE(dialog->consentPage->activeSelf()) << "back from the options to the consent page";
+  EXPECT_FALSE(dialog->optionsPage->activeSelf());
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_TRUE(dialog->consentPage->activeSelf()) << "the consent page itself must be answered";
+  EXPECT_EQ(answers, 0);
+
+  Show(ConsentFormKind::PrivacyOptions);
+  EXPECT_EQ(answer, ConsentAnswer::Dismissed) << "the replaced form heard it was closed";
+  answer.reset();
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_EQ(answer, ConsentAnswer::Dismissed) << "privacy options opened alone close";
+  EXPECT_FALSE(dialog->content->activeSelf());
+}
+
 TEST_F(ConsentDialogTest, AnOpenFormIsDismissedWhenTheDialogGoes) {
   Show(ConsentFormKind::Consent);
   engine::Destroy(root);
   test.Frames(1);
   EXPECT_EQ(answer, ConsentAnswer::Dismissed);
   EXPECT_EQ(engine::sdk::GetConsentFormPresenter(), nullptr);
+  EXPECT_FALSE(engine::Application::NotifyBack()) << "a destroyed dialog listens no more";
 }
 
 }  // namespace

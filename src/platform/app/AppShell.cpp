@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/app/Application.h"
+#include "platform/app/DesktopWindow.h"
 #include "platform/app/ScriptDriver.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
@@ -32,6 +33,19 @@ namespace {
 AppOptions g_options;
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr const char* kIconPicture = "sprites/ui/app_icon.png";
+
+// A window that fits the display's usable area (a headless frame is always the full size).
+// The frame around it is not known yet; AdoptDesktopWindow fits it again once shown.
+RendererConfig FirstWindow(bool headless) {
+  RendererConfig config{kWindowWidth, kWindowHeight};
+  SDL_Rect usable;
+  if (headless || SDL_GetDisplayUsableBounds(0, &usable) != 0) return config;
+  WindowBox box = FitWindow({usable.x, usable.y, usable.w, usable.h}, kWindowWidth, kWindowHeight, {});
+  config.width = box.width;
+  config.height = box.height;
+  return config;
+}
 
 // A script that cannot run at all: nothing, with the reasons on stderr.
 std::optional<Script> LoadScript(const std::filesystem::path& file) {
@@ -50,9 +64,16 @@ std::optional<Script> LoadScript(const std::filesystem::path& file) {
   return script;
 }
 
-void PumpEvents(Engine& engine) {
+void PumpEvents(Engine& engine, WindowState& window) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleAppEvent(e, engine);
+  while (SDL_PollEvent(&e)) HandleAppEvent(e, engine, window);
+}
+
+// Nothing to show and no game time passing: sleep until the window comes back.
+void WaitWhileUnseen(Engine& engine, WindowState& window) {
+  SDL_Event e;
+  while (!window.running() && !window.lost() && !engine.QuitRequested())
+    if (SDL_WaitEventTimeout(&e, 250)) HandleAppEvent(e, engine, window);
 }
 
 std::uint64_t ChooseSeed(const AppOptions& options, bool headless) {
@@ -92,30 +113,46 @@ int DisplayRate(SDL_Window* window) {
 // A script starts once the first frame is on screen (laid out and drawn), as a player would.
 bool ScriptGoesOn(ScriptDriver& driver, const Engine& engine) { return engine.frameCount() == 0 || driver.BeforeFrame(); }
 
-// Headless: every frame is exactly 1/fps of game and real time on the manual clock.
+// What the first frame does not need starts once it is on screen.
+void AfterFirstFrame(const Engine& engine) {
+  if (engine.frameCount() == 1) AudioDevice::Open();
+}
+
+// Headless: every frame is exactly 1/fps of game and real time on the manual clock. Each
+// frame is finished before the next starts: otherwise the GL driver queues frame after frame
+// on all cores, its memory grows with the queue, and the exit waits for all of it.
 int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, int fps) {
   const long framesWithoutScript = std::lround(kHeadlessRunSeconds * fps);
+  WindowState window;
   while (!engine.QuitRequested()) {
-    PumpEvents(engine);
+    PumpEvents(engine, window);
     if (driver ? !ScriptGoesOn(*driver, engine) : engine.frameCount() >= framesWithoutScript) break;
     engine.Step(1);
     renderer.RenderFrame();
+    renderer.FinishFrame();
+    AfterFirstFrame(engine);
   }
   return driver ? driver->exitCode() : 0;
 }
 
-// Windowed: frames at the display's rate (vsync; a sleep makes up for a driver without it).
+// Windowed: frames at the display's rate, paced by the clock (vsync, where the driver has it,
+// makes the present wait as well). Nothing is drawn while the window cannot be seen.
 int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
-  const double period = 1.0 / DisplayRate(renderer.window());
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  FramePacer pacer(1.0 / DisplayRate(renderer.window()));
+  WindowState window;
   while (!engine.QuitRequested()) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    PumpEvents(engine);
-    if (driver && !ScriptGoesOn(*driver, engine)) break;
+    PumpEvents(engine, window);
+    WaitWhileUnseen(engine, window);
+    if (window.lost()) {
+      Log::Warning("AppShell: the window was closed from outside; quitting");
+      engine.RequestQuit();
+      break;
+    }
+    if (engine.QuitRequested() || (driver && !ScriptGoesOn(*driver, engine))) break;
     engine.RunFrame();
-    renderer.RenderFrame();
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
-    if (spent + 0.001 < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+    if (window.drawing()) renderer.RenderFrame();
+    AfterFirstFrame(engine);
+    pacer.Wait();
   }
   return driver ? driver->exitCode() : 0;
 }
@@ -124,24 +161,24 @@ int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
 
 const AppOptions& RunningAppOptions() { return g_options; }
 
-void HandleAppEvent(const SDL_Event& e, Engine& engine) {
-  auto pause = [&](bool paused) {
-    Application::NotifyPause(paused);
-    engine.SetPaused(paused);
-  };
+void HandleAppEvent(const SDL_Event& e, Engine& engine, WindowState& window) {
+  if (window.Handle(e)) {
+    Application::NotifyPause(!window.running());
+    engine.SetPaused(!window.running());
+  }
   auto focus = [&](bool focused) {
     Application::NotifyFocus(focused);
     engine.SetFocused(focused);
   };
   switch (e.type) {
     case SDL_QUIT: engine.RequestQuit(); break;
-    // The window going to the background pauses the game, like a phone app sent home.
-    case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+    case SDL_KEYDOWN:
+      // The phone's back button: Escape on a desktop, the back key on Android.
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        Application::NotifyBack();
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: pause(false); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focus(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
         default: break;
@@ -164,13 +201,14 @@ bool NoDisplay() {
 #endif
 }
 
-std::string ChooseStartScene(const AppOptions& options) {
-  if (SceneManager::IsRegistered(options.startScene)) return options.startScene;
-  return "Demo";
-}
-
 int RunApp(const AppOptions& options) {
   g_options = options;
+  if (!SceneManager::IsRegistered(options.startScene)) {
+    std::cerr << "pinafore: no scene \"" << options.startScene << "\"; the scenes are:";
+    for (const std::string& name : SceneManager::RegisteredNames()) std::cerr << " " << name;
+    std::cerr << "\n";
+    return 2;
+  }
   std::optional<Script> script;
   if (!options.scriptPath.empty()) {
     script = LoadScript(options.scriptPath);
@@ -205,28 +243,29 @@ int RunApp(const AppOptions& options) {
     }
     auto engine = std::make_unique<Engine>(config);
     EventSystem::InstallFrameHook(*engine);
-    auto renderer = std::make_unique<Renderer>(RendererConfig{kWindowWidth, kWindowHeight});
-    AudioDevice::Open();
+    auto renderer = std::make_unique<Renderer>(FirstWindow(headless));
+    if (!headless && renderer->window()) {
+      std::string icon = Resources::PathOf(kIconPicture).value_or("").string();
+      AdoptDesktopWindow(renderer->window(), kWindowWidth, kWindowHeight, icon.c_str());
+    }
 
     // Made before the scene loads, so the script's `log` also shows the start-up lines.
     std::unique_ptr<ScriptDriver> driver;
     if (script)
       driver = std::make_unique<ScriptDriver>(std::move(*script), options.scriptPath.filename().string(), std::cout,
                                               std::cerr);
-    std::string scene = ChooseStartScene(options);
-    if (scene != options.startScene)
-      Log::Info("AppShell: no scene \"" + options.startScene + "\" yet, starting \"" + scene + "\"");
-    if (engine->Scenes().LoadScene(scene)) {
+    if (engine->Scenes().LoadScene(options.startScene)) {
       code = headless ? RunHeadless(*engine, *renderer, driver.get(), fps)
                       : RunWindowed(*engine, *renderer, driver.get());
     } else {
-      std::cerr << "pinafore: cannot load the scene \"" << scene << "\"\n";
+      std::cerr << "pinafore: cannot load the scene \"" << options.startScene << "\"\n";
     }
     driver.reset();
     engine.reset();  // OnDestroy steps may still write prefs
     sdk::ResetAll();  // the analytics stand-in writes what it still holds
     Prefs::Main().Save();
     renderer.reset();
+    if (!headless) ReleaseDesktopWindow();
     AudioDevice::Close();
   }
   SDL_Quit();

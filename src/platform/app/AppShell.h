@@ -15,6 +15,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class WindowState;
 
 struct AppOptions {
   /// Persistent data folder; empty = the default place (DataFolder::DefaultPath).
@@ -32,7 +33,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   /// Behaviour of the SDK stand-ins (read by them through RunningAppOptions()).
   std::filesystem::path servicesPath;
-  /// The scene loaded first; while it is not registered, "Demo" is loaded instead.
+  /// The scene loaded first; a name that is not registered is refused (see RunApp).
   std::string startScene = "Startup";
 };
 
@@ -40,19 +41,18 @@ struct AppOptions {
 inline constexpr double kHeadlessRunSeconds = 3.0;
 
 /// Runs the game. Returns the process exit code: 0 on a normal quit or when every script
-/// expectation held, 1 when one failed (or the game could not start), 2 for a bad script.
+/// expectation held, 1 when one failed (or the game could not start), 2 for a bad script or
+/// a start scene that does not exist (the known scenes are listed on stderr).
 int RunApp(const AppOptions& options);
 
 /// The options of the running app (defaults outside RunApp).
 const AppOptions& RunningAppOptions();
 
-/// The scene RunApp loads for these options: startScene when registered, else "Demo".
-std::string ChooseStartScene(const AppOptions& options);
-
-/// One polled SDL event: quit requests it, minimise / restore (and a phone app's background /
-/// foreground) pause and resume, focus lost / gained are forwarded to Application and to the
-/// engine's components; then Input gets the event.
-void HandleAppEvent(const SDL_Event& event, Engine& engine);
+/// One polled SDL event: quit requests it; the window becoming unseen (minimised, hidden, a
+/// phone app sent to the background) pauses and its return resumes; focus lost / gained are
+/// forwarded to Application and to the engine's components; Escape and the back key press the
+/// back button (Application::NotifyBack); then Input gets the event.
+void HandleAppEvent(const SDL_Event& event, Engine& engine, WindowState& window);
 
 /// True when the machine has no display to open a window on.
 bool NoDisplay();

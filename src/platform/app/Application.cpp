@@ -49,6 +49,12 @@ ListenerList& FocusListeners() {
   static ListenerList list;
   return list;
 }
+std::map<int, std::shared_ptr<Application::BackListener>>& BackListeners() {
+  static std::map<int, std::shared_ptr<Application::BackListener>> list;
+  return list;
+}
+int g_nextBackId = 1;
+
 Application::UrlOpener& UrlOpenerSlot() {
   static Application::UrlOpener opener;
   return opener;
@@ -129,5 +135,22 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(UrlOpener opener) { UrlOpenerSlot() = std::move(opener); }
+
+int Application::AddBackListener(BackListener listener) {
+  int id = g_nextBackId++;
+  BackListeners().emplace(id, std::make_shared<BackListener>(std::move(listener)));
+  return id;
+}
+
+void Application::RemoveBackListener(int id) { BackListeners().erase(id); }
+
+bool Application::NotifyBack() {
+  auto& listeners = BackListeners();
+  // A snapshot: a listener may close its popup (removing itself) or open another.
+  std::vector<std::pair<int, std::shared_ptr<BackListener>>> newestFirst(listeners.rbegin(), listeners.rend());
+  for (auto& [id, listener] : newestFirst)
+    if (listeners.contains(id) && (*listener)()) return true;
+  return false;
+}
 
 }  // namespace engine

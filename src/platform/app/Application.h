@@ -1,7 +1,9 @@
 // What the game knows about the app it runs in: names, version, platform, network
 // reachability, the pause and focus notifications of the app shell, and opening a web address.
 // Used by the scene core (forwards pause/focus to components), the rating prompt and start-up.
-// Main thread only.
+// The phone's back button arrives here too (Escape and the Android back key, from the app
+// shell): popups and screens register a back listener and the newest one that wants it handles
+// it. Main thread only.
 //
 //   int id = engine::Application::AddPauseListener([](bool paused) { ... });
 //   engine::Application::RemovePauseListener(id);
@@ -37,6 +39,15 @@ class Application {
   static void NotifyPause(bool paused);
   /// Called by the app shell when the window loses / gains focus.
   static void NotifyFocus(bool focused);
+
+  /// Back-button listeners are asked newest first (the popup on top registered last); the
+  /// first that returns true has handled the press and the older ones are not asked. One
+  /// removed during a press is not asked.
+  using BackListener = std::function<bool()>;
+  static int AddBackListener(BackListener listener);
+  static void RemoveBackListener(int id);
+  /// Called by the app shell for Escape / the back key; true when a listener handled it.
+  static bool NotifyBack();
 
   /// Opens an http:// or https:// address in the system browser (xdg-open, run directly,
   /// never through a shell). Anything else is refused with a warning and returns false.

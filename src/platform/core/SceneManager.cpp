@@ -24,6 +24,12 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
 
 bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Builders()) names.push_back(name);
+  return names;
+}
+
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
   for (Scene* s : LoadedScenes())
     if (s->name() == name) return s;

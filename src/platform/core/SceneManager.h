@@ -33,6 +33,8 @@ class SceneManager {
   /// Builders are kept for the whole run; registering a name again replaces it.
   static void Register(const std::string& name, SceneBuilder builder);
   static bool IsRegistered(const std::string& name);
+  /// Every registered name, in alphabetical order.
+  static std::vector<std::string> RegisteredNames();
 
   Scene& ActiveScene() { return *active_; }
   Scene* GetSceneByName(std::string_view name) const;

@@ -15,13 +15,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldDrawable.h"
-#include "platform/ui/CanvasPainter.h"
-#include "platform/ui/TextRasterizer.h"
 
 namespace engine {
 
 namespace {
 Renderer* g_current = nullptr;
+
+Renderer::ScreenLayerMaker& LayerMaker() {
+  static Renderer::ScreenLayerMaker maker;
+  return maker;
+}
 
 // A sprite renderer or a drawable of its own (a skeleton).
 struct SpriteEntry {
@@ -109,7 +112,6 @@ Renderer::Renderer(RendererConfig config) {
     return;
   }
   textures_ = std::make_unique<TextureCache>(renderer_);
-  text_ = std::make_unique<TextRasterizer>(renderer_);
   previous_ = g_current;
   g_current = this;
   UpdateMapping();
@@ -120,13 +122,20 @@ Renderer::~Renderer() {
     g_current = previous_;
     ScreenMapping::SetCurrent(ScreenMapping{});
   }
-  text_.reset();
+  screenLayer_.reset();
   textures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
 Renderer* Renderer::Current() { return g_current; }
+
+void Renderer::SetScreenLayerMaker(ScreenLayerMaker maker) { LayerMaker() = std::move(maker); }
+
+ScreenLayer* Renderer::screenLayer() {
+  if (!screenLayer_ && renderer_ && LayerMaker()) screenLayer_ = LayerMaker()(renderer_);
+  return screenLayer_.get();
+}
 
 void Renderer::UpdateMapping() {
   int ow = 0, oh = 0, ww = 0, wh = 0;
@@ -156,7 +165,7 @@ void Renderer::Draw() {
     DrawWorld(cameras[i]->ViewOn(vp.height, vp.center()), nullptr);
   }
   SetClip(vp);
-  stats_.graphics = PaintCanvases(*this);
+  if (ScreenLayer* layer = screenLayer()) stats_.graphics = layer->Paint(*this);
   SetClip(std::nullopt);
 }
 
@@ -258,6 +267,13 @@ void Renderer::Present() {
 void Renderer::RenderFrame() {
   Draw();
   Present();
+}
+
+void Renderer::FinishFrame() {
+  if (!ok()) return;
+  std::uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
 }
 
 PixelImage Renderer::CaptureFrame() {

@@ -1,9 +1,9 @@
 // The app's renderer: an SDL window (offscreen when SDL_VIDEODRIVER=offscreen) and its
-// SDL_Renderer, the texture and text caches, and the frame drawing: every camera's world
-// (sprites by sorting order, z, tree order), then the screen-space canvases by sorting order,
-// letterboxed into the 1080×1920 reference frame. Owned by the app shell; tests make their
-// own. At most one is current (the last created); without one, components still work and
-// nothing draws.
+// SDL_Renderer, the texture cache, and the frame drawing: every camera's world (sprites by
+// sorting order, z, tree order), then the screen layer (the UI's canvases, registered by the
+// UI: the renderer knows nothing of it), letterboxed into the 1080×1920 reference frame.
+// Owned by the app shell; tests make their own. At most one is current (the last created);
+// without one, components still work and nothing draws.
 //
 //   engine::Renderer renderer({540, 960});
 //   renderer.Draw(); auto frame = renderer.ReadPixels(); renderer.Present();
@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Camera;
+class Renderer;
 class SceneObject;
 
 /// One corner of a textured triangle: output pixels, a tint, texture coordinates 0..1.
@@ -37,7 +39,15 @@ struct Vertex2D {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
   Vector2 uv;
 };
-class TextRasterizer;
+
+/// What is drawn over the world in screen space. The module that owns it registers a maker
+/// once (Renderer::SetScreenLayerMaker); each renderer makes its own layer when first needed.
+class ScreenLayer {
+ public:
+  virtual ~ScreenLayer() = default;
+  /// Draws the layer into the current frame; returns how many graphics it drew.
+  virtual int Paint(Renderer& renderer) = 0;
+};
 
 struct RendererConfig {
   int width = 540, height = 960;  // window size (portrait)
@@ -62,6 +72,9 @@ class Renderer {
   void Present();
   /// Draw, then Present: one frame of the game loop.
   void RenderFrame();
+  /// Waits until the GPU has done everything asked so far (a one-pixel read-back), so frames
+  /// cannot pile up in the driver's queue.
+  void FinishFrame();
   /// Draws the current state and reads it back without presenting (screenshots).
   PixelImage CaptureFrame();
   /// One camera's world into an off-screen target (see Camera::RenderToTexture).
@@ -70,7 +83,11 @@ class Renderer {
 
   const ScreenMapping& mapping() const { return mapping_; }
   TextureCache& textures() { return *textures_; }
-  TextRasterizer& text() { return *text_; }
+  using ScreenLayerMaker = std::function<std::unique_ptr<ScreenLayer>(SDL_Renderer*)>;
+  /// Replaces the maker of the screen layer (renderers that already made one keep it).
+  static void SetScreenLayerMaker(ScreenLayerMaker maker);
+  /// This renderer's screen layer, made on first use; null without a maker.
+  ScreenLayer* screenLayer();
   SDL_Renderer* sdl() const { return renderer_; }
   SDL_Window* window() const { return window_; }
 
@@ -100,7 +117,7 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   ScreenMapping mapping_;
   std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<TextRasterizer> text_;
+  std::unique_ptr<ScreenLayer> screenLayer_;
   Stats stats_;
   Renderer* previous_ = nullptr;
 };

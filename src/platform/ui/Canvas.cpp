@@ -5,11 +5,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ScreenMapping.h"
+#include "platform/ui/CanvasPainter.h"
 
 namespace engine {
 
 Vector2 Canvas::ReferenceToCanvas(Vector2 ref) { return {ref.x, ScreenMapping::kReferenceHeight - ref.y}; }
 Vector2 Canvas::CanvasToReference(Vector2 c) { return {c.x, ScreenMapping::kReferenceHeight - c.y}; }
+
+void Canvas::Awake() { InstallCanvasPainter(); }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
   std::vector<Canvas*> out;

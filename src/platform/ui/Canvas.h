@@ -23,6 +23,9 @@ class Canvas : public Component {
   static Vector2 CanvasToReference(Vector2 canvas);
   /// Active root canvases in draw order (bottom first).
   static std::vector<Canvas*> InDrawOrder();
+
+  /// Makes sure the renderer paints canvases (see CanvasPainter).
+  void Awake() override;
 };
 
 }  // namespace engine

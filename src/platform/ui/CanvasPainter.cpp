@@ -1,7 +1,9 @@
 #include "platform/ui/CanvasPainter.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -22,6 +24,7 @@ namespace {
 
 struct Painter {
   Renderer& r;
+  TextRasterizer& text;
   const ScreenMapping& m;
   int drawn = 0;
 
@@ -59,7 +62,7 @@ struct Painter {
   // Text sits on whole output pixels at its rasterised size, so glyphs map 1:1 and stay sharp.
   void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf) {
     int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
-    auto& block = r.text().Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
+    auto& block = text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
     int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
     float x = px.x + (px.width - block.width) * h * 0.5f;
     float y = px.y + (px.height - block.height) * v * 0.5f;
@@ -82,7 +85,7 @@ struct Painter {
       x = px.x + px.width * h * 0.5f;
       y = px.y + (px.height - height) * (static_cast<int>(t.alignment) / 3) * 0.5f;
     }
-    float cx = x + r.text().Measure(std::string_view(input.text()).substr(0, input.caret()), pixelSize, t.bold);
+    float cx = x + text.Measure(std::string_view(input.text()).substr(0, input.caret()), pixelSize, t.bold);
     float w = std::max(1.0f, std::round(3 * m.scale));
     r.FillRect({std::round(cx), y, w, static_cast<float>(height)}, t.color);
   }
@@ -118,17 +121,35 @@ struct Painter {
   }
 };
 
+class CanvasLayer : public ScreenLayer {
+ public:
+  explicit CanvasLayer(SDL_Renderer* renderer) : text(renderer) {}
+
+  int Paint(Renderer& renderer) override {
+    text.DropDestroyed();
+    Painter p{renderer, text, renderer.mapping()};
+    Rect viewport = renderer.mapping().Viewport();
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+      renderer.SetClip(viewport);
+      p.Paint(canvas->sceneObject(), RectTransform::FrameOf(canvas->sceneObject()), viewport, 1);
+    }
+    return p.drawn;
+  }
+
+  TextRasterizer text;
+};
+
 }  // namespace
 
-int PaintCanvases(Renderer& renderer) {
-  renderer.text().DropDestroyed();
-  Painter p{renderer, renderer.mapping()};
-  Rect viewport = renderer.mapping().Viewport();
-  for (Canvas* canvas : Canvas::InDrawOrder()) {
-    renderer.SetClip(viewport);
-    p.Paint(canvas->sceneObject(), RectTransform::FrameOf(canvas->sceneObject()), viewport, 1);
-  }
-  return p.drawn;
+void InstallCanvasPainter() {
+  static bool installed = false;
+  if (std::exchange(installed, true)) return;
+  Renderer::SetScreenLayerMaker([](SDL_Renderer* r) { return std::make_unique<CanvasLayer>(r); });
+}
+
+TextRasterizer& CanvasText(Renderer& renderer) {
+  InstallCanvasPainter();
+  return static_cast<CanvasLayer*>(renderer.screenLayer())->text;
 }
 
 }  // namespace engine

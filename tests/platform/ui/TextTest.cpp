@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -72,13 +73,13 @@ class TextRenderTest : public ::testing::Test {
 
 TEST_F(TextRenderTest, RasterisesOnceUntilSomethingShownChanges) {
   label->text = "Hearts <color=#FF3366>12</color>";
-  int before = renderer.text().rasterizations();
+  int before = engine::CanvasText(renderer).rasterizations();
   renderer.Draw();
   renderer.Draw();
-  EXPECT_EQ(renderer.text().rasterizations(), before + 1);
+  EXPECT_EQ(engine::CanvasText(renderer).rasterizations(), before + 1);
   rt->anchoredPosition = {0, 300};  // moving is not a change of the texture
   renderer.Draw();
-  EXPECT_EQ(renderer.text().rasterizations(), before + 1);
+  EXPECT_EQ(engine::CanvasText(renderer).rasterizations(), before + 1);
   struct Change {
     const char* what;
     std::function<void()> apply;
@@ -92,7 +93,7 @@ TEST_F(TextRenderTest, RasterisesOnceUntilSomethingShownChanges) {
   for (auto& c : changes) {
     c.apply();
     renderer.Draw();
-    EXPECT_EQ(renderer.text().rasterizations(), ++expected) << c.what;
+    EXPECT_EQ(engine::CanvasText(renderer).rasterizations(), ++expected) << c.what;
   }
 }
 

@@ -1,0 +1,163 @@
+// The real game window on an X server (Xvfb), played with real pointer and key events from
+// xdotool: the consent form answered by clicks, Escape as the back button, and a window
+// destroyed by another program ending the game cleanly. Each run ends by itself; a `timeout`
+// guards against a hang.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/storage/Prefs.h"
+#include "support/PinaforeRun.h"
+
+// Last: its macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// First line of a command's output.
+std::string FirstLine(const std::string& command) {
+  std::string line;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[256];
+    if (fgets(buffer, sizeof buffer, p)) line = buffer;
+    pclose(p);
+  }
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One X server for the suite; it picks a free display number itself (-displayfd).
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) return;
+    server_ = popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null", "r");
+    char pid[32] = {}, display[32] = {};
+    if (server_ && fgets(pid, sizeof pid, server_) && fgets(display, sizeof display, server_)) {
+      serverPid_ = std::atoi(pid);
+      display_ = ":" + std::to_string(std::atoi(display));
+    }
+  }
+  static void TearDownTestSuite() {
+    if (serverPid_ > 0) kill(serverPid_, SIGTERM);
+    if (server_) pclose(server_);
+    server_ = nullptr;
+    serverPid_ = 0;
+  }
+
+  void SetUp() override {
+    if (display_.empty()) GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/deps.sh installs them)";
+  }
+
+  // Starts the game in its window with the script; returns at once.
+  void Start(const std::string& script, const std::string& options = {}) {
+    folder.Write("script.txt", script);
+    std::string cmd = "cd '" + folder.path().string() + "' && exec env -u SDL_VIDEODRIVER DISPLAY=" + display_ +
+                      " ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout 60 '" + PINAFORE_BINARY +
+                      "' --data-dir data --script script.txt " + options + " > out.txt 2> err.txt";
+    game_ = fork();
+    if (game_ == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+
+  int Finish() {
+    int status = 0;
+    waitpid(game_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The game's window, once it shows what the script waited for (its screenshot "shown.png").
+  std::string WhenShown() {
+    std::string window = FirstLine("DISPLAY=" + display_ + " timeout 30 xdotool search --sync --name '^Pinafore$'");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // The game answers from its own frame loop; poll for its sign instead of guessing a delay.
+    while (!fs::exists(folder.path() / "shown.png") && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return window;
+  }
+
+  // Real pointer events: a click at a point of the 1080×1920 reference frame.
+  void Click(const std::string& window, int refX, int refY) {
+    std::string geometry = FirstLine("DISPLAY=" + display_ + " xdotool getwindowgeometry --shell " + window +
+                                     " | grep WIDTH | cut -d= -f2");
+    double scale = std::atoi(geometry.c_str()) / 1080.0;
+    std::string cmd = "DISPLAY=" + display_ + " xdotool mousemove --window " + window + " " +
+                      std::to_string(static_cast<int>(refX * scale)) + " " +
+                      std::to_string(static_cast<int>(refY * scale)) + " click 1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
+  void Key(const std::string& window, const std::string& key) {
+    std::string cmd = "DISPLAY=" + display_ + " xdotool key --window " + window + " " + key;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
+  std::string StoredChoice() {
+    auto prefs = engine::Prefs::Open(folder.path() / "data" / engine::Prefs::kFileName);
+    return prefs->GetString("Consent.Choice", "(none)");
+  }
+
+  testing_support::PinaforeFolder folder;
+  pid_t game_ = -1;
+  static inline FILE* server_ = nullptr;
+  static inline pid_t serverPid_ = 0;
+  static inline std::string display_;
+};
+
+TEST_F(WindowTest, TheConsentFormIsAnsweredWithRealClicksAndEscapeGoesBack) {
+  folder.Write("services.json", R"({"consent": {"form_required": true}})");
+  Start(
+      "until ConsentDialog/Content active timeout 30\n"
+      "screenshot shown.png\n"
+      "until ConsentDialog/Content inactive timeout 30\n",
+      "--services services.json");
+  std::string window = WhenShown();
+  ASSERT_FALSE(window.empty());
+  Click(window, 540, 1304);  // Manage options
+  Key(window, "Escape");     // back to the consent page
+  Click(window, 540, 1440);  // Do not consent (on the options page this place is Close)
+  ASSERT_EQ(Finish(), 0) << ReadAll(folder.path() / "out.txt") << ReadAll(folder.path() / "err.txt");
+  EXPECT_EQ(StoredChoice(), "declined");
+}
+
+TEST_F(WindowTest, AWindowDestroyedFromOutsideEndsTheGameCleanly) {
+  Start(
+      "until Canvas/UILoading active timeout 30\n"
+      "screenshot shown.png\n"
+      "wait 50\n");
+  std::string window = WhenShown();
+  ASSERT_FALSE(window.empty());
+  Display* other = XOpenDisplay(display_.c_str());
+  ASSERT_NE(other, nullptr);
+  XDestroyWindow(other, std::stoul(window));
+  XSync(other, False);
+  XCloseDisplay(other);
+  int code = Finish();
+  std::string err = ReadAll(folder.path() / "err.txt");
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_NE(err.find("AppShell: the window was closed from outside; quitting"), std::string::npos) << err;
+  EXPECT_EQ(err.find("X Error"), std::string::npos) << err;
+}
+
+}  // namespace
