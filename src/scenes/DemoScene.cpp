@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/DemoAdsPage.h"
 #include "scenes/UiBuild.h"
 
 using namespace engine;
@@ -295,6 +296,7 @@ void BuildDemoScene(Scene&) {
   BuildList(canvas);
   BuildPalette(canvas);
   BuildStar(canvas);
+  scenes::BuildDemoAdsPage(canvas);
 }
 
 void RegisterDemoScene() { SceneManager::Register("Demo", BuildDemoScene); }

@@ -27,6 +27,8 @@ TEST(StartupScript, AFreshDataFolderReachesTheGameScene) {
       "screenshot game.png\n"
       "expect-pref BgMusicMuted \"0\"\n");
   ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("UILoading: OnAdsManagerReady"), std::string::npos) << "the ads step comes from the ads manager";
+  EXPECT_EQ(run.err.find("gave up waiting for the ads manager"), std::string::npos);
 
   auto loading = engine::LoadPng(folder.path() / "loading.png");
   auto game = engine::LoadPng(folder.path() / "game.png");

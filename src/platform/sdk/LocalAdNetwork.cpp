@@ -95,7 +95,7 @@ Text* Label(RectTransform* rt, const std::string& text, float size, Color color,
   return label;
 }
 
-constexpr Color kDim{0.17f, 0.09f, 0.19f, 0.92f};
+constexpr Color kDim{0.17f, 0.09f, 0.19f, 0.96f};
 constexpr Color kCardFace{1, 0.97f, 0.985f, 1};
 constexpr Color kInk{0.36f, 0.16f, 0.31f, 1};
 constexpr Color kRose{0.91f, 0.35f, 0.56f, 1};
@@ -170,11 +170,13 @@ class LocalAdNetwork::Network {
 
   // Called every frame by the overlay.
   void Tick() {
+    thread_.WaitIdle();
     const double now = Time::unscaledTime();
     for (auto& [unit, state] : units_)
       if (state.dueAt >= 0 && now >= state.dueAt) FinishLoad(unit, state);
     StepClickThrough();
     if (showing_) StepShowing(now);
+    thread_.WaitIdle();
   }
 
   void Close() {
@@ -293,10 +295,8 @@ class LocalAdNetwork::Network {
     if (Text* t = body_.get()) t->text = card.body;
     if (Text* t = action_.get()) t->text = card.action;
     if (SceneObject* close = close_.get()) close->SetActive(settings_.closeAfterSeconds <= 0);
-    if (Text* label = countdown_.get()) {
-      label->sceneObject().SetActive(showing_->kind == Kind::Rewarded);
-      label->text.clear();
-    }
+    if (SceneObject* box = countdownBox_.get()) box->SetActive(showing_->kind == Kind::Rewarded);
+    if (Text* label = countdown_.get()) label->text.clear();
     if (SceneObject* ad = ad_.get()) ad->SetActive(true);
     StepShowing(showing_->startedAt);
   }
@@ -317,7 +317,7 @@ class LocalAdNetwork::Network {
   int cardsShown_ = 0;
   ClickStep clickThrough_ = ClickStep::None;
 
-  Ref<SceneObject> root_, ad_, close_;
+  Ref<SceneObject> root_, ad_, close_, countdownBox_;
   Ref<Image> picture_;
   Ref<Text> headline_, body_, action_, countdown_;
 };
@@ -366,6 +366,7 @@ void LocalAdNetwork::Network::BuildOverlay(const std::shared_ptr<Network>& self)
 
   RectTransform* countdown = Rect("Countdown", &ad->sceneObject(), {0, 1}, {520, 90}, {40, -40});
   Panel(countdown, kCloseFace, false);
+  countdownBox_ = &countdown->sceneObject();
   countdown_ = Label(Rect("Label", &countdown->sceneObject(), {0.5f, 0.5f}, {520, 90}), "", 42, Color::White(), true);
 
   RectTransform* close = Rect("BtnClose", &ad->sceneObject(), {1, 1}, {110, 110}, {-40, -40});

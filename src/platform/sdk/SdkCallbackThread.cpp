@@ -16,6 +16,7 @@ SdkCallbackThread::~SdkCallbackThread() {
     pending_.clear();
   }
   wake_.notify_one();
+  idle_.notify_all();
   worker_.join();
 }
 
@@ -28,6 +29,11 @@ void SdkCallbackThread::Post(std::function<void()> action) {
   wake_.notify_one();
 }
 
+void SdkCallbackThread::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return stopping_ || (pending_.empty() && !running_); });
+}
+
 void SdkCallbackThread::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -35,6 +41,7 @@ void SdkCallbackThread::Run() {
     if (stopping_) return;
     auto action = std::move(pending_.front());
     pending_.pop_front();
+    running_ = true;
     lock.unlock();
     try {
       action();
@@ -42,6 +49,8 @@ void SdkCallbackThread::Run() {
       Log::Error(std::string("SdkCallbackThread: a callback failed: ") + e.what());
     }
     lock.lock();
+    running_ = false;
+    if (pending_.empty()) idle_.notify_all();
   }
 }
 

@@ -22,12 +22,18 @@ class SdkCallbackThread {
 
   /// Any thread.
   void Post(std::function<void()> action);
+  /// Blocks until every action posted so far has run. The local stand-ins call it once a frame,
+  /// so what they fired in one frame reaches the main thread's queue by the next: runs replay
+  /// the same way however the threads are scheduled.
+  void WaitIdle();
 
  private:
   void Run();
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool running_ = false;
   std::deque<std::function<void()>> pending_;
   bool stopping_ = false;
   std::thread worker_;  // last: started once the queue exists
