@@ -131,4 +131,13 @@ TEST(AdsScript, AnEmptyNetworkFailsEveryRequestAndTheGameGoesOn) {
   EXPECT_EQ(text.find("ad_rewarded_show_success"), std::string::npos);
 }
 
+TEST(AdsScript, AnAdNetworkThatNeverStartsDoesNotKeepThePlayerOnTheLoadingScreen) {
+  PinaforeFolder folder;
+  folder.Write("services.json", R"({"ads": {"init": "never"}})");
+  PinaforeRun run = folder.Run("until Canvas/UIMain active timeout 30\n", "--services services.json");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("gave up waiting for the ads manager"), std::string::npos);
+  EXPECT_EQ(run.err.find("UILoading: OnAdsManagerReady"), std::string::npos);
+}
+
 }  // namespace
