@@ -27,7 +27,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from artlib import catalogue, items, picture, rewards, room, themes  # noqa: E402
+from artlib import catalogue, dress, items, picture, rewards, room, themes  # noqa: E402
 from artlib.picture import Picture, Sheet  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
@@ -79,7 +79,7 @@ def inner_of(svg_text):
 
 def all_pictures():
     pics = list(hand_written())
-    for module in (room, themes, rewards, items):
+    for module in (room, themes, rewards, items, dress):
         pics.extend(module.pictures())
     out = []
     for p in pics:
@@ -124,6 +124,41 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def build_doll(manifest, args):
+    """Writes the doll item SVGs and has the doll art script build those that changed
+    (their sheets, skeletons and sprites), then squeezes what it wrote."""
+    changed = []
+    for source, text in dress.sources():
+        path = os.path.join(ART, source)
+        write_if_changed(path, picture.generated_header(source) + text)
+        key = digest(text)
+        if args.only and args.only not in source:
+            continue
+        if args.force or manifest.get(source) != key:
+            changed.append((source, key))
+    if not changed:
+        return []
+    script = os.path.join(ROOT, "tools", "make_doll_art.py")
+    failures = []
+    batch = 40
+    for i in range(0, len(changed), batch):
+        part = changed[i:i + batch]
+        run = subprocess.run([sys.executable, script] + [os.path.join(ART, s) for s, _ in part],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if run.returncode != 0:
+            failures.append("make_doll_art.py failed: %s" % run.stderr.decode(errors="replace").strip())
+            continue
+        for source, key in part:
+            manifest[source] = key
+    outputs = []
+    for source, _ in changed:
+        folder, name = source.split("/")[1], os.path.basename(source)[:-4]
+        outputs.append(os.path.join(ASSETS, "sprites", "doll", folder, name + ".png"))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        list(pool.map(lambda png: os.path.exists(png) and squeeze(png), outputs))
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--force", action="store_true", help="rebuild every picture")
@@ -147,7 +182,7 @@ def main():
             continue
         if args.force or manifest.get(p.png) != key or not os.path.exists(os.path.join(ASSETS, p.png)):
             todo.append((p, key))
-    failures = []
+    failures = build_doll(manifest, args)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for (p, key), error in zip(todo, pool.map(lambda t: rasterise(t[0]), todo)):
             if error:

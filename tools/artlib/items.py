@@ -3,14 +3,11 @@ and the look-up of a dress item's icon drawing (used by the reward cards).
 
 Rule: a tab icon is a simple symbol of its kind on the house tile, readable at 64 px.
 """
-import math
-import os
 
 from .picture import Picture
 from .style import HAIR, PALETTE, SKIN, colour, flat, heart_path, line, linear, shade, shape, star_path, svg, tile, tint
 
 ICON = 128
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def _glyph(kind):
@@ -173,15 +170,6 @@ def avatar(n):
     b += '<path d="M44 36 Q56 30 66 32" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round" opacity="0.7"/>' % tint(hc, 0.5)
     b += '</g><circle cx="64" cy="64" r="61" fill="none" stroke="#fff" stroke-width="4"/>'
     return svg(ICON, ICON, b, defs=d + clip)
-
-
-def icon_svg(dress_code):
-    """The drawing of a dress item's icon, or None."""
-    path = os.path.join(ROOT, "art", "placeholder", "sprites", "icons", "dress", dress_code + ".svg")
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    return None
 
 
 def pictures():

@@ -118,5 +118,5 @@ def emojis():
 
 
 def pictures():
-    from . import items  # the online cards show the dress icons
-    return gift_packs() + online_cards(items.icon_svg) + emojis()
+    from . import dress  # the online cards show the dress icons
+    return gift_packs() + online_cards(dress.icon_svg) + emojis()
