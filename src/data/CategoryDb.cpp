@@ -39,24 +39,16 @@ const ItemCategoryData* CategoryDb::FindItemCategory(ItemType type) const {
 }
 
 bool CategoryDb::ImportFromJson() {
-  const std::string source = engine::Resources::TextPath(CategoryDataFileName).string();
-  auto text = engine::Resources::LoadText(CategoryDataFileName);
-  if (!text) {
-    engine::Log::Error("CategoryDb: no catalogue text at " + source);
-    return false;
-  }
-  return ImportFromText(*text, source);
+  CategoryData fresh;  // the asset replaces the categories whole
+  if (!Kova::JsonUtils::LoadTextAsset(CategoryDataFileName, fresh, "CategoryDb")) return false;
+  data = std::move(fresh);
+  ReOrder();
+  return true;
 }
 
 bool CategoryDb::ImportFromText(std::string_view text, std::string_view source) {
-  CategoryData fresh;  // the asset replaces the categories whole
-  std::string error;
-  std::vector<std::string> unknown;
-  if (!Kova::JsonUtils::PopulateFromText(text, fresh, error, &unknown)) {
-    engine::Log::Error("CategoryDb: cannot read " + std::string(source) + ": " + error);
-    return false;
-  }
-  Kova::JsonUtils::WarnUnknownKeys("CategoryDb", source, unknown);
+  CategoryData fresh;
+  if (!Kova::JsonUtils::PopulateFromAsset(text, fresh, "CategoryDb", source)) return false;
   data = std::move(fresh);
   ReOrder();
   return true;

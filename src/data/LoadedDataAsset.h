@@ -31,17 +31,7 @@ class LoadedDataAsset {
 
   static std::unique_ptr<T> Load() {
     auto asset = std::make_unique<T>();
-    const std::string source = engine::Resources::TextPath(T::kAssetName).string();
-    std::string error;
-    std::vector<std::string> unknown;
-    if (auto text = engine::Resources::LoadText(T::kAssetName)) {
-      if (!Kova::JsonUtils::PopulateFromText(*text, *asset, error, &unknown)) {
-        engine::Log::Error(std::string(T::kAssetName) + ": cannot read " + source + ": " + error);
-      }
-      Kova::JsonUtils::WarnUnknownKeys(T::kAssetName, source, unknown);
-    } else {
-      engine::Log::Error(std::string(T::kAssetName) + ": no asset at " + source);
-    }
+    Kova::JsonUtils::LoadTextAsset(T::kAssetName, *asset, T::kAssetName);
     return asset;
   }
 };

@@ -1,7 +1,8 @@
 // Reading and writing records as JSON: the "populate" rule the whole game uses (a key that
 // is present sets its field, replacing lists and nested records whole; an absent key leaves
 // the field alone) and the settings files in the persistent data folder.
-// Used by the settings assets, the catalogues and the save data. A record type provides
+// Used by the settings assets, the catalogues and the save data; LoadTextAsset is the one way a
+// record is read from the content folder. A record type provides
 // to_json(Json&, const T&) and from_json(const Json&, T&) written with ReadField.
 #pragma once
 
@@ -11,8 +12,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/JsonReadContext.h"
 #include "framework/JsonSafety.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Resources.h"
 
 namespace Kova {
 
@@ -43,17 +46,21 @@ class JsonUtils {
   /// be truncated or overflow). Throws the library's type_error 302 otherwise.
   static long long ToInteger(const Json& json, long long min, long long max);
 
-  /// Populates `record` from `text`. On any failure (not JSON, too deep, a value of the wrong
-  /// shape) `record` is left exactly as it was, `error` says why and the result is false.
-  /// Keys the record does not have are ignored; `unknownKeys`, when given, receives their paths.
+  /// Populates `record` from `text`. On a failure of the whole text (not JSON, too deep, not
+  /// an object, a record of strict fields with a value of the wrong shape) `record` is left
+  /// exactly as it was, `error` says why and the result is false; records read by field table
+  /// default a bad field with a warning opened by `who` and naming `source`. Keys the record
+  /// does not have are ignored; `unknownKeys`, when given, receives their paths.
   template <class T>
   static bool PopulateFromText(std::string_view text, T& record, std::string& error,
-                               std::vector<std::string>* unknownKeys = nullptr) {
+                               std::vector<std::string>* unknownKeys = nullptr, std::string_view who = "JSON",
+                               std::string_view source = {}) {
     JsonParseResult parsed = ParseJsonLimited(text);
     if (!parsed) {
       error = parsed.error;
       return false;
     }
+    JsonReadContext read{std::string(who), std::string(source)};
     if (!PopulateFromJson(*parsed.value, record, error)) return false;
     if (unknownKeys) {
       Json written;
@@ -80,6 +87,32 @@ class JsonUtils {
     }
   }
 
+  /// Fills `record` from the text asset `name` of the content folder. A missing asset logs
+  /// "<who>: no asset <path>", an unreadable one "<who>: cannot read <path>: <why>" (errors;
+  /// the record keeps its values); each unknown key is a warning. True when it was read.
+  template <class T>
+  static bool LoadTextAsset(std::string_view name, T& record, std::string_view who) {
+    const std::string source = engine::Resources::TextPath(name).string();
+    auto text = engine::Resources::LoadText(name);
+    if (!text) {
+      engine::Log::Error(std::string(who) + ": no asset " + source);
+      return false;
+    }
+    return PopulateFromAsset(*text, record, who, source);
+  }
+  /// LoadTextAsset for a text already read from `source`.
+  template <class T>
+  static bool PopulateFromAsset(std::string_view text, T& record, std::string_view who, std::string_view source) {
+    std::string error;
+    std::vector<std::string> unknown;
+    if (!PopulateFromText(text, record, error, &unknown, who, source)) {
+      engine::Log::Error(std::string(who) + ": cannot read " + std::string(source) + ": " + error);
+      return false;
+    }
+    WarnUnknownKeys(who, source, unknown);
+    return true;
+  }
+
   /// Paths ("themes[0].nameID") of the keys in `read` that `written` (the record read from it,
   /// written back) does not have: typing mistakes that would otherwise go unnoticed.
   static std::vector<std::string> UnknownKeys(const Json& read, const Json& written);
@@ -95,7 +128,7 @@ class JsonUtils {
     auto text = ReadPersistentFile(fileName);
     if (!text) return false;
     std::string error;
-    if (PopulateFromText(*text, record, error)) return true;
+    if (PopulateFromText(*text, record, error, nullptr, "LoadFromPersistentData", fileName)) return true;
     SetAsideUnreadable(fileName, error);
     return false;
   }

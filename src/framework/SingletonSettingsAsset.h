@@ -66,17 +66,8 @@ class SingletonSettingsAsset {
     const std::string& name = TypeName<T>();
     engine::Log::Info("SingletonSettingsAsset: " + name + " Awake");
     auto asset = std::make_unique<T>();
-    std::string error;
-    std::vector<std::string> unknown;
-    const std::string source = engine::Resources::TextPath(name).string();
-    if (auto text = engine::Resources::LoadText(name)) {
-      if (!JsonUtils::PopulateFromText(*text, *asset, error, &unknown)) {
-        engine::Log::Error("SingletonSettingsAsset: cannot read " + source + ": " + error + "; using the code defaults");
-      }
-      JsonUtils::WarnUnknownKeys(name, source, unknown);
-    } else {
-      engine::Log::Error("SingletonSettingsAsset: no asset " + source + "; using the code defaults");
-    }
+    // Whatever could not be read keeps the code defaults.
+    JsonUtils::LoadTextAsset(name, *asset, "SingletonSettingsAsset");
     static_cast<SingletonSettingsAsset&>(*asset).OnEnable();
     return asset;
   }

@@ -90,7 +90,7 @@ TEST_F(SecondaryCataloguesTest, MissingOrBrokenAssetServesEmptyAndSaysWhich) {
   EXPECT_TRUE(ThemeData::Instance().themes.empty());
   EXPECT_TRUE(log.Contains("ThemeData: cannot read " + (dir_ / "data/ThemeData.json").string()));
   EXPECT_TRUE(AvatarData::Instance().avatars.empty());
-  EXPECT_TRUE(log.Contains("AvatarData: no asset at"));
+  EXPECT_TRUE(log.Contains("AvatarData: no asset "));
 }
 
 std::vector<std::string> RoomCopies(const engine::Prefs& prefs) { return prefs.KeysStartingWith("HomeItemData"); }

@@ -274,14 +274,32 @@ TEST_F(RemoteConfigManagerTest, ServiceCallbacksFromAWorkerThreadRunOnTheMainThr
   EXPECT_EQ(remote->activations, 0);
 }
 
-TEST(GameSettingsFieldsTest, TheTableFollowsTheRecordInOrder) {
-  Kova::Json json;
-  to_json(json, GameSettings{});
-  std::vector<std::string> keys;
-  for (auto& [key, value] : json.items()) keys.push_back(key);
-  std::vector<std::string> fields;
-  for (auto& field : Kova::Firebase::RemoteConfig::GameSettingsFields()) fields.emplace_back(field.name);
-  EXPECT_EQ(fields, keys);
+TEST_F(RemoteConfigManagerTest, ValuesOutsideAFieldsMeaningAreRefused) {
+  Start(Services(FileUrl(R"({"inter_ad_countdown": -5, "appopen_ad_countdown": 0, "rating_game_required": 0})")),
+        RuntimeEnvironment::Production);
+  ASSERT_TRUE(Answered());
+  auto after = SettingsJson();
+  EXPECT_EQ(after["inter_ad_countdown"], builtIn["inter_ad_countdown"]);
+  EXPECT_EQ(after["rating_game_required"], builtIn["rating_game_required"]);
+  EXPECT_EQ(after["appopen_ad_countdown"], 0) << "no countdown is a meaningful countdown";
+  EXPECT_TRUE(log.Contains("inter_ad_countdown = \"-5\" is not a valid Int32"));
+  EXPECT_TRUE(log.Contains("rating_game_required = \"0\" is not a valid Int32"));
+}
+
+TEST(GameSettingsTest, TheSettingsFileReadsLenientlyFieldByField) {
+  Kova::GameSettings settings;
+  engine::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(Kova::JsonUtils::PopulateFromText(
+      R"({"inter_ad_countdown": -1, "appopen_ad_countdown": "x", "rating_game_required": 7, "is_show_mode_first": true})",
+      settings, error, nullptr, "LoadFromPersistentData", "GameSettings.json"))
+      << error;
+  EXPECT_EQ(settings.inter_ad_countdown, Kova::GameSettings{}.inter_ad_countdown);
+  EXPECT_EQ(settings.appopen_ad_countdown, Kova::GameSettings{}.appopen_ad_countdown);
+  EXPECT_EQ(settings.rating_game_required, 7);
+  EXPECT_TRUE(settings.is_show_mode_first);
+  EXPECT_TRUE(log.Contains("LoadFromPersistentData: GameSettings.json.inter_ad_countdown: below 0; keeping its value"))
+      << testing::PrintToString(log.Texts());
 }
 
 }  // namespace

@@ -83,14 +83,14 @@ std::string LocalHttpServer::Url(std::string_view path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
-void LocalHttpServer::SetResponse(const std::string& path, int status, std::string body) {
+void LocalHttpServer::SetResponse(const std::string& path, int status, std::string body, std::string headers) {
   std::lock_guard lock(mutex_);
-  answers_[path] = Answer{status, std::move(body), {}};
+  answers_[path] = Answer{status, std::move(body), {}, std::move(headers)};
 }
 
 void LocalHttpServer::SetRedirect(const std::string& path, std::string location) {
   std::lock_guard lock(mutex_);
-  answers_[path] = Answer{302, {}, std::move(location)};
+  answers_[path] = Answer{302, {}, std::move(location), {}};
 }
 
 void LocalHttpServer::SetNeverAnswer(bool never) {
@@ -126,7 +126,7 @@ LocalHttpServer::Answer LocalHttpServer::AnswerFor(const std::string& target) {
   std::string path = PathOf(target);
   ++counts_[path];
   auto it = answers_.find(path);
-  return it == answers_.end() ? Answer{404, "not found", {}} : it->second;
+  return it == answers_.end() ? Answer{404, "not found", {}, {}} : it->second;
 }
 
 void LocalHttpServer::Serve() {
@@ -163,7 +163,7 @@ void LocalHttpServer::Serve() {
         if (!silent) {
           SendAll(c.fd,
                   "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +
-                      (answer.location.empty() ? "" : "\r\nLocation: " + answer.location) +
+                      (answer.location.empty() ? "" : "\r\nLocation: " + answer.location) + answer.headers +
                       "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.body.size()) +
                       "\r\nConnection: close\r\n\r\n" + answer.body);
           keep = false;

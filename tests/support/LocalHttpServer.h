@@ -30,8 +30,8 @@ class LocalHttpServer {
   std::string Url(std::string_view path) const;
 
   /// The answer for requests whose path (the part before any "?") is `path`. Paths without
-  /// an answer get 404 "not found".
-  void SetResponse(const std::string& path, int status, std::string body);
+  /// an answer get 404 "not found". `headers` are sent as they are ("\r\nName: value" each).
+  void SetResponse(const std::string& path, int status, std::string body, std::string headers = {});
   /// Answers `path` with 302 and a Location header.
   void SetRedirect(const std::string& path, std::string location);
   /// While set, requests are read and counted but never answered: the client waits until
@@ -50,6 +50,7 @@ class LocalHttpServer {
     int status;
     std::string body;
     std::string location;
+    std::string headers;
   };
   void Serve();
   Answer AnswerFor(const std::string& target);

@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 
@@ -26,19 +29,62 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+// The body as it arrives (decoded, when the server compressed it), stopped at the cap.
+struct Body {
+  std::string bytes;
+  bool tooLarge = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  auto& body = *static_cast<Body*>(target);
+  const size_t n = size * count;
+  if (body.bytes.size() + n > WebRequest::kMaxBodyBytes) {
+    body.tooLarge = true;
+    return 0;  // curl stops the transfer: nothing more is read
+  }
+  body.bytes.append(data, n);
+  return n;
 }
 
-void Configure(CURL* easy, const std::string& url, double timeoutSeconds, std::string& body, char* errorBuffer) {
+bool IsFileUrl(const std::string& url) {
+  return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// file:// serves tests and local set-ups: a pipe or a device (file:///dev/zero) never ends.
+// A missing file is left to curl, which names it.
+bool NamesSomethingElseThanAFile(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* path = nullptr;
+  bool other = false;
+  if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    other = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+  }
+  curl_free(path);
+  curl_url_cleanup(parsed);
+  return other;
+}
+
+bool IsHttpsUrl(const std::string& url) {
+  return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+void Configure(CURL* easy, const std::string& url, double timeoutSeconds, Body& body, char* errorBuffer) {
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   // Anything else (ftp, gopher, smb, dict, ...) is refused before a byte is sent, and a
-  // server cannot redirect us onto the player's own files.
+  // server cannot redirect us onto the player's own files, nor from https to plain http.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttpsUrl(url) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
+  // An announced length over the cap is refused before the body comes.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::kMaxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Without it, cancelling during a slow DNS look-up waits for the look-up to end, and the
   // destructor (on the main thread) would freeze the game meanwhile.
@@ -51,10 +97,15 @@ void Configure(CURL* easy, const std::string& url, double timeoutSeconds, std::s
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0 + 0.5));
 }
 
-WebRequest::Response MakeResponse(CURL* easy, CURLcode code, std::string body, const char* errorBuffer) {
+WebRequest::Response MakeResponse(CURL* easy, CURLcode code, Body body, const char* errorBuffer) {
   WebRequest::Response r;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode);
-  r.body = std::move(body);
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    r.result = WebRequest::Result::ConnectionError;
+    r.error = "the answer is larger than " + std::to_string(WebRequest::kMaxBodyBytes / 1024) + " KiB; not read further";
+    return r;
+  }
+  r.body = std::move(body.bytes);
   if (code == CURLE_OK && r.statusCode >= 400) {
     r.result = WebRequest::Result::ProtocolError;
     r.error = "HTTP " + std::to_string(r.statusCode);
@@ -70,7 +121,11 @@ WebRequest::Response MakeResponse(CURL* easy, CURLcode code, std::string body, c
 // Runs the transfer on the worker thread; returns false when the request was cancelled.
 bool Transfer(const std::string& url, double timeoutSeconds, std::atomic<bool>& abort,
               const std::function<void(CURLM*)>& publishMulti, WebRequest::Response& out) {
-  std::string body;
+  if (IsFileUrl(url) && NamesSomethingElseThanAFile(url)) {
+    out = WebRequest::Response{WebRequest::Result::ConnectionError, 0, {}, "file:// reads regular files only"};
+    return true;
+  }
+  Body body;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();

@@ -9,6 +9,7 @@
 //   });
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +33,14 @@ class WebRequest {
   };
   using Completion = std::function<void(const Response&)>;
 
-  /// Starts the request at once. Only http://, https:// and file:// are fetched, and
-  /// redirects are followed to http(s) only. `timeoutSeconds` <= 0 means no limit.
+  /// No answer the game asks for comes near this; a larger body (its decoded size, when the
+  /// server compressed it) fails the request without being read further.
+  static constexpr size_t kMaxBodyBytes = 1024 * 1024;
+  static constexpr int kMaxRedirects = 5;
+
+  /// Starts the request at once. Only http://, https:// and file:// (regular files only) are
+  /// fetched; redirects are followed to http(s) only, at most kMaxRedirects, and never from
+  /// https to http. `timeoutSeconds` <= 0 means no limit.
   static std::unique_ptr<WebRequest> Get(std::string url, double timeoutSeconds, Completion done);
 
   /// Cancels a request still running (the worker stops within a few milliseconds).

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/core/MainQueue.h"
 #include "platform/net/Reachability.h"
 
@@ -102,14 +103,14 @@ void LocalRemoteConfig::FinishFetch(const WebRequest::Response& answer, const Fe
   const WebRequest::Response response = answer;
   fetch_.reset();
   if (response.result != WebRequest::Result::Success) {
-    Log::Warning("RemoteConfig: fetch of " + settings_.url + " failed: " + response.error);
+    Log::Warning("RemoteConfig: fetch of " + LogAddress(settings_.url) + " failed: " + LogText(response.error));
     Fail(FetchFailureReason::Error, std::move(keep));
     return;
   }
   std::string error;
   auto values = ParseValues(response.body, error);
   if (!values) {
-    Log::Warning("RemoteConfig: " + settings_.url + " is not a configuration: " + error);
+    Log::Warning("RemoteConfig: " + LogAddress(settings_.url) + " is not a configuration: " + LogText(error));
     Fail(FetchFailureReason::Invalid, std::move(keep));
     return;
   }
@@ -173,6 +174,10 @@ void LocalRemoteConfig::SetHook(bool on) {
 }
 
 void LocalRemoteConfig::Tick() {
+  // Live updates change a configuration the game has; after a failed start-up fetch there is
+  // none, and the first answer of a poll would otherwise apply every key at once: a fetch the
+  // game does not repeat during the run.
+  if (!lastSuccess_) return;
   if (poll_ || RealNow() - lastPoll_ < settings_.pollSeconds) return;
   StartPoll();
 }

@@ -10,6 +10,7 @@
 #include "framework/NotificationCenter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/sdk/Sdk.h"
 #include "services/remoteconfig/IRemoteConfigEventObserver.h"
 
@@ -164,7 +165,7 @@ std::string RemoteConfigManager::KeyPrefix() const { return IsDevelopment() ? de
 void RemoteConfigManager::ParseData() {
   Log::Info("RemoteConfigManager:ParseData");
   const std::string prefix = KeyPrefix();
-  for (const auto& field : GameSettingsFields()) UpdateFieldValue(field, prefix + std::string(field.name));
+  for (const auto& field : GameSettings::Fields()) UpdateFieldValue(field, prefix + std::string(field.name));
   _gameSettings->SaveToPersistentData();
 }
 
@@ -172,7 +173,7 @@ void RemoteConfigManager::UpdateFieldValue(const GameSettingsField& field, const
   const ConfigValue value = engine::sdk::GetRemoteConfig().GetValue(remoteFieldName);
   Log::Info("RemoteConfigManager:UpdateFieldValue:\n " + remoteFieldName + "\n " + std::string(field.typeName) + " " +
             std::string(field.name) + "\n " + std::string(engine::sdk::ValueSourceName(value.source)) + "\n " +
-            value.text);
+            engine::LogText(value.text));
   if (value.source != engine::sdk::ValueSource::Remote) return;
 
   GameSettings& settings = *_gameSettings;
@@ -187,16 +188,18 @@ void RemoteConfigManager::UpdateFieldValue(const GameSettingsField& field, const
           if (reading) settings.*member = *reading;
           return reading.has_value();
         } else {
+          // A value outside the field's meaning (a negative countdown) is refused like one of
+          // the wrong type.
           auto reading = value.LongValue();
           bool fits = reading && *reading >= std::numeric_limits<Field>::min() &&
-                      *reading <= std::numeric_limits<Field>::max();
+                      *reading <= std::numeric_limits<Field>::max() && field.Accepts(static_cast<Field>(*reading));
           if (fits) settings.*member = static_cast<Field>(*reading);
           return fits;
         }
       },
       field.member);
   if (!written) {
-    Log::Warning("RemoteConfigManager:UpdateFieldValue: " + remoteFieldName + " = \"" + value.text +
+    Log::Warning("RemoteConfigManager:UpdateFieldValue: " + remoteFieldName + " = \"" + engine::LogText(value.text) +
                  "\" is not a valid " + std::string(field.typeName) + "; " + std::string(field.name) +
                  " keeps its value");
   }
@@ -209,7 +212,8 @@ void RemoteConfigManager::ConfigUpdateListenerEventHandler(const engine::sdk::Co
               std::string(engine::sdk::ConfigUpdateErrorName(*args.error)));
     return;
   }
-  Log::Info("RemoteConfigManager:ConfigUpdateListenerEventHandler: Updated keys: " + Join(args.updatedKeys));
+  Log::Info("RemoteConfigManager:ConfigUpdateListenerEventHandler: Updated keys: " +
+            engine::LogText(Join(args.updatedKeys), 1000));
   engine::Ref<RemoteConfigManager> self(this);
   engine::sdk::GetRemoteConfig().Activate([self, keys = args.updatedKeys](bool) {
     if (auto* manager = self.get()) manager->ApplyUpdatedKeys(keys);
@@ -225,7 +229,7 @@ void RemoteConfigManager::ApplyUpdatedKeys(const std::vector<std::string>& keys)
     if (!devPrefixKey.empty() && prefixed != development) continue;
     std::string fieldName = key;
     if (development) RemoveAll(fieldName, devPrefixKey);
-    if (const auto* field = FindGameSettingsField(fieldName)) UpdateFieldValue(*field, key);
+    if (const auto* field = GameSettings::FindField(fieldName)) UpdateFieldValue(*field, key);
   }
   _gameSettings->SaveToPersistentData();
   Log::Info("RemoteConfigManager:ConfigUpdateListenerEventHandler: Update GameSettings values successfully");

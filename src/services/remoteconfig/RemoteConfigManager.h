@@ -14,7 +14,6 @@
 #include "framework/SingletonComponent.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "services/firebase/IFirebaseObserver.h"
-#include "services/remoteconfig/GameSettingsFields.h"
 
 namespace Kova::Firebase::RemoteConfig {
 

@@ -82,6 +82,11 @@ TEST(WebRequestTest, OutcomesOfRequests) {
   server.SetResponse("/broken", 500, "oops");
   server.SetRedirect("/moved", server.Url("/config.json"));
   server.SetRedirect("/to-file", "file:///etc/passwd");
+  server.SetResponse("/too-big", 200, big + "b");
+  std::ifstream bomb(std::string(PINAFORE_TEST_FIXTURES) + "/net/zeros-4MiB.gz", std::ios::binary);
+  server.SetResponse("/bomb", 200, std::string(std::istreambuf_iterator<char>(bomb), {}), "\r\nContent-Encoding: gzip");
+  for (int i = 0; i < 6; ++i) server.SetRedirect("/hop" + std::to_string(i), server.Url("/hop" + std::to_string(i + 1)));
+  server.SetResponse("/hop6", 200, "far");
   ClosedPort closed;
   ScratchDir dir;
   std::ofstream(dir / "remote.json") << R"({"a":1})";
@@ -102,6 +107,14 @@ TEST(WebRequestTest, OutcomesOfRequests) {
       {"file", fileUrl, WebRequest::Result::Success, 0, R"({"a":1})", ""},
       {"missing file", "file://" + (dir / "absent.json").string(), WebRequest::Result::ConnectionError, 0, "",
        "absent.json"},
+      {"body over the cap", server.Url("/too-big"), WebRequest::Result::ConnectionError, 200, "", "larger than 1024 KiB"},
+      {"decoded body over the cap", server.Url("/bomb"), WebRequest::Result::ConnectionError, 200, "",
+       "larger than 1024 KiB"},
+      {"five redirects are followed", server.Url("/hop1"), WebRequest::Result::Success, 200, "far", ""},
+      {"six are not", server.Url("/hop0"), WebRequest::Result::ConnectionError, 302, "", "redirect"},
+      {"a device file is refused", "file:///dev/zero", WebRequest::Result::ConnectionError, 0, "", "regular files"},
+      {"a folder is refused", "file://" + dir.path().string(), WebRequest::Result::ConnectionError, 0, "",
+       "regular files"},
       {"ftp refused", "ftp://127.0.0.1:" + std::to_string(server.Port()) + "/x", WebRequest::Result::ConnectionError,
        0, "", "ftp"},
       {"gopher refused", "gopher://127.0.0.1:" + std::to_string(server.Port()) + "/x",
@@ -122,7 +135,7 @@ TEST(WebRequestTest, OutcomesOfRequests) {
     } else {
       EXPECT_NE(r->error.find(c.errorFragment), std::string::npos) << r->error;
     }
-    if (c.name.ends_with("refused") && c.name != "redirect to file is refused") {
+    if (c.name.ends_with("refused") && c.name.starts_with("redirect") == false && !c.name.starts_with("a ")) {
       EXPECT_EQ(server.TotalRequests(), before) << "nothing reached the server";
     }
   }

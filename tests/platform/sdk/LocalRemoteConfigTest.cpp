@@ -231,3 +231,29 @@ TEST_F(LocalRemoteConfigTest, PollingReportsChangedKeysAndOutagesOnce) {
   ASSERT_EQ(updates.size(), 2u) << "an outage is reported when it starts";
   EXPECT_EQ(updates[1].error, engine::sdk::ConfigUpdateError::Unavailable);
 }
+
+TEST_F(LocalRemoteConfigTest, AFailedStartUpFetchIsNotRepeatedByThePoll) {
+  testing_support::LocalHttpServer server;
+  server.SetResponse("/c.json", 503, "down");
+  LocalRemoteConfig config({server.Url("/c.json"), 5, 0});
+  std::vector<ConfigUpdate> updates;
+  config.AddUpdateListener([&](const ConfigUpdate& u) { updates.push_back(u); });
+  ASSERT_EQ(Fetch(config), TaskEnd::Faulted);
+  server.SetResponse("/c.json", 200, R"({"a": 1, "b": 2})");
+  for (int i = 0; i < 3; ++i) {
+    test.Seconds(5.1);
+    test.engine().RunFrame();
+  }
+  EXPECT_FALSE(config.PollInFlight());
+  EXPECT_EQ(server.RequestCount("/c.json"), 1) << "only the start-up fetch asked";
+  EXPECT_TRUE(updates.empty());
+}
+
+TEST_F(LocalRemoteConfigTest, LoggedAddressesLeaveOutUserAndQuery) {
+  LocalRemoteConfig config({"http://player:secret@127.0.0.1:1/c.json?token=abc", 0, 0});
+  ASSERT_EQ(Fetch(config), TaskEnd::Faulted);
+  EXPECT_TRUE(log.Contains("RemoteConfig: fetch of http://127.0.0.1:1/c.json failed"))
+      << testing::PrintToString(log.Texts());
+  EXPECT_FALSE(log.Contains("secret"));
+  EXPECT_FALSE(log.Contains("token"));
+}
