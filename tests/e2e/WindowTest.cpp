@@ -84,17 +84,34 @@ class WindowTest : public ::testing::Test {
   int Finish() {
     int status = 0;
     waitpid(game_, &status, 0);
+    game_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // The game's window, once it shows what the script waited for (its screenshot "shown.png").
-  std::string WhenShown() {
-    std::string window = FirstLine("DISPLAY=" + display_ + " timeout 30 xdotool search --sync --name '^Pinafore$'");
+  void TearDown() override {
+    if (game_ <= 0 || waitpid(game_, nullptr, WNOHANG) != 0) return;
+    kill(game_, SIGKILL);  // a failed step must not leave its game for the next test to find
+    waitpid(game_, nullptr, 0);
+  }
+
+  // The game's window, found once it has opened. xdotool gives up when a window it is
+  // looking at goes away meanwhile (another program's); it is asked again then.
+  std::string GameWindow() {
+    for (int tries = 0; tries < 5; ++tries) {
+      std::string window =
+          FirstLine("DISPLAY=" + display_ + " timeout 30 xdotool search --sync --name '^Pinafore$' 2>/dev/null");
+      if (!window.empty()) return window;
+    }
+    return {};
+  }
+
+  // Waits until the script has reached its screenshot `name`: the game answers from its own
+  // frame loop, so each step waits for its sign instead of guessing a delay.
+  void WaitFor(const std::string& name) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    // The game answers from its own frame loop; poll for its sign instead of guessing a delay.
-    while (!fs::exists(folder.path() / "shown.png") && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return window;
+    while (!fs::exists(folder.path() / name) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(folder.path() / name)) << "the game never showed " << name;
   }
 
   // Real pointer events: a click at a point of the 1080×1920 reference frame.
@@ -127,15 +144,22 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, TheConsentFormIsAnsweredWithRealClicksAndEscapeGoesBack) {
   folder.Write("services.json", R"({"consent": {"form_required": true}})");
-  Start(
-      "until ConsentDialog/Content active timeout 30\n"
-      "screenshot shown.png\n"
-      "until ConsentDialog/Content inactive timeout 30\n",
-      "--services services.json");
-  std::string window = WhenShown();
+  const std::string page = "ConsentDialog/Content/Card/";
+  Start("until " + page + "ConsentPage active timeout 30\n"
+        "screenshot shown.png\n"
+        "until " + page + "OptionsPage active timeout 30\n"
+        "screenshot options.png\n"
+        "until " + page + "ConsentPage active timeout 30\n"
+        "screenshot back.png\n"
+        "until ConsentDialog/Content inactive timeout 30\n",
+        "--services services.json");
+  std::string window = GameWindow();
   ASSERT_FALSE(window.empty());
+  WaitFor("shown.png");
   Click(window, 540, 1304);  // Manage options
-  Key(window, "Escape");     // back to the consent page
+  WaitFor("options.png");
+  Key(window, "Escape");  // back to the consent page
+  WaitFor("back.png");
   Click(window, 540, 1440);  // Do not consent (on the options page this place is Close)
   ASSERT_EQ(Finish(), 0) << ReadAll(folder.path() / "out.txt") << ReadAll(folder.path() / "err.txt");
   EXPECT_EQ(StoredChoice(), "declined");
@@ -146,8 +170,9 @@ TEST_F(WindowTest, AWindowDestroyedFromOutsideEndsTheGameCleanly) {
       "until Canvas/UILoading active timeout 30\n"
       "screenshot shown.png\n"
       "wait 50\n");
-  std::string window = WhenShown();
+  std::string window = GameWindow();
   ASSERT_FALSE(window.empty());
+  WaitFor("shown.png");
   Display* other = XOpenDisplay(display_.c_str());
   ASSERT_NE(other, nullptr);
   XDestroyWindow(other, std::stoul(window));

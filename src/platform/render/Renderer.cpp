@@ -96,8 +96,10 @@ Renderer::Renderer(RendererConfig config) {
   IMG_Init(IMG_INIT_PNG);
   if (!TTF_WasInit()) TTF_Init();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Made for GL from the start: SDL would otherwise replace the window with a new one when the
+  // GL renderer starts, and whatever found the first one (a desktop tool) would lose it.
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                             config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
   if (!window_) {
     Log::Error(std::string("Renderer: cannot create window: ") + SDL_GetError());
     return;
