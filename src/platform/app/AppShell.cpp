@@ -59,6 +59,7 @@ std::optional<Script> LoadScript(const std::filesystem::path& file) {
   Script script = ParseScript(text.str());
   if (!script.errors.empty()) {
     for (const std::string& e : script.errors) std::cerr << file.string() << ": " << e << "\n";
+    if (script.moreErrors > 0) std::cerr << file.string() << ": and " << script.moreErrors << " more problems\n";
     return std::nullopt;
   }
   return script;

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/LogText.h"
+
 namespace engine {
 
 namespace {
@@ -203,17 +205,21 @@ Script ParseScript(std::string_view text) {
     std::string_view name = line.substr(0, nameEnd);
     std::string_view rest = nameEnd == std::string_view::npos ? std::string_view{} : line.substr(nameEnd);
     auto error = [&](const std::string& what) {
-      script.errors.push_back("line " + std::to_string(lineNo) + ": " + what + " (" + std::string(line) + ")");
+      if (script.errors.size() == kMaxReportedErrors) {
+        ++script.moreErrors;
+        return;
+      }
+      script.errors.push_back("line " + std::to_string(lineNo) + ": " + what + " (" + LogText(line) + ")");
     };
     auto op = Ops().find(name);
     if (op == Ops().end()) {
-      error("unknown command '" + std::string(name) + "'");
+      error("unknown command '" + LogText(name) + "'");
       continue;
     }
     ScriptCommand cmd;
     cmd.op = op->second;
     cmd.line = lineNo;
-    cmd.source = std::string(line);
+    cmd.source = LogText(line, 1000);
     // Unquoted text to type is taken as written, quotes and all.
     bool rawText = cmd.op == ScriptOp::Type && !Trim(rest).starts_with('"');
     Tokens tokens = rawText ? Tokens{} : Split(rest);

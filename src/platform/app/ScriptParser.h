@@ -17,7 +17,7 @@ enum class ScriptOp { Wait, Frames, Until, Tap, TapAt, Drag, Type, Screenshot, E
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Tree;
   int line = 0;          // 1-based line in the file
-  std::string source;    // the line as written, for reports
+  std::string source;    // the line as written (control characters escaped), for reports
   std::string target;    // object path, file, pref key, or text to type
   std::string value;     // expected text / pref value
   bool active = true;    // until / expect: the state waited for or expected
@@ -28,9 +28,14 @@ struct ScriptCommand {
 
 struct Script {
   std::vector<ScriptCommand> commands;
-  /// "line N: what is wrong", in line order.
+  /// "line N: what is wrong", in line order: the first kMaxReportedErrors problems.
   std::vector<std::string> errors;
+  /// Problems found after those.
+  size_t moreErrors = 0;
 };
+
+/// A hopeless script (a binary file, a huge paste) must not flood the terminal.
+inline constexpr size_t kMaxReportedErrors = 20;
 
 /// Seconds `until` waits when the script gives no timeout.
 inline constexpr double kDefaultUntilTimeout = 10.0;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/net/Reachability.h"
 #include "platform/storage/Resources.h"
 
@@ -37,7 +38,7 @@ void ReadKey(std::string_view origin, std::string_view dottedPath, T& out,
     fits = value->is_string();
   }
   if (!fits) {
-    Warn(origin, "\"" + std::string(dottedPath) + "\" has the wrong type or range (" + value->dump() + ")");
+    Warn(origin, "\"" + std::string(dottedPath) + "\" has the wrong type or range (" + LogText(value->dump()) + ")");
     return;
   }
   out = value->get<T>();
@@ -79,6 +80,13 @@ ServicesConfig ServicesConfig::Parse(std::string_view text, std::string_view ori
 }
 
 void ServicesConfig::ReadKnownKeys() {
+  // A section that is not an object hides every key in it: said like a key of the wrong type.
+  for (const char* section : {"remote_config", "consent", "analytics", "network"}) {
+    const nlohmann::json* value = Find(section);
+    if (value && !value->is_object()) {
+      Warn(origin_, "\"" + std::string(section) + "\" has the wrong type (" + LogText(value->dump()) + ")");
+    }
+  }
   ReadKey(origin_, "dependency_check", dependencyCheck_, *this);
   ReadKey(origin_, "remote_config.url", remoteConfigUrl_, *this);
   ReadKey(origin_, "remote_config.poll_seconds", remoteConfigPollSeconds_, *this);

@@ -101,4 +101,22 @@ TEST(ScriptParser, EveryBadLineIsReportedAndCrLfIsAccepted) {
   EXPECT_EQ(script.commands[0].y1, 2);
 }
 
+TEST(ScriptParser, AHopelessScriptReportsItsFirst20ProblemsThenTheCount) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "bogus\x1b[31m line\n";
+  auto script = ParseScript(text);
+  EXPECT_EQ(script.errors.size(), engine::kMaxReportedErrors);
+  EXPECT_EQ(script.moreErrors, 5000u - engine::kMaxReportedErrors);
+  EXPECT_EQ(script.errors[19].rfind("line 20:", 0), 0u);
+  EXPECT_EQ(script.errors[0].find('\x1b'), std::string::npos) << "control characters are escaped";
+  EXPECT_NE(script.errors[0].find("\\x1B[31m"), std::string::npos) << script.errors[0];
+}
+
+TEST(ScriptParser, AVeryLongBadLineIsCutInItsReport) {
+  auto script = ParseScript("tap " + std::string(100000, 'a') + " extra words\n");
+  ASSERT_EQ(script.errors.size(), 1u);
+  EXPECT_LT(script.errors[0].size(), 400u);
+  EXPECT_NE(script.errors[0].find("(100016 bytes)"), std::string::npos) << script.errors[0];
+}
+
 }  // namespace

@@ -77,6 +77,18 @@ TEST(ServicesConfigTest, AKeyOfTheWrongTypeKeepsItsDefaultAndTheOthersApply) {
   EXPECT_TRUE(log.Contains("remote_config.poll_seconds"));
 }
 
+TEST(ServicesConfigTest, ASectionOfTheWrongTypeIsReportedLikeAKey) {
+  engine::LogCapture log;
+  auto config = ServicesConfig::Parse(R"({"remote_config": "x", "network": [true], "consent": {"form_required": true}})",
+                                      "s.json");
+  EXPECT_EQ(config.RemoteConfigUrl(), "");
+  EXPECT_TRUE(config.ConsentFormRequired());
+  EXPECT_TRUE(log.Contains("ServicesConfig: s.json: \"remote_config\" has the wrong type (\"x\")"))
+      << testing::PrintToString(log.Texts());
+  EXPECT_TRUE(log.Contains("\"network\" has the wrong type"));
+  EXPECT_EQ(log.Count("s.json"), 2);
+}
+
 TEST(ServicesConfigTest, TheShippedFileHoldsTheDefaults) {
   engine::LogCapture log;
   auto config = ServicesConfig::Load(std::filesystem::path(PINAFORE_TEST_ASSETS) / "services.json");
