@@ -207,12 +207,15 @@ void PopupOnlineRewardRender::ClaimByAd(std::string_view placement) {
   // The reward arrives later; the card may be gone, or its group completed, by then.
   engine::Ref<PopupOnlineRewardRender> self(this);
   Kova::AdsManager::AdsManager::ShowRewardedAd(std::string(placement), [self] {
-    PopupOnlineRewardRender* card = self.get();
-    if (!card || card->ColectItem().empty()) return;
-    GAManager::LogEvent("online_reward_claim_ad", "item_name", std::to_string(card->IdPopup));
-    UserSaveData& save = card->screen->Save();
-    GAManager::SetUserProperty("count_rewarded_ad_viewed", ++save.userInfo.log.count_rewarded_ad_viewed);
+    if (self) self->ClaimByAdReward();
   });
+}
+
+void PopupOnlineRewardRender::ClaimByAdReward() {
+  if (ColectItem().empty()) return;
+  GAManager::LogEvent("online_reward_claim_ad", "item_name", std::to_string(IdPopup));
+  UserSaveData& save = screen->Save();
+  GAManager::SetUserProperty("count_rewarded_ad_viewed", ++save.userInfo.log.count_rewarded_ad_viewed);
 }
 
 void PopupOnlineRewardRender::TryItButton() {

@@ -54,6 +54,8 @@ class PopupOnlineRewardRender : public engine::Component {
   /// Hands out the group's next items, marks them, moves on when the group is complete.
   /// The items taken, in order.
   std::vector<ItemOnlineReward> ColectItem();
+  /// The rewarded ad of Get now was watched to the end: the next items are handed out.
+  void ClaimByAdReward();
 
  private:
   void ClaimByAd(std::string_view placement);

@@ -109,6 +109,22 @@ TEST_F(OnlineRewardTest, ClaimsHandOutTheNextItemsAndCompleteGroupsInOrder) {
   EXPECT_EQ(save.userInfo.log.count_online_reward, 4);
 }
 
+TEST_F(OnlineRewardTest, AWatchedAdTakesTheItemsBeforeTheCountdownEnds) {
+  Start();
+  test.Seconds(30);
+  Card(1).GetNowButton();  // no ad can be shown here: nothing is claimed
+  EXPECT_TRUE(save.unlockedDress.empty());
+  Card(1).ClaimByAdReward();  // the ad watched to its end
+  EXPECT_EQ(save.unlockedDress, (std::vector<std::string>{Code("Hat", 1), Code("Hat", 2)}));
+  EXPECT_EQ(countdown->GetTimer(), 125);
+  EXPECT_EQ(save.userInfo.log.count_rewarded_ad_viewed, 1);
+  Card(1).ClaimByAdReward();
+  EXPECT_EQ(save.onlineReward, std::vector<std::int32_t>{1});
+  Card(1).ClaimByAdReward();  // a late reward for a complete group
+  EXPECT_EQ(save.userInfo.log.count_rewarded_ad_viewed, 2);
+  EXPECT_EQ(States(), "TGN");
+}
+
 TEST_F(OnlineRewardTest, AfterTheLastGroupTheCountdownStopsAndTheLabelEmpties) {
   save.onlineReward = {1, 2};
   Start();
