@@ -23,6 +23,7 @@
 #include "data/TypedCatalogue.h"
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SpriteLoader.h"
 
@@ -31,6 +32,33 @@ namespace {
 // The codes a new doll wears (UserSaveData's new-doll defaults); they must exist to dress it.
 constexpr const char* kNewDollCodes[] = {"Body_00001",    "HairFront_00003", "HairBeside_00003",
                                          "Eyebrow_00001", "Eyes_00003",      "Mouth_00001"};
+
+// The doll shows these kinds through a skeleton template; every other kind is one picture.
+bool IsSkeletal(DressItemType type) {
+  switch (type) {
+    case DressItemType::Wings: case DressItemType::HairBeside: case DressItemType::Body:
+    case DressItemType::HairFront: case DressItemType::TShirt: case DressItemType::ShortSkirt:
+    case DressItemType::LongSkirt: case DressItemType::Jacket:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Skeleton templates load their pictures from the resources folder, so it points at the
+// folder being checked while the check runs.
+class ResourcesFolderFor {
+ public:
+  explicit ResourcesFolderFor(const std::filesystem::path& folder) : previous_(engine::Resources::Folder()) {
+    engine::Resources::SetFolder(folder);
+  }
+  ~ResourcesFolderFor() { engine::Resources::SetFolder(previous_); }
+  ResourcesFolderFor(const ResourcesFolderFor&) = delete;
+  ResourcesFolderFor& operator=(const ResourcesFolderFor&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 class Validator {
  public:
@@ -174,10 +202,14 @@ class Validator {
       // make the item impossible to find again.
       const std::string code = MakeItemCode(type, record->id);
       if (key != code) Problem(asset, where + " should be written under its code " + code);
+      // Every item has a button, so it needs an icon.
+      if (!record->icon.RuntimeKeyIsValid()) Problem(asset, where + " has no icon");
       CheckPicture(asset, where, record->icon);
-      CheckPicture(asset, where, record->item);
       if constexpr (std::is_same_v<Record, DressData>) {
         CheckScores(asset, where, record->scoreTheme);
+        CheckDollArt(where, *record);
+      } else {
+        CheckPicture(asset, where, record->item);
       }
     }
     for (const auto& [typeAndId, keys] : byTypeAndId) {
@@ -198,6 +230,55 @@ class Validator {
                            std::to_string(ScoreTheme::kMaxScore) + ")");
       }
     }
+  }
+
+  // A doll part must show in every pose: a skeletal part is a template that loads, with all
+  // its pictures, and the animations its path plays (the body's idle and five poses, a
+  // garment's or hair's idle, which follows the pose it asks for); a flat part is a picture.
+  void CheckDollArt(const std::string& where, const DressData& record) {
+    if (!record.item.RuntimeKeyIsValid()) {
+      Problem("DressDb", where + " has no art");
+      return;
+    }
+    const std::string key = record.item.RuntimeKey();
+    const bool isTemplate = std::filesystem::path(record.item.assetId()).extension() == ".skel";
+    if (!IsSkeletal(record.type)) {
+      if (isTemplate) Problem("DressDb", where + " is drawn flat on the doll, but names the skeleton template " + key);
+      else CheckPicture("DressDb", where, record.item);
+      return;
+    }
+    if (!isTemplate) {
+      Problem("DressDb", where + " moves with the doll and needs a skeleton template, not " + key);
+      return;
+    }
+    auto file = engine::Resources::PathIn(folder_, record.item.assetId());
+    std::ifstream in(file ? *file : std::filesystem::path(), std::ios::binary);
+    if (!file || !in) {
+      Problem("DressDb", where + " names " + key + ", which is missing");
+      return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto skeleton = engine::SkeletonData::Parse(std::move(text).str(), key, error);
+    if (!skeleton) {
+      Problem("DressDb", where + ": " + error);
+      return;
+    }
+    std::string blank;
+    for (const auto& slot : skeleton->slots) {
+      if (slot.attachment && !slot.attachment->sprite) blank += (blank.empty() ? "" : ", ") + slot.name;
+    }
+    if (!blank.empty()) Problem("DressDb", where + ": no picture for the slots " + blank);
+    std::vector<std::string> animations{"idle"};
+    if (record.type == DressItemType::Body) {
+      for (int pose = 1; pose <= 5; ++pose) animations.push_back("idle_pose" + std::to_string(pose));
+    }
+    for (const auto& name : animations) {
+      if (!skeleton->FindAnimation(name)) Problem("DressDb", where + ": " + key + " has no animation \"" + name + "\"");
+    }
+    const bool isHair = record.type == DressItemType::HairFront || record.type == DressItemType::HairBeside;
+    if (isHair && skeleton->FindSlot("hair_10") < 0) Problem("DressDb", where + ": " + key + " has no slot \"hair_10\" to tint");
   }
 
   void CheckCategories(const CategoryData& data) {
@@ -238,5 +319,6 @@ int RunValidateContent(const std::filesystem::path& assetsDir, std::ostream& out
     out << assetsDir.string() << ": not a content folder (no data/ inside)\n";
     return 1;
   }
+  ResourcesFolderFor resources(assetsDir);
   return Validator(assetsDir, out).Run();
 }

@@ -72,6 +72,34 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   EXPECT_NE(report.find(std::to_string(problems) + " problems in "), std::string::npos) << report;
 }
 
+TEST(ContentValidatorTest, EveryDollPartNeedsItsIconAndArtForEveryPose) {
+  ScratchDir dir;
+  std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  const auto data = dir / "data";
+  Replace(dir / "skeletons/body/Body_00002.skel", "\"idle_pose3\"", "\"idle_pose33\"");
+  Replace(dir / "skeletons/hairFront/HairFront_00001.skel", "\"name\": \"hair_10\"", "\"name\": \"hair\"");
+  std::ofstream(dir / "skeletons/jacket/Jacket_00001.skel") << "{\"bones\": 3}";
+  std::filesystem::remove(dir / "sprites/doll/tShirt/TShirt_00003.png");
+  Replace(data / "DressDb.json", "\"item\": \"sprites/doll/eyes/Eyes_00001.png\"", "\"item\": \"skeletons/body/Body_00001.skel\"");
+  Replace(data / "DressDb.json", "\"item\": \"skeletons/tShirt/TShirt_00002.skel\"", "\"item\": \"sprites/doll/eyes/Eyes_00002.png\"");
+  Replace(data / "DressDb.json", "\"icon\": \"sprites/icons/dress/Mouth_00002.png\"", "\"icon\": \"\"");
+
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
+  const std::string report = out.str();
+  const std::vector<std::string> expected = {
+      "data/DressDb.json: item \"Body_00002\": skeletons/body/Body_00002.skel has no animation \"idle_pose3\"",
+      "data/DressDb.json: item \"HairFront_00001\": skeletons/hairFront/HairFront_00001.skel has no slot \"hair_10\" to tint",
+      "data/DressDb.json: item \"Jacket_00001\": ",
+      "data/DressDb.json: item \"TShirt_00003\": no picture for the slots sleeve_l, sleeve_r, top",
+      "data/DressDb.json: item \"Eyes_00001\" is drawn flat on the doll, but names the skeleton template skeletons/body/Body_00001.skel",
+      "data/DressDb.json: item \"TShirt_00002\" moves with the doll and needs a skeleton template, not sprites/doll/eyes/Eyes_00002.png",
+      "data/DressDb.json: item \"Mouth_00002\" has no icon",
+  };
+  for (const auto& line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
+  EXPECT_NE(report.find("7 problems in "), std::string::npos) << report;
+}
+
 TEST(ContentValidatorTest, FolderWithoutContentIsOneLine) {
   ScratchDir dir;
   std::ostringstream out;
