@@ -161,6 +161,51 @@ std::string AdsManager::GetRewardedAdUnitId() {
   return mediation ? mediation->RewardedAdUnitId() : std::string();
 }
 
+void AdsManager::ShowBanner(bool isShow) {
+  Log::Info(std::string("AdsManager:ShowBanner: ") + (isShow ? "True" : "False"));
+  if (AdsManager* m = Existing()) m->ShowView(isShow, m->showBannerRoutine, &AdsManager::ActiveBanner, &AdsMediation::ShowBanner);
+}
+
+void AdsManager::ShowMRec(bool isShow) {
+  Log::Info(std::string("AdsManager:ShowMRec: ") + (isShow ? "True" : "False"));
+  if (AdsManager* m = Existing()) m->ShowView(isShow, m->showMRecRoutine, &AdsManager::ActiveMRec, &AdsMediation::ShowMRec);
+}
+
+std::string AdsManager::GetBannerAdUnitId() {
+  AdsManager* m = Existing();
+  AdsMediation* mediation = m ? m->adsMediation.get() : nullptr;
+  return mediation ? mediation->BannerAdUnitId() : std::string();
+}
+
+std::string AdsManager::GetMRecAdUnitId() {
+  AdsManager* m = Existing();
+  AdsMediation* mediation = m ? m->adsMediation.get() : nullptr;
+  return mediation ? mediation->MRecAdUnitId() : std::string();
+}
+
+void AdsManager::ShowView(bool isShow, engine::RoutineHandle& waiting, engine::Routine (AdsManager::*activate)(),
+                          void (AdsMediation::*show)(bool)) {
+  if (!isShow) {
+    if (AdsMediation* mediation = adsMediation.get()) (mediation->*show)(false);
+    if (waiting) StopRoutine(waiting);
+    waiting = {};
+    return;
+  }
+  if (waiting) return;
+  engine::RoutineHandle started = StartRoutine((this->*activate)());
+  // Ready already: the routine showed the view and ended inside StartRoutine.
+  if (started.IsRunning()) waiting = started;
+}
+
+engine::Routine AdsManager::ActiveBanner() { return ActiveView(showBannerRoutine, &AdsMediation::ShowBanner); }
+engine::Routine AdsManager::ActiveMRec() { return ActiveView(showMRecRoutine, &AdsMediation::ShowMRec); }
+
+engine::Routine AdsManager::ActiveView(engine::RoutineHandle& waiting, void (AdsMediation::*show)(bool)) {
+  while (!IsAdsReady()) co_await engine::WaitForSeconds{readyCheckInterval};
+  if (AdsMediation* mediation = adsMediation.get()) (mediation->*show)(true);
+  waiting = {};
+}
+
 // ---- start-up ----
 
 engine::Routine AdsManager::Loader() {
@@ -174,7 +219,9 @@ engine::Routine AdsManager::Loader() {
   AdsMediation* mediation = adsMediation.get();
   if (!mediation) co_return;
   SubscribeAppOpen(mediation->AppOpenCallbacks);
+  BannerAdsSetup(mediation->BannerCallbacks);
   SubscribeInter(mediation->InterCallbacks);
+  MRecAdsSetup(mediation->MRecCallbacks);
   SubscribeRewarded(mediation->RewardedAdCallbacks);
   mediation->sceneObject().SetActive(true);
   engine::Ref<AdsManager> self(this);
@@ -228,6 +275,26 @@ void AdsManager::SubscribeRewarded(AdEventCallbacks& set) {
   set._onAdClosedEvent.Add(ADS_UNIT(OnRewardedAdClosedEvent));
   set._onAdReceivedRewardEvent.Add(ADS_WITH(OnRewardedAdReceivedRewardEvent, AdReward));
   set._onAdImpressionEvent.Add(ADS_WITH(OnRewardedAdImpressionEvent, AdRevenueInfo));
+}
+
+void AdsManager::BannerAdsSetup(AdEventCallbacks& set) {
+  engine::Ref<AdsManager> self(this);
+  set._onAdLoadFailedEvent.Add(ADS_WITH(OnBannerAdLoadFailedEvent, AdErrorInfo));
+  set._onAdLoadedEvent.Add(ADS_UNIT(OnBannerAdLoadSuccessEvent));
+  set._onAdClickedEvent.Add(ADS_UNIT(OnBannerAdClickEvent));
+  set._onAdExpandedEvent.Add(ADS_UNIT(OnBannerAdExpandedEvent));
+  set._onAdCollapsedEvent.Add(ADS_UNIT(OnBannerAdCollapsedEvent));
+  set._onAdImpressionEvent.Add(ADS_WITH(OnBannerAdImpressionEvent, AdRevenueInfo));
+}
+
+void AdsManager::MRecAdsSetup(AdEventCallbacks& set) {
+  engine::Ref<AdsManager> self(this);
+  set._onAdLoadFailedEvent.Add(ADS_WITH(OnMRecAdLoadFailedEvent, AdErrorInfo));
+  set._onAdLoadedEvent.Add(ADS_UNIT(OnMRecAdLoadSuccessEvent));
+  set._onAdClickedEvent.Add(ADS_UNIT(OnMRecAdClickEvent));
+  set._onAdExpandedEvent.Add(ADS_UNIT(OnMRecAdExpandedEvent));
+  set._onAdCollapsedEvent.Add(ADS_UNIT(OnMRecAdCollapsedEvent));
+  set._onAdImpressionEvent.Add(ADS_WITH(OnMRecAdImpressionEvent, AdRevenueInfo));
 }
 
 #undef ADS_UNIT
@@ -453,6 +520,60 @@ void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string& unit, const 
 
 void AdsManager::OnRewardedAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
   ReportImpression("AdsManager:OnRewardedAdImpressionEvent: ", unit, revenue, Events::OnRewardedAdImpression, false);
+}
+
+// ---- handlers: banner and MREC ----
+// A click on either sends the player to the advertiser; the app-open ad that would greet
+// the return is skipped.
+
+void AdsManager::OnBannerAdLoadSuccessEvent(const std::string& unit) {
+  Report("AdsManager:OnBannerAdLoadSuccessEvent: ", unit, Events::OnBannerAdLoadSuccess);
+}
+
+void AdsManager::OnBannerAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReportFailure("AdsManager:OnBannerAdLoadFailedEvent: ", unit, error, Events::OnBannerAdLoadFailed);
+}
+
+void AdsManager::OnBannerAdClickEvent(const std::string& unit) {
+  skipAppOpenAdOnNextShowRequest = true;
+  Report("AdsManager:OnBannerAdClickEvent: ", unit, Events::OnBannerAdClick);
+}
+
+void AdsManager::OnBannerAdExpandedEvent(const std::string& unit) {
+  Report("AdsManager:OnBannerAdExpandedEvent: ", unit, Events::OnBannerAdExpanded);
+}
+
+void AdsManager::OnBannerAdCollapsedEvent(const std::string& unit) {
+  Report("AdsManager:OnBannerAdCollapsedEvent: ", unit, Events::OnBannerAdCollapsed);
+}
+
+void AdsManager::OnBannerAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
+  ReportImpression("AdsManager:OnBannerAdImpressionEvent: ", unit, revenue, Events::OnBannerAdImpression, true);
+}
+
+void AdsManager::OnMRecAdLoadSuccessEvent(const std::string& unit) {
+  Report("AdsManager:OnMRecAdLoadSuccessEvent: ", unit, Events::OnMRecAdLoadSuccess);
+}
+
+void AdsManager::OnMRecAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReportFailure("AdsManager:OnMRecAdLoadFailedEvent: ", unit, error, Events::OnMRecAdLoadFailed);
+}
+
+void AdsManager::OnMRecAdClickEvent(const std::string& unit) {
+  skipAppOpenAdOnNextShowRequest = true;
+  Report("AdsManager:OnMRecAdClickEvent: ", unit, Events::OnMRecAdClick);
+}
+
+void AdsManager::OnMRecAdExpandedEvent(const std::string& unit) {
+  Report("AdsManager:OnMRecAdExpandedEvent: ", unit, Events::OnMRecAdExpanded);
+}
+
+void AdsManager::OnMRecAdCollapsedEvent(const std::string& unit) {
+  Report("AdsManager:OnMRecAdCollapsedEvent: ", unit, Events::OnMRecAdCollapsed);
+}
+
+void AdsManager::OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
+  ReportImpression("AdsManager:OnMRecAdImpressionEvent: ", unit, revenue, Events::OnMRecAdImpression, true);
 }
 
 }  // namespace Kova::AdsManager

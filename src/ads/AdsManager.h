@@ -35,6 +35,8 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   bool skipAppOpenAdOnNextShowRequest = false;
   std::int32_t appOpenAdRetryAttempt = 0;
   std::int32_t appOpenAdMaxRetryAttempt = 6;
+  /// The banner activation routine while it waits for readiness; empty otherwise.
+  engine::RoutineHandle showBannerRoutine;
   engine::Ref<AdsMediation> adsMediation;
   engine::Ref<Utilities::NotificationCenter> _notificationCenter;
   std::string currencyCode = "USD";
@@ -44,6 +46,7 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   double timeToUnlockInterAd = 0;
   std::int32_t interRetryAttempt = 0;
   std::int32_t interAdMaxRetryAttempt = 6;
+  engine::RoutineHandle showMRecRoutine;
   double timeToUnlockRewardedAd = 0;
   std::int32_t rewardedAdRetryAttempt = 0;
   std::int32_t rewardedAdMaxRetryAttempt = 6;
@@ -79,6 +82,13 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   static double GetTimeToUnlockRewardedAd();
   static std::string GetRewardedAdUnitId();
 
+  /// Shows the banner once the ads are ready (a request made sooner waits, polling every
+  /// readyCheckInterval); false hides it and cancels a waiting show.
+  static void ShowBanner(bool isShow);
+  static void ShowMRec(bool isShow);
+  static std::string GetBannerAdUnitId();
+  static std::string GetMRecAdUnitId();
+
   // Instance operations.
 
   /// Logs "AdsManager:IsAdsReady: True" (info) or "... False" (warning) on every call.
@@ -94,6 +104,8 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   engine::Routine LoadAppOpenAd();
   engine::Routine LoadInterAd();
   engine::Routine LoadRewardedAd();
+  engine::Routine ActiveBanner();
+  engine::Routine ActiveMRec();
   /// Stamps currencyCode on a record that has no currency.
   void RevenueTracking(AdRevenueInfo& info) const;
 
@@ -120,13 +132,27 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   void OnRewardedAdClosedEvent(const std::string& unit);
   void OnRewardedAdReceivedRewardEvent(const std::string& unit, const AdReward& reward);
   void OnRewardedAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue);
+  void OnBannerAdLoadSuccessEvent(const std::string& unit);
+  void OnBannerAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error);
+  void OnBannerAdClickEvent(const std::string& unit);
+  void OnBannerAdExpandedEvent(const std::string& unit);
+  void OnBannerAdCollapsedEvent(const std::string& unit);
+  void OnBannerAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue);
+  void OnMRecAdLoadSuccessEvent(const std::string& unit);
+  void OnMRecAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error);
+  void OnMRecAdClickEvent(const std::string& unit);
+  void OnMRecAdExpandedEvent(const std::string& unit);
+  void OnMRecAdCollapsedEvent(const std::string& unit);
+  void OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue);
 
  protected:
   engine::Routine Loader() override;
 
  private:
   void SubscribeAppOpen(AdEventCallbacks& set);
+  void BannerAdsSetup(AdEventCallbacks& set);
   void SubscribeInter(AdEventCallbacks& set);
+  void MRecAdsSetup(AdEventCallbacks& set);
   void SubscribeRewarded(AdEventCallbacks& set);
   void OnMediationInitialized();
 
@@ -135,6 +161,10 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   bool RewardedReadyNow() const;
   /// The before-show action, then the mediation's show, at the dispatcher's next drain.
   void QueueDisplay(Action preShowAction, void (AdsMediation::*show)());
+  /// The shared shape of ShowBanner and ShowMRec.
+  void ShowView(bool isShow, engine::RoutineHandle& waiting, engine::Routine (AdsManager::*activate)(),
+                void (AdsMediation::*show)(bool));
+  engine::Routine ActiveView(engine::RoutineHandle& waiting, void (AdsMediation::*show)(bool));
 
   void Post(std::string_view event);
   void Post(std::string_view event, std::any data);

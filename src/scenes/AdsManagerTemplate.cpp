@@ -1,7 +1,9 @@
 // The ads manager's home: the manager and, on a hidden child, the mediation over the ad
-// service with the game's unit ids (the house network's own on the desktop).
+// service with the game's unit ids (the house network's own on the desktop); and the home of
+// the game's ad policy.
 #include "ads/AdsManager.h"
 #include "ads/MaxMediation.h"
+#include "ads/MySimpleAdController.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/Scenes.h"
 
@@ -20,6 +22,11 @@ engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities
   mediation->androidMRecAdUnitId = mediation->iosMRecAdUnitId = "house-mrec";
   mediation->androidRewardedAdUnitId = mediation->iosRewardedAdUnitId = "house-rewarded";
   manager->adsMediation = mediation;
+  return home;
+}
+
+engine::SceneObject* CreateAdPolicy(engine::SceneObject* home) {
+  home->AddComponent<Kova::AdsManager::MySimpleAdController>();
   return home;
 }
 

@@ -27,6 +27,8 @@ engine::SceneObject* CreateConsentDialog();
 /// mediation on a hidden child "MaxMediation" that the manager shows once consent is given.
 /// Returns `home`.
 engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities::NotificationCenter* adsCenter);
+/// The game's ad policy on `home` (hidden until the ads start). Returns `home`.
+engine::SceneObject* CreateAdPolicy(engine::SceneObject* home);
 /// The loading screen canvas with its UILoading, listening for the ads manager's readiness
 /// on `adsCenter` (may be null).
 engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter);

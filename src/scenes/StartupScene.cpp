@@ -63,7 +63,7 @@ void BuildStartupScene(engine::Scene&) {
   engine::DontDestroyOnLoad(adsCenterObject);
   auto* adsCenter = adsCenterObject->AddComponent<Kova::Utilities::NotificationCenter>();
   bootstrap->adsManagerObject = CreateAdsManager(HiddenHome("AdsManager"), adsCenter);
-  bootstrap->adPolicyObject = HiddenHome("MySimpleAdController");
+  bootstrap->adPolicyObject = CreateAdPolicy(HiddenHome("MySimpleAdController"));
   CreateLoadingScreen(adsCenter);
 }
 

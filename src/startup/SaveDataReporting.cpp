@@ -1,5 +1,6 @@
 #include "startup/SaveDataReporting.h"
 
+#include "ads/MySimpleAdController.h"
 #include "services/analytics/GAManager.h"
 #include "services/attribution/AppsFlyerManager.h"
 
@@ -15,4 +16,8 @@ void SaveDataReporting::Checkpoint(std::int32_t number) { GAManager::Checkpoint(
 
 void SaveDataReporting::LogLevelAchieved(std::int32_t level) {
   Kova::AppsFlyerManager::AppsFlyerManager::LogLevelAchieved(level);
+}
+
+void SaveDataReporting::ShowInterAd(std::string_view placement) {
+  if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) policy->ShowInterAd(std::string(placement));
 }

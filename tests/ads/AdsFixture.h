@@ -121,7 +121,9 @@ class AdsFixture : public ::testing::Test {
       "OnInterAdShowSuccess",     "OnInterAdClicked",          "OnInterAdClosed",          "OnInterAdImpression",
       "OnRewardedAdCall",         "OnRewardedAdLoadFailed",    "OnRewardedAdLoadSuccess",  "OnRewardedAdShowFailed",
       "OnRewardedAdShowSuccess",  "OnRewardedAdClicked",       "OnRewardedAdClosed",       "OnRewardedAdReceivedReward",
-      "OnRewardedAdImpression",   "OnRewardedAdNotAvailable"};
+      "OnRewardedAdImpression",   "OnRewardedAdNotAvailable", "OnBannerAdLoadFailed",    "OnBannerAdLoadSuccess",
+      "OnBannerAdClick",          "OnBannerAdImpression",     "OnMRecAdLoadFailed",       "OnMRecAdLoadSuccess",
+      "OnMRecAdClick",            "OnMRecAdImpression"};
 
   testing_support::TestEngine test;
   engine::LogCapture log;

@@ -240,6 +240,57 @@ TEST_F(AdsManagerTest, ShowFailuresReloadAtOnceWithTheCounterUnchanged) {
   EXPECT_EQ(recorder->Count(Events::OnInterAdShowFailed), 1);
 }
 
+TEST_F(AdsManagerTest, ABannerAskedForBeforeReadinessShowsOnceTheAdsAreReady) {
+  CompleteConsent();
+  home->SetActive(true);
+  test.Frames(1);
+  AdsManager::ShowBanner(true);
+  AdsManager::ShowBanner(true);
+  EXPECT_TRUE(manager->showBannerRoutine.IsRunning());
+  AdsManager::ShowMRec(true);
+  AdsManager::ShowMRec(false);  // cancels the waiting MREC
+  EXPECT_FALSE(manager->showMRecRoutine);
+  test.Seconds(1.5);
+  EXPECT_EQ(sdk->Count("ShowBanner BANNER"), 0);
+  sdk->FinishInitialization();
+  test.Seconds(1.1);
+  EXPECT_EQ(sdk->Count("ShowBanner BANNER"), 1) << "one routine for both requests";
+  EXPECT_EQ(sdk->Count("ShowMRec MREC"), 0);
+  EXPECT_FALSE(manager->showBannerRoutine);
+
+  AdsManager::ShowMRec(true);
+  EXPECT_EQ(sdk->Count("ShowMRec MREC"), 1) << "ready: shown within the call";
+  EXPECT_FALSE(manager->showMRecRoutine);
+  EXPECT_TRUE(log.Contains("AdsManager:ShowMRec: True"));
+}
+
+TEST_F(AdsManagerTest, AClickOnTheBannerOrMRecSkipsTheNextAppOpenAd) {
+  StartReady();
+  for (auto* events : {&sdk->Banner, &sdk->MRec}) {
+    sdk->ready = {"APPOPEN"};
+    sdk->OnWorker([&] { events->OnAdClickedEvent.Fire("u", MediationAdInfo{}); });
+    test.Frames(1);
+    EXPECT_FALSE(AdsManager::ShowAppOpenAd());
+    EXPECT_TRUE(AdsManager::ShowAppOpenAd());
+  }
+  EXPECT_EQ(recorder->Count(Events::OnBannerAdClick), 1);
+  EXPECT_EQ(recorder->Count(Events::OnMRecAdClick), 1);
+}
+
+TEST_F(AdsManagerTest, BannerLoadsAndFailuresPostOneEventEach) {
+  StartReady();
+  sdk->OnWorker([&] {
+    sdk->Banner.OnAdLoadedEvent.Fire("BANNER", MediationAdInfo{});
+    sdk->Banner.OnAdLoadFailedEvent.Fire("BANNER", {204, "No fill", ""});
+    sdk->MRec.OnAdRevenuePaidEvent.Fire("MREC", MediationAdInfo{"MREC", "MREC", "house", "", 0.0009, "exact"});
+  });
+  test.Frames(1);
+  EXPECT_EQ(recorder->Count(Events::OnBannerAdLoadSuccess), 1);
+  EXPECT_EQ(recorder->Count(Events::OnBannerAdLoadFailed), 1);
+  EXPECT_EQ(recorder->Count(Events::OnMRecAdImpression), 1);
+  EXPECT_TRUE(log.Contains(R"(AdsManager:OnMRecAdImpressionEvent: {"AdFormat":"MREC")"));
+}
+
 // Callbacks arriving from several service threads at once all reach the main thread, each once.
 TEST_F(AdsManagerTest, CallbacksFromSeveralThreadsAtOnce_Threads) {
   StartReady();

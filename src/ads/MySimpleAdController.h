@@ -1,0 +1,56 @@
+// The game's ad policy: the one component through which the screens ask for ads, by
+// placement. It waits for the consent flow, asks for an app-open ad at start-up and on each
+// return from the background, locks interstitials and app-open ads for their countdowns
+// (GameSettings, remotely configurable) after every full-screen ad, delays each interstitial
+// request by half a second, plays the ad-loading animation before a category-change
+// interstitial, keeps the banner and the MREC apart, and reports the game's requests to
+// attribution.
+// Rule: main thread only; screens call MySimpleAdController::Find() (or Instance()).
+#pragma once
+
+#include <string>
+
+#include "ads/AdController.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Object.h"
+
+namespace Kova::AdsManager {
+
+class MySimpleAdController : public AdController<MySimpleAdController> {
+ public:
+  /// The ad-loading animation before a category-change interstitial; may be empty.
+  engine::Ref<engine::FeedbackPlayer> feedbacks;
+
+  bool CanShowAppOpenAd() override;
+  bool CanShowInterAd() override;
+  bool CanShowRewardedAd() override;
+  /// Always true: the request runs 0.5 s (real time) later, and shows only if an ad is ready
+  /// and unlocked.
+  bool ShowInterAd(const std::string& placement, Action preShowAction = {}) override;
+  /// Always true: the loading animation (when an interstitial is ready), then the request
+  /// "ChangeCategory" without the half-second delay.
+  bool ShowInterAdOnCategoryChange();
+  bool ShowRewardedAd(const std::string& placement, Action successAction, Action preShowAction = {}) override;
+  /// Showing one hides the other.
+  void ShowBanner(bool isShow);
+  void ShowMRec(bool isShow);
+  /// The next app-open request is refused once (a share sheet is about to cover the game).
+  void SkipAOA();
+
+  void OnAppOpenAdClose(const Notification& n) override;
+  void OnInterAdClosed(const Notification& n) override;
+  void OnRewardedAdReceivedReward(const Notification& n) override;
+  void OnApplicationPause(bool paused) override;
+
+ protected:
+  engine::Routine FirstFrame() override;
+
+ private:
+  engine::Routine InterRequest(std::string placement, Action preShowAction, double delaySeconds);
+  engine::Routine CategoryChangeInter();
+  engine::Routine AppOpenOnReturn();
+  static void LockInterAd();
+  static void LockAppOpenAd();
+};
+
+}  // namespace Kova::AdsManager
