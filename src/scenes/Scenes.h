@@ -14,12 +14,15 @@ namespace scenes {
 
 inline constexpr const char* kStartupScene = "Startup";
 inline constexpr const char* kGameScene = "Game";
+inline constexpr const char* kDollScene = "Doll";
 
-/// Registers "Startup" and "Game" with the scene manager.
+/// Registers "Startup", "Game" and "Doll" with the scene manager.
 void RegisterGameScenes();
 
 void BuildStartupScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
+/// The doll on a stage, for looking at every item in every pose.
+void BuildDollScene(engine::Scene& scene);
 
 /// The consent dialog on its own canvas above everything (hidden until a form is asked for).
 engine::SceneObject* CreateConsentDialog();

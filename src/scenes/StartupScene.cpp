@@ -70,6 +70,7 @@ void BuildStartupScene(engine::Scene&) {
 void RegisterGameScenes() {
   engine::SceneManager::Register(kStartupScene, BuildStartupScene);
   engine::SceneManager::Register(kGameScene, BuildGameScene);
+  engine::SceneManager::Register(kDollScene, BuildDollScene);
 }
 
 }  // namespace scenes

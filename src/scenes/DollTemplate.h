@@ -1,0 +1,21 @@
+// The doll template: a root object with the Doll component and one child per path, back to
+// front, each path at its place on the doll (assets/skeletons/DollLayout.json, made with the
+// art). The doll's feet are at the root's origin; it stands about 9 world units tall.
+// Used by the Doll scene, and by the dress-up stage, gallery and previews.
+// Rule: scale or move the root to place the doll; never rearrange its paths.
+#pragma once
+
+class DressDb;
+class Doll;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace scenes {
+
+/// A new doll named "Doll" under `parent` (or at the root of the active scene), showing
+/// nothing yet: call Init or InitAsync on it.
+Doll* CreateDoll(engine::SceneObject* parent, const DressDb* dressDb);
+
+}  // namespace scenes
