@@ -22,6 +22,9 @@ class DollBuilder : public engine::Component, public Kova::Utilities::HandlerHos
   /// Observes the data event of every dress category's type, and its colour event when the
   /// category can change colour. Observing again is harmless.
   void OnEnable() override;
+  /// Subscribes again on the first frame: a template sets the references after the builder
+  /// was shown.
+  void Start() override { OnEnable(); }
 
   /// Shows the whole edited doll.
   void InitDoll();

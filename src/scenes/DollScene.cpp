@@ -53,16 +53,15 @@ class DollStage : public engine::Component {
     else save->currentDoll = save->dolls.back();
     builder->userSaveData = save;
     builder->InitDoll();
-    ShowPoseName();
   }
 
   void Update() override {
+    ShowPoseName();
     if (!engine::Input::GetPointerDown(0) || engine::EventSystem::IsPointerOverUI(0) || !doll || !doll->body) return;
     int step = engine::Input::PointerPosition(0).x < kReferenceWidth / 2 ? -1 : 1;
     int pose = (static_cast<int>(doll->body->DollPose()) + step + kPoses) % kPoses;
     doll->body->SetDollPose(static_cast<DollPose>(pose));
     doll->StartAnimations();
-    ShowPoseName();
   }
 
   /// Puts on the next item of `type` after the one worn; after the last, takes it off (or

@@ -1,0 +1,90 @@
+// What the doll tests share: a test engine, a small dress catalogue over the shipped doll
+// art (poses chosen per test case, not by the art), and a doll built from the template.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DressDb.h"
+#include "doll/Doll.h"
+#include "framework/NotificationCenter.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/SceneObject.h"
+#include "platform/storage/AssetLoader.h"
+#include "scenes/DollTemplate.h"
+#include "support/TestEngine.h"
+
+namespace doll_test {
+
+inline std::string Item(const std::string& type, int id, const std::string& item, const std::string& pose = "pose0") {
+  char code[64];
+  std::snprintf(code, sizeof code, "%s_%05d", type.c_str(), id);
+  return "\"" + std::string(code) + "\": {\"type\": \"" + type + "\", \"id\": " + std::to_string(id) + ", \"code\": \"" +
+         code + "\", \"item\": \"" + item + "\", \"pose\": \"" + pose + "\"}";
+}
+
+// T-shirt 1 asks for pose1, T-shirt 2 for none (pose0), the jacket for pose2, the long skirt
+// for pose4; one hat names a template that does not exist.
+inline std::string Catalogue() {
+  const std::string items[] = {
+      Item("Body", 1, "skeletons/body/Body_00001.skel"),
+      Item("Body", 2, "skeletons/body/Body_00002.skel"),
+      Item("HairFront", 1, "skeletons/hairFront/HairFront_00001.skel"),
+      Item("HairFront", 2, "skeletons/hairFront/HairFront_00002.skel"),
+      Item("HairBeside", 1, "skeletons/hairBeside/HairBeside_00001.skel"),
+      Item("Eyes", 1, "sprites/doll/eyes/Eyes_00001.png"),
+      Item("Eyebrow", 1, "sprites/doll/eyebrow/Eyebrow_00001.png"),
+      Item("Mouth", 1, "sprites/doll/mouth/Mouth_00001.png"),
+      Item("TShirt", 1, "skeletons/tShirt/TShirt_00001.skel", "pose1"),
+      Item("TShirt", 2, "skeletons/tShirt/TShirt_00002.skel", "pose0"),
+      Item("Jacket", 1, "skeletons/jacket/Jacket_00001.skel", "pose2"),
+      Item("ShortSkirt", 1, "skeletons/shortSkirt/ShortSkirt_00001.skel"),
+      Item("LongSkirt", 1, "skeletons/longSkirt/LongSkirt_00001.skel", "pose4"),
+      Item("Pants", 1, "sprites/doll/pants/Pants_00001.png"),
+      Item("Shoes", 1, "sprites/doll/shoes/Shoes_00001.png"),
+      Item("Hat", 1, "sprites/doll/hat/Hat_00001.png"),
+      Item("Wings", 1, "skeletons/wings/Wings_00002.skel"),
+      Item("Jacket", 2, "skeletons/jacket/Gone.skel", "pose3"),
+  };
+  std::string text = "{";
+  for (const auto& i : items) text += (text.size() > 1 ? ",\n" : "") + i;
+  return text + "}";
+}
+
+class DollFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AssetLoader::Clear();
+    ASSERT_TRUE(db.ImportFromText(Catalogue(), "test catalogue"));
+    doll = scenes::CreateDoll(nullptr, &db);
+    test.Frames(1);  // the body takes pose0 on its first frame
+  }
+  void TearDown() override { engine::AssetLoader::Clear(); }
+
+  static DollData Dressed() {
+    DollData d;
+    d.body.code = "Body_00001";
+    d.hairFront.code = "HairFront_00001";
+    d.hairBeside.code = "HairBeside_00001";
+    d.eyes.code = "Eyes_00001";
+    d.eyebrow.code = "Eyebrow_00001";
+    d.mouth.code = "Mouth_00001";
+    return d;
+  }
+  bool Shown(const char* path) { return doll->sceneObject().Find(path)->activeSelf(); }
+  std::string Playing(DollPathSkeletonAnimation* path) {
+    auto* track = path->item ? path->item->AnimationState()->GetCurrent(0) : nullptr;
+    return track ? track->animation->name : "";
+  }
+  engine::Color SlotColor(DollPathSkeletonAnimation* path, const char* slot) {
+    return path->item->Skeleton()->FindSlot(slot)->color;
+  }
+
+  testing_support::TestEngine test;
+  DressDb db;
+  Doll* doll = nullptr;
+};
+
+}  // namespace doll_test

@@ -1,0 +1,180 @@
+#include "doll/Doll.h"
+
+#include "doll/BodyColor.h"
+#include "doll/DollFixture.h"
+#include "doll/Hair.h"
+
+using doll_test::DollFixture;
+using engine::Color;
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+}  // namespace
+
+TEST_F(DollFixture, WithoutGarmentsTheBodyDrawsARandomPoseAndKeepsIt) {
+  doll->Init(Dressed());
+  ::DollPose pose = doll->body->DollPose();
+  EXPECT_NE(pose, ::DollPose::pose0);
+  EXPECT_EQ(Playing(doll->body.get()), "idle_" + std::string(DollPoseName(pose)));
+  EXPECT_EQ(doll->body->animationName, Playing(doll->body.get()));
+  for (int i = 0; i < 5; ++i) {
+    doll->RestartAnim();
+    EXPECT_EQ(doll->body->DollPose(), pose);
+  }
+  EXPECT_EQ(Playing(doll->hairFront.get()), "idle");
+}
+
+TEST_F(DollFixture, LongSkirtAndUpperGarmentsTakeTurnsWithoutChangingTheSavedDoll) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  d.jacket.code = "Jacket_00001";
+  d.shortSkirt.code = "ShortSkirt_00001";
+  d.longSkirt.code = "LongSkirt_00001";
+  doll->Init(d);  // the long skirt comes last and wins
+  EXPECT_TRUE(Shown("LongSkirt"));
+  EXPECT_FALSE(Shown("TShirt") || Shown("Jacket") || Shown("ShortSkirt"));
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose4);
+
+  doll->UpdateTShirt("TShirt_00002");  // a new T-shirt shows the three again
+  EXPECT_FALSE(Shown("LongSkirt"));
+  EXPECT_TRUE(Shown("TShirt") && Shown("Jacket") && Shown("ShortSkirt"));
+  EXPECT_TRUE(doll->longSkirt->item);  // still worn, only hidden
+  doll->RestartAnim();
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose2) << "a hidden long skirt does not dictate; the jacket does";
+
+  doll->UpdateLongSkirt("LongSkirt_00001");  // the same skirt again: only the layering runs
+  EXPECT_TRUE(Shown("LongSkirt"));
+  doll->UpdateLongSkirt("");
+  EXPECT_FALSE(doll->longSkirt->item);
+  EXPECT_TRUE(Shown("TShirt") && Shown("Jacket") && Shown("ShortSkirt"));
+}
+
+TEST_F(DollFixture, TakingOffTheTShirtUnderALongSkirtHidesTheSkirtToo) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  d.longSkirt.code = "LongSkirt_00001";
+  doll->Init(d);
+  doll->UpdateTShirt("");
+  EXPECT_FALSE(doll->tShirt->item);
+  EXPECT_FALSE(Shown("LongSkirt"));
+  doll->RestartAnim();
+  EXPECT_NE(doll->body->DollPose(), ::DollPose::pose0);
+}
+
+TEST_F(DollFixture, AGarmentWithoutAPosePlaysIdleAndTakingItOffDrawsANewPose) {
+  doll->Init(Dressed());
+  doll->UpdateTShirt("TShirt_00002");
+  doll->RestartAnim();
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose0);
+  EXPECT_EQ(Playing(doll->body.get()), "idle");
+  doll->UpdateTShirt("");
+  doll->RestartAnim();
+  EXPECT_NE(doll->body->DollPose(), ::DollPose::pose0);
+  EXPECT_NE(Playing(doll->body.get()), "idle");
+}
+
+TEST_F(DollFixture, ReapplyingTheShownCodeTouchesNothing) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  d.hat.code = "Hat_00001";
+  doll->Init(d);
+  doll->UpdateTShirtColor(kRed);
+  test.Seconds(0.5);
+  engine::SkeletonAnimation* instance = doll->tShirt->item.get();
+  float time = instance->AnimationState()->GetCurrent(0)->time;
+  engine::Sprite hat = doll->hat->item->sprite;
+
+  doll->UpdateTShirt("TShirt_00001");
+  doll->UpdateHat("Hat_00001");
+  EXPECT_EQ(doll->tShirt->item.get(), instance);
+  EXPECT_EQ(doll->tShirt->item->Skeleton()->slots()[0].color, kRed);
+  EXPECT_FLOAT_EQ(instance->AnimationState()->GetCurrent(0)->time, time);
+  EXPECT_EQ(doll->hat->item->sprite, hat);
+}
+
+TEST_F(DollFixture, AnUnknownCodeChangesNothingNotEvenTheLayering) {
+  DollData d = Dressed();
+  d.longSkirt.code = "LongSkirt_00001";
+  d.hat.code = "Hat_00001";
+  doll->Init(d);
+  doll->UpdateTShirt("TShirt_09999");
+  doll->UpdateHat("Hat_09999");
+  EXPECT_FALSE(doll->tShirt->item);
+  EXPECT_TRUE(Shown("LongSkirt"));
+  EXPECT_EQ(doll->hat->dressData->code, "Hat_00001");
+  EXPECT_TRUE(doll->hat->item->sceneObject().activeSelf());
+}
+
+TEST_F(DollFixture, InitTintsBothHairLayersWithTheFrontColourInitAsyncEachWithItsOwn) {
+  DollData d = Dressed();
+  d.hairFront.color = kRed;
+  d.hairBeside.color = kBlue;
+  doll->Init(d);
+  EXPECT_EQ(SlotColor(doll->hairFront.get(), "hair_10"), kRed);
+  EXPECT_EQ(SlotColor(doll->hairBeside.get(), "hair_10"), kRed);
+
+  Doll* other = scenes::CreateDoll(nullptr, &db);
+  test.Frames(1);
+  other->InitAsync(d);  // the templates are loaded already: completes inside the call
+  EXPECT_EQ(SlotColor(other->hairFront.get(), "hair_10"), kRed);
+  EXPECT_EQ(SlotColor(other->hairBeside.get(), "hair_10"), kBlue);
+}
+
+TEST_F(DollFixture, InitAsyncShowsThePartsOnALaterFrameAndTheLatestRequestWins) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  d.hat.code = "Hat_00001";
+  doll->InitAsync(d);
+  EXPECT_FALSE(doll->body->item);  // nothing loaded yet
+  EXPECT_EQ(doll->body->dressData->code, "Body_00001");
+  doll->UpdateHairFront("HairFront_00002");  // asked again before the first load completes
+  test.Frames(1);
+  ASSERT_TRUE(doll->body->item);
+  EXPECT_EQ(doll->hairFront->dressData->code, "HairFront_00002");
+  EXPECT_EQ(doll->hairFront->sceneObject().ChildCount(), 1) << "the stale front hair was dropped";
+  EXPECT_TRUE(doll->hat->item->sceneObject().activeSelf());
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose1);  // the T-shirt's
+}
+
+TEST_F(DollFixture, AnItemWhoseTemplateCannotLoadShowsNothingWithOneWarning) {
+  doll->Init(Dressed());
+  engine::LogCapture log;
+  doll->UpdateJacket("Jacket_00002");
+  doll->UpdateJacket("Jacket_00002");
+  doll->RestartAnim();
+  EXPECT_FALSE(doll->jacket->item);
+  EXPECT_EQ(log.Count("skeletons/jacket/Gone.skel"), 1);
+  EXPECT_NE(doll->body->DollPose(), ::DollPose::pose3) << "a garment that shows nothing does not dictate";
+}
+
+TEST_F(DollFixture, SetColorWhitensTheSkeletonAndSparesTheListedSlots) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  doll->Init(d);
+  doll->tShirt->ignoreChangeColorSlots = {"sleeve_l"};
+  doll->tShirt->item->Skeleton()->color = kBlue;
+  doll->UpdateTShirtColor(kRed);
+  EXPECT_EQ(doll->tShirt->item->Skeleton()->color, Color::White());
+  EXPECT_EQ(SlotColor(doll->tShirt.get(), "sleeve_r"), kRed);
+  EXPECT_EQ(SlotColor(doll->tShirt.get(), "sleeve_l"), Color::White());
+}
+
+TEST_F(DollFixture, TheBodyTakesItsSkinOnItsFirstFrameExceptTheUnderwear) {
+  doll->Init(Dressed());
+  auto* bodyColor = doll->body->item->sceneObject().GetComponent<BodyColor>();
+  ASSERT_TRUE(bodyColor);
+  EXPECT_NE(bodyColor->skinColor, Color::White());
+  test.Frames(1);
+  EXPECT_EQ(SlotColor(doll->body.get(), "head"), bodyColor->skinColor);
+  EXPECT_EQ(SlotColor(doll->body.get(), "dolot"), Color::White());
+}
+
+TEST_F(DollFixture, HairTakesTheColourOfItsEvent) {
+  doll->Init(Dressed());
+  test.Frames(1);  // hair observes from its first frame
+  Kova::Utilities::NotificationCenter::DefaultCenter()->PostNotification(nullptr, Hair::NotificationChannel, kBlue);
+  test.Frames(1);
+  EXPECT_EQ(SlotColor(doll->hairFront.get(), "hair_10"), kBlue);
+  EXPECT_EQ(SlotColor(doll->hairBeside.get(), "hair_10"), kBlue);
+}
