@@ -174,7 +174,7 @@ TEST_F(DemoScript, HeadlessWithoutScriptEndsByItselfAndVersion) {
 
   PinaforeRun typo = folder.Start("--scene Demmo");
   EXPECT_EQ(typo.code, 2);
-  EXPECT_NE(typo.err.find("pinafore: no scene \"Demmo\"; the scenes are: Demo Game Startup"), std::string::npos)
+  EXPECT_NE(typo.err.find("pinafore: no scene \"Demmo\"; the scenes are: Demo Doll Game Startup"), std::string::npos)
       << typo.err;
 }
 
