@@ -60,6 +60,19 @@ class DemoAdsPanel : public engine::Component, public Kova::AdsManager::IAdsMana
       if (auto* panel = self.get()) panel->Grant();
     });
   }
+  // The policy's rule, kept here too: the banner and the MREC are never up together.
+  void ShowBanner() {
+    AdsManager::ShowBanner(true);
+    AdsManager::ShowMRec(false);
+  }
+  void ShowMRec() {
+    AdsManager::ShowMRec(true);
+    AdsManager::ShowBanner(false);
+  }
+  void HideViews() {
+    AdsManager::ShowBanner(false);
+    AdsManager::ShowMRec(false);
+  }
   void ShowAppOpen() {
     if (!AdsManager::ShowAppOpenAd()) Set(appOpen, "App-open: not ready");
   }
@@ -148,7 +161,15 @@ void BuildDemoAdsPage(engine::SceneObject& demoCanvas) {
           panel, &DemoAdsPanel::ShowRewarded);
   OnClick(MakeButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -1120}, "App-open", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowAppOpen);
-  auto* back = MakeButton("BtnBack", page, {0.5f, 0}, {500, 120}, {0, 120}, "Back", palette::Card, palette::Ink);
+  const engine::Vector2 small{290, 120};
+  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-310, -1400}, "Banner", palette::Lilac, engine::Color::White()),
+          panel, &DemoAdsPanel::ShowBanner);
+  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {0, -1400}, "MREC", palette::Lilac, engine::Color::White()),
+          panel, &DemoAdsPanel::ShowMRec);
+  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {310, -1400}, "Hide", palette::Card, palette::Ink),
+          panel, &DemoAdsPanel::HideViews);
+  // Below the MREC's place in the middle and above the banner's along the bottom edge.
+  auto* back = MakeButton("BtnBack", page, {0.5f, 0}, {500, 120}, {0, 190}, "Back", palette::Card, palette::Ink);
   engine::Ref<DemoAdsPanel> ref(panel);
   back->onClick.AddListener([ref] {
     if (auto* p = ref.get()) p->Open(false);

@@ -1,4 +1,4 @@
-// The widget demo's ads page: a button per full-screen ad kind, what each kind is doing, and
+// The widget demo's ads page: a button per full-screen ad kind, banner and MREC buttons, what each kind is doing, and
 // the rewards granted so far, over the game's real ads manager and the house-ad network (with
 // the consent flow and analytics they need). Opened from the demo's "BtnAds"; the end-to-end
 // tests drive it.

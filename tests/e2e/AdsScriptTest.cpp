@@ -140,4 +140,38 @@ TEST(AdsScript, AnAdNetworkThatNeverStartsDoesNotKeepThePlayerOnTheLoadingScreen
   EXPECT_EQ(run.err.find("UILoading: OnAdsManagerReady"), std::string::npos);
 }
 
+TEST(AdsScript, TheBannerAndTheMRecShowOneAtATimeAndHideAgain) {
+  PinaforeFolder folder;
+  PinaforeRun run = folder.Run(std::string(kOpenPageWhenLoaded) +
+                                   "tap AdsPage/Content/BtnBanner\n"
+                                   "wait 0.2\n"
+                                   "expect HouseAdViews/Banner active\n"
+                                   "screenshot banner.png\n"
+                                   "tap AdsPage/Content/BtnMRec\n"
+                                   "wait 0.2\n"
+                                   "expect HouseAdViews/Banner inactive\n"
+                                   "expect HouseAdViews/MRec active\n"
+                                   "screenshot mrec.png\n"
+                                   "tap HouseAdViews/MRec\n"
+                                   "tap AdsPage/Content/BtnHideViews\n"
+                                   "wait 0.2\n"
+                                   "expect HouseAdViews/MRec inactive\n"
+                                   "expect HouseAdViews/Banner inactive\n",
+                               "--scene Demo");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("AdsManager:OnMRecAdClickEvent: house-mrec"), std::string::npos);
+  auto banner = engine::LoadPng(folder.path() / "banner.png");
+  auto mrec = engine::LoadPng(folder.path() / "mrec.png");
+  ASSERT_TRUE(banner && mrec);
+  engine::Color frame = At(*banner, 62, 1845);
+  EXPECT_GT(frame.r, 0.8f) << "the banner's rose frame along the bottom edge";
+  EXPECT_LT(frame.g, 0.5f);
+  engine::Color middle = At(*mrec, 94, 960);
+  EXPECT_GT(middle.r, 0.8f) << "the MREC's frame in the middle";
+  EXPECT_LT(middle.g, 0.5f);
+  const std::string text = Listing(folder);
+  EXPECT_NE(text.find("event ad_banner_impression"), std::string::npos) << text;
+  EXPECT_NE(text.find("event ad_mrec_impression"), std::string::npos) << text;
+}
+
 }  // namespace

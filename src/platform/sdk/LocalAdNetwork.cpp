@@ -159,11 +159,46 @@ class LocalAdNetwork::Network {
     Fire(events.OnAdRevenuePaidEvent, unit, ad);
   }
 
-  void CreateView(Kind kind, std::string_view unit) { Load(kind, unit); }
+  struct Placement {
+    Vector2 anchor;  // canvas space, y up; also the pivot
+    Vector2 offset;
+  };
+  static Placement At(AdViewPosition position) {
+    const int i = static_cast<int>(position);
+    static constexpr Vector2 kAnchors[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0.5f},
+                                           {1, 0.5f}, {0, 0},   {0.5f, 0}, {1, 0}};
+    return {kAnchors[i], {}};
+  }
+  static Placement At(float x, float y) { return {{0, 1}, {x, -y}}; }
+
+  void CreateView(Kind kind, std::string_view unitId, Placement placement) {
+    std::string unit(unitId);
+    Unit& state = units_[unit];
+    if (state.view.root) return;
+    state.kind = kind;
+    BuildView(unit, state, placement);
+    Load(kind, unit);
+  }
 
   void SetViewShown(std::string_view unit, bool shown) {
     auto it = units_.find(unit);
-    if (it != units_.end()) it->second.shown = shown;
+    if (it == units_.end()) return;
+    Unit& state = it->second;
+    if (state.shown == shown) return;
+    state.shown = shown;
+    if (shown && state.loaded) Reveal(it->first, state);
+    if (!shown)
+      if (SceneObject* root = state.view.root.get()) root->SetActive(false);
+  }
+
+  void ClickView(const std::string& unit) {
+    auto it = units_.find(unit);
+    if (it == units_.end() || !it->second.shown) return;
+    const Card& card = kCards[it->second.view.card];
+    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.url);
+    Fire(EventsOf(it->second.kind).OnAdClickedEvent, unit, AdInfo(it->second.kind, unit));
+    Application::OpenURL(card.url);
+    clickThrough_ = ClickStep::ToBackground;
   }
 
   const std::vector<Request>& Requests() const { return requests_; }
@@ -172,8 +207,14 @@ class LocalAdNetwork::Network {
   void Tick() {
     thread_.WaitIdle();
     const double now = Time::unscaledTime();
-    for (auto& [unit, state] : units_)
+    for (auto& [unit, state] : units_) {
+      if (state.refreshAt >= 0 && now >= state.refreshAt && state.dueAt < 0) {
+        state.refreshAt = -1;
+        Record(state.kind, unit);
+        state.dueAt = now + settings_.loadLatencySeconds;
+      }
       if (state.dueAt >= 0 && now >= state.dueAt) FinishLoad(unit, state);
+    }
     StepClickThrough();
     if (showing_) StepShowing(now);
     thread_.WaitIdle();
@@ -197,11 +238,20 @@ class LocalAdNetwork::Network {
   }
 
  private:
+  // A banner or MREC on screen: its own card, refreshed by the network.
+  struct View {
+    Ref<SceneObject> root;
+    Ref<Image> picture;
+    Ref<Text> headline;
+    int card = 0;
+  };
   struct Unit {
     Kind kind = Kind::Inter;
     bool loaded = false;
-    bool shown = false;  // banner and MREC views
-    double dueAt = -1;   // when the load in progress answers; -1 when none
+    bool shown = false;      // banner and MREC views
+    double dueAt = -1;       // when the load in progress answers; -1 when none
+    double refreshAt = -1;   // views: when the next refresh load starts
+    View view;
   };
   struct Showing {
     Kind kind;
@@ -246,8 +296,12 @@ class LocalAdNetwork::Network {
     }
   }
 
+  static bool IsView(Kind kind) { return kind == Kind::Banner || kind == Kind::MRec; }
+
   void FinishLoad(const std::string& unit, Unit& state) {
     state.dueAt = -1;
+    // Views refresh themselves whatever the answer; a failed refresh keeps the card shown.
+    if (IsView(state.kind)) state.refreshAt = Time::unscaledTime() + settings_.refreshSeconds;
     auto& events = EventsOf(state.kind);
     if (!initialised_) return Fire(events.OnAdLoadFailedEvent, unit, Error(kNotInitialised, "The house network did not initialise"));
     if (Application::InternetReachability() == NetworkReachability::NotReachable)
@@ -256,7 +310,21 @@ class LocalAdNetwork::Network {
       return Fire(events.OnAdLoadFailedEvent, unit, Error(settings_.loadErrorCode, "No fill"));
     state.loaded = true;
     Fire(events.OnAdLoadedEvent, unit, AdInfo(state.kind, unit));
+    if (!IsView(state.kind)) return;
+    state.view.card = cardsShown_++ % kCardCount;
+    if (state.shown) Reveal(unit, state);
   }
+
+  // Puts the view's current card on screen; each card shown is one paid impression.
+  void Reveal(const std::string& unit, Unit& state) {
+    const Card& card = kCards[state.view.card];
+    if (Image* picture = state.view.picture.get()) picture->sprite = Sprite(card.picture);
+    if (Text* headline = state.view.headline.get()) headline->text = card.headline;
+    if (SceneObject* root = state.view.root.get()) root->SetActive(true);
+    Fire(EventsOf(state.kind).OnAdRevenuePaidEvent, unit, AdInfo(state.kind, unit));
+  }
+
+  void BuildView(const std::string& unit, Unit& state, Placement placement);
 
   void StepShowing(double now) {
     const double seen = now - showing_->startedAt;
@@ -317,7 +385,8 @@ class LocalAdNetwork::Network {
   int cardsShown_ = 0;
   ClickStep clickThrough_ = ClickStep::None;
 
-  Ref<SceneObject> root_, ad_, close_, countdownBox_;
+  Ref<SceneObject> root_, ad_, close_, countdownBox_, views_;
+  std::weak_ptr<Network> self_;
   Ref<Image> picture_;
   Ref<Text> headline_, body_, action_, countdown_;
 };
@@ -335,8 +404,51 @@ class HouseAdOverlay : public Component {
 
 }  // namespace
 
+void LocalAdNetwork::Network::BuildView(const std::string& unit, Unit& state, Placement placement) {
+  // Banner and MREC sit on their own canvas, under the full-screen cards.
+  if (!views_) {
+    RectTransform* views = CreateUIObject("HouseAdViews", nullptr);
+    views->Stretch();
+    views->sceneObject().AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder - 1;
+    DontDestroyOnLoad(&views->sceneObject());
+    views_ = &views->sceneObject();
+  }
+  const bool banner = state.kind == Kind::Banner;
+  // The standard 320×50 and 300×250 at three reference pixels a point (a 360-point-wide phone).
+  const Vector2 size = banner ? Vector2{960, 150} : Vector2{900, 750};
+  RectTransform* view = Rect(banner ? "Banner" : "MRec", views_.get(), placement.anchor, size, placement.offset);
+  Panel(view, kRose);  // the frame that sets the ad apart from the game
+  RectTransform* face = CreateUIObject("Face", &view->sceneObject());
+  face->Stretch();
+  face->sizeDelta = {-12, -12};
+  Panel(face, kCardFace, false);
+  std::weak_ptr<Network> weak = self_;
+  view->sceneObject().AddComponent<Button>()->onClick.AddListener([weak, unit] {
+    if (auto live = weak.lock()) live->ClickView(unit);
+  });
+  Label(Rect("AdBadge", &view->sceneObject(), {0, 1}, {80, 44}, {12, -8}), "Ad", 28, kRose, true);
+  const Vector2 pictureSize = banner ? Vector2{130, 130} : Vector2{700, 480};
+  auto* picture = Panel(Rect("Picture", &view->sceneObject(), banner ? Vector2{0, 0.5f} : Vector2{0.5f, 1}, pictureSize,
+                             banner ? Vector2{100, 0} : Vector2{0, -50}),
+                        Color::White(), false);
+  picture->preserveAspect = true;
+  state.view.picture = picture;
+  state.view.headline = Label(Rect("Headline", &view->sceneObject(), banner ? Vector2{0, 0.5f} : Vector2{0.5f, 0},
+                                   banner ? Vector2{700, 120} : Vector2{820, 100}, banner ? Vector2{250, 0} : Vector2{0, 120}),
+                              "", banner ? 44 : 56, kInk, true);
+  RectTransform* action = Rect("CallToAction", &view->sceneObject(), banner ? Vector2{1, 0.5f} : Vector2{0.5f, 0},
+                               banner ? Vector2{0, 0} : Vector2{440, 90}, banner ? Vector2{0, 0} : Vector2{0, 24});
+  if (!banner) {
+    Panel(action, kRose, false);
+    Label(Rect("Label", &action->sceneObject(), {0.5f, 0.5f}, {440, 90}), "Learn more", 40, Color::White(), true);
+  }
+  state.view.root = &view->sceneObject();
+  view->sceneObject().SetActive(false);
+}
+
 void LocalAdNetwork::Network::BuildOverlay(const std::shared_ptr<Network>& self) {
   std::weak_ptr<Network> weak = self;
+  self_ = self;
   RectTransform* root = CreateUIObject("HouseAds", nullptr);
   root->Stretch();
   root->sceneObject().AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
@@ -404,6 +516,7 @@ LocalAdNetwork::Settings LocalAdNetwork::Settings::FromConfig(const ServicesConf
   number("show_failure_rate", s.showFailureRate, 0, 1);
   number("ad_seconds", s.adSeconds, 0, kLong);
   number("close_after_seconds", s.closeAfterSeconds, 0, kLong);
+  number("refresh_seconds", s.refreshSeconds, 0.1, kLong);
   if (const auto* v = config.Find("ads.load_error_code")) {
     if (v->is_number_integer()) s.loadErrorCode = v->get<int>();
     else warn("load_error_code", *v);
@@ -430,12 +543,18 @@ bool LocalAdNetwork::IsRewardedAdReady(std::string_view unit) const { return net
 void LocalAdNetwork::LoadRewardedAd(std::string_view unit) { network_->Load(Kind::Rewarded, unit); }
 void LocalAdNetwork::ShowRewardedAd(std::string_view unit) { network_->Show(Kind::Rewarded, unit); }
 
-void LocalAdNetwork::CreateBanner(std::string_view unit, AdViewPosition) { network_->CreateView(Kind::Banner, unit); }
+void LocalAdNetwork::CreateBanner(std::string_view unit, AdViewPosition position) {
+  network_->CreateView(Kind::Banner, unit, Network::At(position));
+}
 void LocalAdNetwork::SetBannerBackgroundColor(std::string_view, Color) {}
 void LocalAdNetwork::ShowBanner(std::string_view unit) { network_->SetViewShown(unit, true); }
 void LocalAdNetwork::HideBanner(std::string_view unit) { network_->SetViewShown(unit, false); }
-void LocalAdNetwork::CreateMRec(std::string_view unit, AdViewPosition) { network_->CreateView(Kind::MRec, unit); }
-void LocalAdNetwork::CreateMRec(std::string_view unit, float, float) { network_->CreateView(Kind::MRec, unit); }
+void LocalAdNetwork::CreateMRec(std::string_view unit, AdViewPosition position) {
+  network_->CreateView(Kind::MRec, unit, Network::At(position));
+}
+void LocalAdNetwork::CreateMRec(std::string_view unit, float x, float y) {
+  network_->CreateView(Kind::MRec, unit, Network::At(x, y));
+}
 void LocalAdNetwork::ShowMRec(std::string_view unit) { network_->SetViewShown(unit, true); }
 void LocalAdNetwork::HideMRec(std::string_view unit) { network_->SetViewShown(unit, false); }
 

@@ -9,6 +9,9 @@
 //   - display failures at ads.show_failure_rate; a tap on a card is a click-through (the
 //     advertiser address opens through Application::OpenURL and the app goes to the
 //     background and back);
+//   - a banner (bottom, 960×150) and an MREC (900×750) on a canvas under the full-screen cards,
+//     created hidden and loading, refreshed every ads.refresh_seconds, one paid impression per
+//     card put on screen, a tap is a click-through;
 //   - revenue reports with test values from the network "house";
 //   - every event fired on a worker thread; every request records whether it is personalised.
 // Rule: requests on the main thread, inside a running engine (the cards are scene objects).
@@ -40,6 +43,7 @@ class LocalAdNetwork : public AdMediation {
     double showFailureRate = 0;
     double adSeconds = 5;
     double closeAfterSeconds = 2;
+    double refreshSeconds = 30;  // banner and MREC
 
     /// Unknown or mistyped values are reported (warning) and keep their default.
     static Settings FromConfig(const ServicesConfig& config);

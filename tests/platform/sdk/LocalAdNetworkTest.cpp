@@ -221,4 +221,29 @@ TEST_F(LocalAdNetworkTest, EveryRequestCarriesTheConsentAndARefusalIsLoggedOnce)
   EXPECT_EQ(log.Count("every request is non-personalised"), 1);
 }
 
+TEST_F(LocalAdNetworkTest, ViewsLoadHiddenRefreshAndPayForEachCardShown) {
+  LocalAdNetwork::Settings settings;
+  settings.refreshSeconds = 10;
+  Start(settings);
+  std::vector<std::string> views;
+  auto record = [&](std::string what) {
+    std::lock_guard lock(mutex);
+    views.push_back(std::move(what));
+  };
+  network->Banner.OnAdLoadedEvent.Add([&, record](const std::string& u, const MediationAdInfo&) { record("loaded " + u); });
+  network->Banner.OnAdRevenuePaidEvent.Add(
+      [&, record](const std::string& u, const MediationAdInfo& a) { record("paid " + u + " " + a.adFormat); });
+  network->CreateBanner("banner", engine::sdk::AdViewPosition::BottomCenter);
+  test.Seconds(1.1);
+  EXPECT_FALSE(Find("HouseAdViews/Banner")->activeSelf()) << "hidden until shown";
+  network->ShowBanner("banner");
+  EXPECT_TRUE(Find("HouseAdViews/Banner")->activeSelf());
+  test.Seconds(11.1);  // one refresh
+  network->HideBanner("banner");
+  EXPECT_FALSE(Find("HouseAdViews/Banner")->activeSelf());
+  test.Frames(1);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(views, (std::vector<std::string>{"loaded banner", "paid banner BANNER", "loaded banner", "paid banner BANNER"}));
+}
+
 }  // namespace
