@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
 #include "rewards/UIDailyReward.h"
@@ -76,7 +76,7 @@ void DayDailyRewardRender::ClaimBtn() {
   if (dayObject->checkClaimAds) {
     // The reward arrives later; the panel may be gone by then.
     engine::Ref<DayDailyRewardRender> self(this);
-    Kova::AdsManager::AdsManager::ShowRewardedAd(std::string(AdPlacement), [self] {
+    rewards::ShowRewardedAd(AdPlacement, [self] {
       if (self) self->ClaimByAdReward();
     });
     return;
@@ -235,12 +235,15 @@ void UIDailyReward::ShowPopupDailyReward(const std::vector<ItemDailyReward>& ite
   popup->sceneObject().SetActive(true);
 }
 
+void UIDailyReward::OnEnable() { rewards::ShowMRec(); }
+
 void UIDailyReward::OnCloseUIDaily() {
   if (closeScreen) {
     closeScreen();
   } else {
     sceneObject().SetActive(false);
   }
+  rewards::ShowInterAd("");
 }
 
 void UIDailyReward::Update() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
 #include "rewards/UIGift.h"
@@ -163,9 +164,11 @@ void UIGift::CloseUiGift() {
   } else {
     sceneObject().SetActive(false);
   }
+  rewards::ShowInterAd("CloseUiGift");
 }
 
 void UIGift::OnEnable() {
+  rewards::ShowBanner();
   if (built_) ReloadProcess();
 }
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "rewards/BtnOnlineReward.h"
+#include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
 #include "services/analytics/GAManager.h"
@@ -206,7 +206,7 @@ void PopupOnlineRewardRender::AdsButton() { ClaimByAd(AdsPlacement); }
 void PopupOnlineRewardRender::ClaimByAd(std::string_view placement) {
   // The reward arrives later; the card may be gone, or its group completed, by then.
   engine::Ref<PopupOnlineRewardRender> self(this);
-  Kova::AdsManager::AdsManager::ShowRewardedAd(std::string(placement), [self] {
+  rewards::ShowRewardedAd(placement, [self] {
     if (self) self->ClaimByAdReward();
   });
 }
@@ -331,9 +331,11 @@ void UIOnlineReward::CloseUIOnlineRewrad() {
   } else {
     sceneObject().SetActive(false);
   }
+  rewards::ShowInterAd("CloseUIOnlineRewrad");
 }
 
 void UIOnlineReward::OnEnable() {
+  rewards::ShowMRec();
   if (built_) GetPopupOnlineCurrent();
 }
 
