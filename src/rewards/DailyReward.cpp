@@ -235,8 +235,6 @@ void UIDailyReward::ShowPopupDailyReward(const std::vector<ItemDailyReward>& ite
   popup->sceneObject().SetActive(true);
 }
 
-void UIDailyReward::OnEnable() { rewards::ShowMRec(); }
-
 void UIDailyReward::OnCloseUIDaily() {
   if (closeScreen) {
     closeScreen();

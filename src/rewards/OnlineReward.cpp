@@ -335,7 +335,6 @@ void UIOnlineReward::CloseUIOnlineRewrad() {
 }
 
 void UIOnlineReward::OnEnable() {
-  rewards::ShowMRec();
   if (built_) GetPopupOnlineCurrent();
 }
 

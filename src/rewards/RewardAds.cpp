@@ -16,10 +16,6 @@ void ShowInterAd(std::string_view placement) {
   if (auto* policy = MySimpleAdController::Find()) policy->ShowInterAd(std::string(placement));
 }
 
-void ShowMRec() {
-  if (auto* policy = MySimpleAdController::Find()) policy->ShowMRec(true);
-}
-
 void ShowBanner() {
   if (auto* policy = MySimpleAdController::Find()) policy->ShowBanner(true);
 }

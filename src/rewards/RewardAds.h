@@ -1,5 +1,5 @@
 // The ad requests of the reward screens, through the game's ad policy: the rewarded ad of a
-// claim, the medium rectangle or banner while a screen is shown, the interstitial on closing.
+// claim, the banner while the gift screen is shown, the interstitial on closing.
 // Used by the daily, online and gift screens and their cards.
 // Rule: without an ad policy (tests, a scene without ads) nothing is requested and no
 // reward is given.
@@ -13,7 +13,6 @@ namespace rewards {
 /// The success action runs on the main thread once the ad was watched to its end.
 void ShowRewardedAd(std::string_view placement, std::function<void()> successAction);
 void ShowInterAd(std::string_view placement);
-void ShowMRec();
 void ShowBanner();
 
 }  // namespace rewards

@@ -48,8 +48,6 @@ class UIDailyReward : public engine::Component {
   std::function<void()> closeScreen;
 
   void Start() override;
-  /// Asks for the medium-rectangle ad each time the screen is shown.
-  void OnEnable() override;
   void Update() override;
 
   /// Builds the day panels and unlocks a due day.
