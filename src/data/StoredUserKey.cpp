@@ -26,16 +26,16 @@ std::string SetAside(engine::Prefs& prefs, std::string_view who, std::string_vie
     engine::Log::Error(head + "; the text is already kept as " + *existing + "; " + std::string(consequence));
     return *existing;
   }
-  auto& folder = engine::DataFolder::Main();
+  // A store with no file behind it (tests, a failed open) has no data folder to copy into.
+  const engine::DataFolder* folder = prefs.FilePath().empty() ? nullptr : &engine::DataFolder::Main();
   std::string asideKey = engine::AsideName(name, [&](const std::string& candidate) {
-    auto file = folder.Resolve(candidate + ".txt");
+    auto file = folder ? folder->Resolve(candidate + ".txt") : std::nullopt;
     std::error_code ec;
     return prefs.HasKey(candidate) || (file && std::filesystem::exists(*file, ec));
   });
   prefs.SetString(asideKey, text);
   const bool stored = prefs.Save();
-  // A store with no file behind it (tests, a failed open) has no data folder to copy into.
-  const bool filed = !prefs.FilePath().empty() && folder.WriteFile(asideKey + ".txt", text);
+  const bool filed = folder && folder->WriteFile(asideKey + ".txt", text);
   engine::Log::Error(head + "; the text is kept as " + asideKey + (stored ? "" : " (not stored)") +
                      (filed ? " and in the data folder" : "") + "; " + std::string(consequence));
   return asideKey;

@@ -216,7 +216,7 @@ Animation ReadAnimation(const std::string& name, const Json& json, const Skeleto
     static const std::pair<const char*, Timeline::Kind> kKinds[] = {
         {"rotate", Timeline::Kind::Rotate}, {"translate", Timeline::Kind::Translate}, {"scale", Timeline::Kind::Scale}};
     for (auto& [kindName, keys] : timelines.items()) {
-      auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto& k) { return kindName == k.first; });
+      auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&name = kindName](auto& k) { return name == k.first; });
       if (kind == std::end(kKinds)) Fail(boneWhere + "." + kindName, "expected rotate, translate or scale");
       animation.timelines.push_back(ReadTimeline(keys, kind->second, bone, boneWhere + "." + kindName));
     }
