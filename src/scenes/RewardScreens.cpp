@@ -85,10 +85,10 @@ engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing) {
   return row;
 }
 
-/// A clamped vertical scroll list filling the page under its title; returns the content,
+/// A clamped vertical scroll list `height` tall under the page's title; returns the content,
 /// which grows with its cards.
-engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* page) {
-  auto* view = Place(name, page, {0.5f, 1}, {1000, 1600}, {0, -280});
+engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* page, float height) {
+  auto* view = Place(name, page, {0.5f, 1}, {1000, height}, {0, -280});
   view->sceneObject().AddComponent<engine::Mask>();
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
@@ -283,7 +283,7 @@ UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::Sc
   auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
   close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
 
-  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject());
+  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject(), 1600);
   screen->popupOnlineReward = CreateOnlineCard;
 
   engine::Button* ok = nullptr;
@@ -363,7 +363,8 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
   screen->textHear = AddLabel(Place("TextHeart", &page->sceneObject(), {0.5f, 1}, {300, 80}, {190, -195}), "0", 56,
                               palette::Rose, engine::TextAnchor::MiddleLeft, true);
 
-  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject());
+  // The list stops above the banner the gift screen asks for.
+  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject(), 1440);
   screen->giftPackTemplate = CreatePackCard;
 
   engine::Button* ok = nullptr;
