@@ -413,6 +413,14 @@ def pictures():
     return out
 
 
+def doll_texts():
+    """Code -> item SVG of every doll item, generated and hand-drawn."""
+    texts = {c: text for _, _, c, _, text, _, _ in doll_items()}
+    texts.update({c: text for c, text, _ in drawn_bodies()})
+    texts.update({c: text for c, _, text, _ in body_variants()})
+    return texts
+
+
 def icon_svg(dress_code):
     for t, _, c, _, text, _, _ in doll_items():
         if c == dress_code:

@@ -124,51 +124,30 @@ def category_icon(kind):
     return svg(ICON, ICON, tile(ICON, colour(TAB_TILES[kind])) + inner)
 
 
-# --- avatars: head and shoulders in the doll's face style ------------------------------------
+# --- avatars: a doll's head and shoulders, so every face in the feed matches the doll --------
 
-AVATARS = [  # skin index, hair colour, hair style, eye colour, top colour
-    (0, "honey", "bob", "cornflower", "blush"), (2, "espresso", "buns", "cocoa", "mint"),
-    (1, "pink", "long", "berry", "lavender"), (4, "black", "curls", "cocoa", "butter"),
-    (3, "copper", "pony", "sage", "sky"), (0, "platinum", "long", "teal", "rose"),
-    (2, "lilac", "bob", "plum", "peach"), (1, "chestnut", "buns", "forest", "cornflower"),
+AVATARS = [  # body, front hair, side hair, eyes, brows, mouth, top, backdrop
+    ("Body_00001", "HairFront_00002", "HairBeside_00002", "Eyes_00001", "Eyebrow_00003", "Mouth_00001", "TShirt_00008", "blush"),
+    ("Body_00004", "HairFront_00003", "HairBeside_00009", "Eyes_00003", "Eyebrow_00001", "Mouth_00002", "TShirt_00003", "mint"),
+    ("Body_00002", "HairFront_00006", "HairBeside_00007", "Eyes_00005", "Eyebrow_00006", "Mouth_00005", "TShirt_00005", "lavender"),
+    ("Body_00005", "HairFront_00005", "HairBeside_00005", "Eyes_00007", "Eyebrow_00004", "Mouth_00007", "TShirt_00013", "butter"),
+    ("Body_00003", "HairFront_00007", "HairBeside_00010", "Eyes_00002", "Eyebrow_00002", "Mouth_00004", "TShirt_00002", "sky"),
+    ("Body_00001", "HairFront_00009", "HairBeside_00004", "Eyes_00006", "Eyebrow_00003", "Mouth_00006", "TShirt_00012", "rose"),
+    ("Body_00002", "HairFront_00008", "HairBeside_00011", "Eyes_00008", "Eyebrow_00005", "Mouth_00009", "TShirt_00010", "peach"),
+    ("Body_00004", "HairFront_00010", "HairBeside_00012", "Eyes_00010", "Eyebrow_00001", "Mouth_00003", "TShirt_00009", "cornflower"),
 ]
 
 
 def avatar(n):
-    skin_i, hair, style, eye, top = AVATARS[n - 1]
-    skin, hc = SKIN[skin_i], colour(hair)
-    d = linear("bg", [(0, tint(colour(top), 0.7)), (1, tint(colour(top), 0.3))])
-    b = '<circle cx="64" cy="64" r="62" fill="url(#bg)"/>'
-    back = {"bob": "M26 66 Q22 20 64 18 Q106 20 102 66 L104 92 Q96 98 88 90 L40 90 Q32 98 24 92 Z",
-            "long": "M24 60 Q20 18 64 16 Q108 18 104 60 L110 124 L18 124 Z",
-            "buns": "M30 64 Q26 24 64 22 Q102 24 98 64 Z",
-            "curls": "M20 70 Q12 20 64 14 Q116 20 108 70 Q114 96 96 100 L32 100 Q14 96 20 70 Z",
-            "pony": "M30 64 Q26 22 64 20 Q102 24 98 64 Z"}[style]
+    from . import dollview, dress
+    *codes, back = AVATARS[n - 1]
+    texts = dress.doll_texts()
+    doll = dollview.compose(codes, dollview.rig(), 1, lambda code: texts.get(code))
+    d = linear("bg", [(0, tint(colour(back), 0.75)), (1, tint(colour(back), 0.35))])
     clip = '<clipPath id="round"><circle cx="64" cy="64" r="62"/></clipPath>'
-    b += '<g clip-path="url(#round)">'
-    b += shape(back, hc, 3)
-    if style == "buns":
-        b += shape("M22 30 a14 14 0 1 1 1 1 Z", hc, 3).replace('d="M22 30', 'd="M18 34') + \
-            '<circle cx="26" cy="30" r="15" fill="%s" stroke="%s" stroke-width="3"/><circle cx="102" cy="30" r="15" fill="%s" stroke="%s" stroke-width="3"/>' % (hc, line(hc), hc, line(hc))
-    if style == "pony":
-        b += shape("M96 40 Q122 50 112 100 Q104 78 94 62 Z", hc, 3)
-    b += shape("M30 128 Q30 100 64 98 Q98 100 98 128 Z", top, 3)
-    b += '<rect x="56" y="84" width="16" height="16" fill="%s"/>' % shade(skin, 0.12)
-    b += '<ellipse cx="64" cy="62" rx="30" ry="29" fill="%s" stroke="%s" stroke-width="3"/>' % (skin, line(skin))
-    for x in (52, 76):
-        b += '<ellipse cx="%d" cy="65" rx="6" ry="7.5" fill="%s"/><circle cx="%d" cy="62" r="2.6" fill="#fff"/>' % (x, colour(eye), x + 2)
-        b += '<path d="M%d 58 Q%d 55 %d 58" stroke="%s" stroke-width="2.5" fill="none" stroke-linecap="round"/>' % (x - 7, x, x + 7, PALETTE["ink"])
-    b += '<ellipse cx="44" cy="74" rx="6" ry="3.5" fill="%s" opacity="0.5"/><ellipse cx="84" cy="74" rx="6" ry="3.5" fill="%s" opacity="0.5"/>' % (
-        PALETTE["rose"], PALETTE["rose"])
-    b += '<path d="M58 78 Q64 83 70 78" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round"/>' % shade(PALETTE["rose"], 0.3)
-    fringe = {"bob": "M32 58 Q30 28 64 28 Q98 28 96 58 Q84 42 72 46 Q64 38 56 46 Q44 40 32 58 Z",
-              "long": "M34 56 Q32 26 64 26 Q96 26 94 56 Q80 36 64 40 Q50 34 34 56 Z",
-              "buns": "M34 52 Q36 30 64 30 Q92 30 94 52 Q76 40 64 44 Q50 38 34 52 Z",
-              "curls": "M28 60 Q26 24 64 24 Q102 24 100 60 Q92 46 84 50 Q76 40 64 46 Q52 40 44 50 Q36 46 28 60 Z",
-              "pony": "M34 54 Q34 28 64 28 Q94 28 94 50 Q70 46 50 36 Q44 46 34 54 Z"}[style]
-    b += shape(fringe, hc, 3)
-    b += '<path d="M44 36 Q56 30 66 32" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round" opacity="0.7"/>' % tint(hc, 0.5)
-    b += '</g><circle cx="64" cy="64" r="61" fill="none" stroke="#fff" stroke-width="4"/>'
+    b = '<circle cx="64" cy="64" r="62" fill="url(#bg)"/>'
+    b += '<g clip-path="url(#round)"><svg x="0" y="0" width="128" height="128" viewBox="140 60 320 320">%s</svg></g>' % doll
+    b += '<circle cx="64" cy="64" r="61" fill="none" stroke="#fff" stroke-width="4"/>'
     return svg(ICON, ICON, b, defs=d + clip)
 
 

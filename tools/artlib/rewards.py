@@ -3,7 +3,7 @@ online-reward group pictures (the group's outfit laid out on a card) and the vot
 
 Rule: a pack's colours follow its rung on the heart ladder, so higher packs look richer.
 """
-from . import catalogue
+from . import catalogue, dollview
 from .picture import Picture, Sheet
 from .style import PALETTE, colour, flat, heart_path, line, linear, nest, shade, shape, star_path, svg, tint
 
@@ -48,27 +48,26 @@ def gift_packs():
     return out
 
 
-def online_card(n, icons):
-    """A group's picture: its items' icons fanned out on a ribbon card."""
+NEW_DOLL = ["Body_00001", "HairFront_00003", "HairBeside_00003", "Eyebrow_00001", "Eyes_00003", "Mouth_00001"]
+
+
+def online_card(n, outfit, texts, db):
+    """A group's picture: the doll wearing the group's outfit on a ribbon card."""
     c = ["blush", "mint", "sky", "butter", "lavender", "peach"][(n - 1) % 6]
-    d = linear("card", [(0, tint(colour(c), 0.5)), (1, colour(c))])
+    d = linear("card", [(0, tint(colour(c), 0.55)), (1, colour(c))])
     b = '<rect x="8" y="8" width="496" height="336" rx="40" fill="url(#card)" stroke="%s" stroke-width="8"/>' % line(colour(c))
-    b += "".join(flat(star_path(x, y, 12, 5), "white", 0.8) for x, y in ((40, 40), (470, 60), (460, 310), (60, 300)))
-    k = len(icons)
-    size = min(150, 440 / max(1, k) + 30)
-    for i, text in enumerate(icons):
-        x = 256 - (k - 1) * (size - 30) / 2 + i * (size - 30) - size / 2
-        y = 176 - size / 2 + (16 if i % 2 else -8)
-        b += nest(text, x, y, size, size, 'transform="rotate(%d %g %g)"' % ((i - (k - 1) / 2) * 6, x + size / 2, y + size / 2))
+    b += '<ellipse cx="256" cy="318" rx="120" ry="16" fill="%s" opacity="0.25"/>' % PALETTE["plum"]
+    b += "".join(flat(star_path(x, y, s, s * 0.42), "white", 0.85) for x, y, s in ((70, 70, 16), (440, 80, 20), (420, 270, 12), (96, 260, 14), (130, 150, 8), (390, 170, 9)))
+    r = dollview.rig()
+    worn = [code for code in NEW_DOLL if code.split("_")[0] not in {o.split("_")[0] for o in outfit}] + outfit
+    doll = dollview.compose(worn, r, dollview.pose_of(worn, db), lambda code: texts.get(code))
+    b += '<svg x="156" y="14" width="200" height="333" viewBox="60 40 480 800">%s</svg>' % doll
     return svg(512, 352, b, defs=d)
 
 
-def online_cards(icon_of):
-    out = []
-    for group in catalogue.ONLINE_GROUPS:
-        icons = [icon_of(code) for code in group["items"]]
-        out.append(Picture("sprites/rewards/online_%d.png" % group["id"], online_card(group["id"], [i for i in icons if i])))
-    return out
+def online_cards(texts, db):
+    return [Picture("sprites/rewards/online_%d.png" % g["id"], online_card(g["id"], g["items"], texts, db))
+            for g in catalogue.ONLINE_GROUPS]
 
 
 # --- emojis ------------------------------------------------------------------------------
@@ -118,5 +117,5 @@ def emojis():
 
 
 def pictures():
-    from . import dress  # the online cards show the dress icons
-    return gift_packs() + online_cards(dress.icon_svg) + emojis()
+    from . import dress  # the online cards show the doll in the group's outfit
+    return gift_packs() + online_cards(dress.doll_texts(), dress.dress_db()) + emojis()
