@@ -266,17 +266,16 @@ bool Doll::Shows(const DollPathSkeletonAnimation* garment) const {
   return true;
 }
 
+const DollPathSkeletonAnimation* Doll::PoseGarment() const {
+  for (const DollPathSkeletonAnimation* garment : {longSkirt.get(), jacket.get(), tShirt.get()})
+    if (Shows(garment) && garment->dressData) return garment;
+  return nullptr;
+}
+
 void Doll::RestartAnim() {
   ::DollPose pose = body ? body->DollPose() : ::DollPose::pose0;
-  bool fromGarment = false;
-  for (const DollPathSkeletonAnimation* garment : {longSkirt.get(), jacket.get(), tShirt.get()}) {
-    if (Shows(garment) && garment->dressData) {
-      pose = garment->dressData->pose;
-      fromGarment = true;
-      break;
-    }
-  }
-  if (!fromGarment && pose == ::DollPose::pose0) pose = static_cast<::DollPose>(engine::Random::Range(1, kDollPoseCount));
+  if (const DollPathSkeletonAnimation* garment = PoseGarment()) pose = garment->dressData->pose;
+  else if (pose == ::DollPose::pose0) pose = static_cast<::DollPose>(engine::Random::Range(1, kDollPoseCount));
   if (body) body->SetDollPose(pose);
   StartAnimations();
 }

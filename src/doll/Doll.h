@@ -93,6 +93,8 @@ class Doll : public engine::Component {
   /// Chooses the pose (the first shown of long skirt, jacket, T-shirt; else the body's, a
   /// random one of pose1..pose5 when that is pose0) and restarts every skeleton animation.
   void RestartAnim();
+  /// The garment that dictates the pose: the first shown of long skirt, jacket, T-shirt; or null.
+  const DollPathSkeletonAnimation* PoseGarment() const;
   /// Restarts every skeleton animation with the body's current pose, in the restart order
   /// (wings, hair, garments, body last) so all parts start in step.
   void StartAnimations();

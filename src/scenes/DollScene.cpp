@@ -1,7 +1,8 @@
 // The "Doll" scene: the player's doll on a stage, where every item can be seen in every
 // pose. The doll is the last saved doll, or a new one when there is none; the buttons along
 // the bottom put on each part's next item through the save data (as the dress-up panels
-// do), and taps on the left and right halves of the stage step the pose back and forth.
+// do), and taps on the left and right halves of the stage step the pose back and forth
+// (while no garment drawn for a pose is worn: that garment keeps its pose).
 // Started with `pinafore --scene Doll`; it loads the catalogues it needs itself.
 #include <array>
 #include <memory>
@@ -58,6 +59,8 @@ class DollStage : public engine::Component {
   void Update() override {
     ShowPoseName();
     if (!engine::Input::GetPointerDown(0) || engine::EventSystem::IsPointerOverUI(0) || !doll || !doll->body) return;
+    // A garment drawn for a pose keeps it: its sleeves only fit that pose.
+    if (doll->PoseGarment()) return;
     int step = engine::Input::PointerPosition(0).x < kReferenceWidth / 2 ? -1 : 1;
     int pose = (static_cast<int>(doll->body->DollPose()) + step + kPoses) % kPoses;
     doll->body->SetDollPose(static_cast<DollPose>(pose));
@@ -87,8 +90,10 @@ class DollStage : public engine::Component {
   static constexpr int kPoses = 6;
 
   void ShowPoseName() {
-    if (poseLabel && doll && doll->body)
-      poseLabel->text = doll->body->animationName.empty() ? "idle" : doll->body->animationName;
+    if (!poseLabel || !doll || !doll->body) return;
+    std::string name = doll->body->animationName.empty() ? "idle" : doll->body->animationName;
+    if (const DollPathSkeletonAnimation* garment = doll->PoseGarment()) name += " (" + garment->dressData->code + ")";
+    poseLabel->text = name;
   }
 
   GameState gameState_;

@@ -17,22 +17,27 @@ using testing_support::PinaforeRun;
 
 TEST(DollSceneScript, WardrobeDressesTheDollAndTapsStepThePose) {
   PinaforeFolder folder;
-  PinaforeRun run = folder.Run(R"(frames 2
+  PinaforeRun run = folder.Run(R"script(frames 2
 screenshot bare.png
-# the first T-shirt asks for the standing pose
-tap Canvas/Wardrobe/BtnTShirt
-frames 2
-expect-text Canvas/Pose "idle_pose1"
+# seed 3 draws the pose the new doll starts in
+expect-text Canvas/Pose "idle_pose3"
 tap-at 900 900
 frames 1
-expect-text Canvas/Pose "idle_pose2"
+expect-text Canvas/Pose "idle_pose4"
 tap-at 100 900
 tap-at 100 900
 frames 1
-expect-text Canvas/Pose "idle"
+expect-text Canvas/Pose "idle_pose2"
+# the first T-shirt asks for the standing pose and keeps it
+tap Canvas/Wardrobe/BtnTShirt
+frames 2
+expect-text Canvas/Pose "idle_pose1 (TShirt_00001)"
+tap-at 900 900
+frames 1
+expect-text Canvas/Pose "idle_pose1 (TShirt_00001)"
 screenshot doll.png
 log
-)",
+)script",
                                "--scene Doll --seed 3");
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("PostNotification: OnTShirtDataChanged"), std::string::npos);
