@@ -28,7 +28,8 @@ void RemoteAnswer(std::string_view text) {
     (void)reading.BooleanValue();
     again[key] = value;
   }
-  auto reread = engine::sdk::LocalRemoteConfig::ParseValues(again.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), error);
+  const std::string rewritten = again.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  auto reread = engine::sdk::LocalRemoteConfig::ParseValues(rewritten, error);
   if (!reread || *reread != *values) __builtin_trap();
 }
 

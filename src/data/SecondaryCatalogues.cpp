@@ -1,4 +1,7 @@
-// JSON forms and look-ups of the secondary catalogues.
+// JSON forms (one field table per record, read leniently) and look-ups of the secondary
+// catalogues.
+#include <tuple>
+
 #include "data/AvatarData.h"
 #include "data/DailyInitData.h"
 #include "data/Emoji.h"
@@ -8,47 +11,45 @@
 #include "data/ThemeData.h"
 #include "framework/AssetReferenceJsonConverter.h"
 #include "framework/EnumNames.h"
+#include "framework/JsonFields.h"
 
+using Kova::Field;
 using Kova::Json;
-using Kova::JsonUtils;
 
 // ---- themes
 
-void to_json(Json& json, const Theme& t) {
-  json = Json{{"nameId", t.nameId}, {"bgIcon", t.bgIcon},         {"bgShow", t.bgShow},
-              {"backGround", t.backGround}, {"descriptions", t.descriptions}, {"idCode", t.idCode}};
-}
+const auto kThemeFields = std::tuple{
+    Field("nameId", &Theme::nameId),
+    Field("bgIcon", &Theme::bgIcon),
+    Field("bgShow", &Theme::bgShow),
+    Field("backGround", &Theme::backGround),
+    Field("descriptions", &Theme::descriptions),
+    Field("idCode", &Theme::idCode),
+};
 
-void from_json(const Json& json, Theme& t) {
-  JsonUtils::RequireObject(json, "Theme");
-  JsonUtils::ReadField(json, "nameId", t.nameId);
-  JsonUtils::ReadField(json, "bgIcon", t.bgIcon);
-  JsonUtils::ReadField(json, "bgShow", t.bgShow);
-  JsonUtils::ReadField(json, "backGround", t.backGround);
-  JsonUtils::ReadField(json, "descriptions", t.descriptions);
-  JsonUtils::ReadField(json, "idCode", t.idCode);
-}
+void to_json(Json& json, const Theme& record) { Kova::WriteFields(json, record, kThemeFields); }
 
-void to_json(Json& json, const Emoji& e) { json = Json{{"id", e.id}, {"sprite", e.sprite}}; }
+void from_json(const Json& json, Theme& record) { Kova::ReadFields(json, record, kThemeFields, "Theme"); }
 
-void from_json(const Json& json, Emoji& e) {
-  JsonUtils::RequireObject(json, "Emoji");
-  JsonUtils::ReadField(json, "id", e.id);
-  JsonUtils::ReadField(json, "sprite", e.sprite);
-}
+const auto kEmojiFields = std::tuple{
+    Field("id", &Emoji::id),
+    Field("sprite", &Emoji::sprite),
+};
 
-void to_json(Json& json, const ThemeData& d) {
-  json = Json{{"themes", d.themes}, {"CommentShows", d.CommentShows}, {"nameComments", d.nameComments},
-              {"emojis", d.emojis}};
-}
+void to_json(Json& json, const Emoji& record) { Kova::WriteFields(json, record, kEmojiFields); }
 
-void from_json(const Json& json, ThemeData& d) {
-  JsonUtils::RequireObject(json, "ThemeData");
-  JsonUtils::ReadField(json, "themes", d.themes);
-  JsonUtils::ReadField(json, "CommentShows", d.CommentShows);
-  JsonUtils::ReadField(json, "nameComments", d.nameComments);
-  JsonUtils::ReadField(json, "emojis", d.emojis);
-}
+void from_json(const Json& json, Emoji& record) { Kova::ReadFields(json, record, kEmojiFields, "Emoji"); }
+
+const auto kThemeDataFields = std::tuple{
+    Field("themes", &ThemeData::themes),
+    Field("CommentShows", &ThemeData::CommentShows),
+    Field("nameComments", &ThemeData::nameComments),
+    Field("emojis", &ThemeData::emojis),
+};
+
+void to_json(Json& json, const ThemeData& record) { Kova::WriteFields(json, record, kThemeDataFields); }
+
+void from_json(const Json& json, ThemeData& record) { Kova::ReadFields(json, record, kThemeDataFields, "ThemeData"); }
 
 const Theme* ThemeData::GetThemeById(std::string_view nameId) const {
   for (const auto& theme : themes) {
@@ -64,19 +65,25 @@ const Kova::AssetReference* ThemeData::GetBackGroundThemeById(std::string_view i
 
 // ---- avatars
 
-void to_json(Json& json, const AvatarUser& a) { json = Json{{"id", a.id}, {"avatar", a.avatar}}; }
+const auto kAvatarUserFields = std::tuple{
+    Field("id", &AvatarUser::id),
+    Field("avatar", &AvatarUser::avatar),
+};
 
-void from_json(const Json& json, AvatarUser& a) {
-  JsonUtils::RequireObject(json, "AvatarUser");
-  JsonUtils::ReadField(json, "id", a.id);
-  JsonUtils::ReadField(json, "avatar", a.avatar);
+void to_json(Json& json, const AvatarUser& record) { Kova::WriteFields(json, record, kAvatarUserFields); }
+
+void from_json(const Json& json, AvatarUser& record) {
+  Kova::ReadFields(json, record, kAvatarUserFields, "AvatarUser");
 }
 
-void to_json(Json& json, const AvatarData& d) { json = Json{{"avatars", d.avatars}}; }
+const auto kAvatarDataFields = std::tuple{
+    Field("avatars", &AvatarData::avatars),
+};
 
-void from_json(const Json& json, AvatarData& d) {
-  JsonUtils::RequireObject(json, "AvatarData");
-  JsonUtils::ReadField(json, "avatars", d.avatars);
+void to_json(Json& json, const AvatarData& record) { Kova::WriteFields(json, record, kAvatarDataFields); }
+
+void from_json(const Json& json, AvatarData& record) {
+  Kova::ReadFields(json, record, kAvatarDataFields, "AvatarData");
 }
 
 const Kova::AssetReference* AvatarData::GetAvatarUserById(std::string_view id) const {
@@ -97,30 +104,37 @@ void from_json(const Json& json, ItemDailyType& type) {
   Kova::EnumFromJson(kItemDailyTypeNames, json, type, "ItemDailyType");
 }
 
-void to_json(Json& json, const ItemDailyReward& r) { json = Json{{"itemDailyType", r.itemDailyType}, {"code", r.code}}; }
+const auto kItemDailyRewardFields = std::tuple{
+    Field("itemDailyType", &ItemDailyReward::itemDailyType),
+    Field("code", &ItemDailyReward::code),
+};
 
-void from_json(const Json& json, ItemDailyReward& r) {
-  JsonUtils::RequireObject(json, "ItemDailyReward");
-  JsonUtils::ReadField(json, "itemDailyType", r.itemDailyType);
-  JsonUtils::ReadField(json, "code", r.code);
+void to_json(Json& json, const ItemDailyReward& record) { Kova::WriteFields(json, record, kItemDailyRewardFields); }
+
+void from_json(const Json& json, ItemDailyReward& record) {
+  Kova::ReadFields(json, record, kItemDailyRewardFields, "ItemDailyReward");
 }
 
-void to_json(Json& json, const DayDailyObject& d) {
-  json = Json{{"itemDailyRewards", d.itemDailyRewards}, {"statusDay", d.statusDay}, {"checkClaimAds", d.checkClaimAds}};
+const auto kDayDailyObjectFields = std::tuple{
+    Field("itemDailyRewards", &DayDailyObject::itemDailyRewards),
+    Field("statusDay", &DayDailyObject::statusDay),
+    Field("checkClaimAds", &DayDailyObject::checkClaimAds),
+};
+
+void to_json(Json& json, const DayDailyObject& record) { Kova::WriteFields(json, record, kDayDailyObjectFields); }
+
+void from_json(const Json& json, DayDailyObject& record) {
+  Kova::ReadFields(json, record, kDayDailyObjectFields, "DayDailyObject");
 }
 
-void from_json(const Json& json, DayDailyObject& d) {
-  JsonUtils::RequireObject(json, "DayDailyObject");
-  JsonUtils::ReadField(json, "itemDailyRewards", d.itemDailyRewards);
-  JsonUtils::ReadField(json, "statusDay", d.statusDay);
-  JsonUtils::ReadField(json, "checkClaimAds", d.checkClaimAds);
-}
+const auto kDailyInitDataFields = std::tuple{
+    Field("dayDailyObjects", &DailyInitData::dayDailyObjects),
+};
 
-void to_json(Json& json, const DailyInitData& d) { json = Json{{"dayDailyObjects", d.dayDailyObjects}}; }
+void to_json(Json& json, const DailyInitData& record) { Kova::WriteFields(json, record, kDailyInitDataFields); }
 
-void from_json(const Json& json, DailyInitData& d) {
-  JsonUtils::RequireObject(json, "DailyInitData");
-  JsonUtils::ReadField(json, "dayDailyObjects", d.dayDailyObjects);
+void from_json(const Json& json, DailyInitData& record) {
+  Kova::ReadFields(json, record, kDailyInitDataFields, "DailyInitData");
 }
 
 DayDailyObject* DailyInitData::GetDay(int index) {
@@ -130,37 +144,40 @@ DayDailyObject* DailyInitData::GetDay(int index) {
 
 // ---- online rewards
 
-void to_json(Json& json, const ItemOnlineReward& r) { json = Json{{"itemCode", r.itemCode}, {"status", r.status}}; }
+const auto kItemOnlineRewardFields = std::tuple{
+    Field("itemCode", &ItemOnlineReward::itemCode),
+    Field("status", &ItemOnlineReward::status),
+};
 
-void from_json(const Json& json, ItemOnlineReward& r) {
-  JsonUtils::RequireObject(json, "ItemOnlineReward");
-  JsonUtils::ReadField(json, "itemCode", r.itemCode);
-  JsonUtils::ReadField(json, "status", r.status);
+void to_json(Json& json, const ItemOnlineReward& record) { Kova::WriteFields(json, record, kItemOnlineRewardFields); }
+
+void from_json(const Json& json, ItemOnlineReward& record) {
+  Kova::ReadFields(json, record, kItemOnlineRewardFields, "ItemOnlineReward");
 }
 
-void to_json(Json& json, const RewardOnlineGroup& g) {
-  json = Json{{"_idOnlineGroup", g._idOnlineGroup}, {"state", g.state}, {"sprite", g.sprite},
-              {"itemOnlineRewards", g.itemOnlineRewards}};
+const auto kRewardOnlineGroupFields = std::tuple{
+    Field("_idOnlineGroup", &RewardOnlineGroup::_idOnlineGroup),
+    Field("state", &RewardOnlineGroup::state),
+    Field("sprite", &RewardOnlineGroup::sprite),
+    Field("itemOnlineRewards", &RewardOnlineGroup::itemOnlineRewards),
+};
+
+void to_json(Json& json, const RewardOnlineGroup& record) { Kova::WriteFields(json, record, kRewardOnlineGroupFields); }
+
+void from_json(const Json& json, RewardOnlineGroup& record) {
+  Kova::ReadFields(json, record, kRewardOnlineGroupFields, "RewardOnlineGroup");
 }
 
-void from_json(const Json& json, RewardOnlineGroup& g) {
-  JsonUtils::RequireObject(json, "RewardOnlineGroup");
-  JsonUtils::ReadField(json, "_idOnlineGroup", g._idOnlineGroup);
-  JsonUtils::ReadField(json, "state", g.state);
-  JsonUtils::ReadField(json, "sprite", g.sprite);
-  JsonUtils::ReadField(json, "itemOnlineRewards", g.itemOnlineRewards);
-}
+const auto kOnlineRewardDataFields = std::tuple{
+    Field("rewardOneTime", &OnlineRewardData::rewardOneTime),
+    Field("timeReward", &OnlineRewardData::timeReward),
+    Field("rewardOnlineGroups", &OnlineRewardData::rewardOnlineGroups),
+};
 
-void to_json(Json& json, const OnlineRewardData& d) {
-  json = Json{{"rewardOneTime", d.rewardOneTime}, {"timeReward", d.timeReward},
-              {"rewardOnlineGroups", d.rewardOnlineGroups}};
-}
+void to_json(Json& json, const OnlineRewardData& record) { Kova::WriteFields(json, record, kOnlineRewardDataFields); }
 
-void from_json(const Json& json, OnlineRewardData& d) {
-  JsonUtils::RequireObject(json, "OnlineRewardData");
-  JsonUtils::ReadField(json, "rewardOneTime", d.rewardOneTime);
-  JsonUtils::ReadField(json, "timeReward", d.timeReward);
-  JsonUtils::ReadField(json, "rewardOnlineGroups", d.rewardOnlineGroups);
+void from_json(const Json& json, OnlineRewardData& record) {
+  Kova::ReadFields(json, record, kOnlineRewardDataFields, "OnlineRewardData");
 }
 
 RewardOnlineGroup* OnlineRewardData::GetRewardOnlineById(std::int32_t id) {
@@ -184,26 +201,27 @@ std::vector<ItemOnlineReward>* OnlineRewardData::GetListItemByRewardPopupId(std:
 
 // ---- gift packs
 
-void to_json(Json& json, const PackGift& p) {
-  json = Json{{"packId", p.packId},   {"heart", p.heart},     {"heartColect", p.heartColect},
-              {"packImg", p.packImg}, {"packPng", p.packPng}, {"codeItem", p.codeItem}};
-}
+const auto kPackGiftFields = std::tuple{
+    Field("packId", &PackGift::packId),
+    Field("heart", &PackGift::heart),
+    Field("heartColect", &PackGift::heartColect),
+    Field("packImg", &PackGift::packImg),
+    Field("packPng", &PackGift::packPng),
+    Field("codeItem", &PackGift::codeItem),
+};
 
-void from_json(const Json& json, PackGift& p) {
-  JsonUtils::RequireObject(json, "PackGift");
-  JsonUtils::ReadField(json, "packId", p.packId);
-  JsonUtils::ReadField(json, "heart", p.heart);
-  JsonUtils::ReadField(json, "heartColect", p.heartColect);
-  JsonUtils::ReadField(json, "packImg", p.packImg);
-  JsonUtils::ReadField(json, "packPng", p.packPng);
-  JsonUtils::ReadField(json, "codeItem", p.codeItem);
-}
+void to_json(Json& json, const PackGift& record) { Kova::WriteFields(json, record, kPackGiftFields); }
 
-void to_json(Json& json, const GiftPackData& d) { json = Json{{"packGifts", d.packGifts}}; }
+void from_json(const Json& json, PackGift& record) { Kova::ReadFields(json, record, kPackGiftFields, "PackGift"); }
 
-void from_json(const Json& json, GiftPackData& d) {
-  JsonUtils::RequireObject(json, "GiftPackData");
-  JsonUtils::ReadField(json, "packGifts", d.packGifts);
+const auto kGiftPackDataFields = std::tuple{
+    Field("packGifts", &GiftPackData::packGifts),
+};
+
+void to_json(Json& json, const GiftPackData& record) { Kova::WriteFields(json, record, kGiftPackDataFields); }
+
+void from_json(const Json& json, GiftPackData& record) {
+  Kova::ReadFields(json, record, kGiftPackDataFields, "GiftPackData");
 }
 
 const PackGift* GiftPackData::GetPackGiftById(std::string_view packId) const {
@@ -215,27 +233,34 @@ const PackGift* GiftPackData::GetPackGiftById(std::string_view packId) const {
 
 // ---- reward table
 
-void to_json(Json& json, const OnlineRewardStep& s) { json = Json{{"items", s.items}, {"onlineDuration", s.onlineDuration}}; }
+const auto kOnlineRewardStepFields = std::tuple{
+    Field("items", &OnlineRewardStep::items),
+    Field("onlineDuration", &OnlineRewardStep::onlineDuration),
+};
 
-void from_json(const Json& json, OnlineRewardStep& s) {
-  JsonUtils::RequireObject(json, "OnlineRewardStep");
-  JsonUtils::ReadField(json, "items", s.items);
-  JsonUtils::ReadField(json, "onlineDuration", s.onlineDuration);
+void to_json(Json& json, const OnlineRewardStep& record) { Kova::WriteFields(json, record, kOnlineRewardStepFields); }
+
+void from_json(const Json& json, OnlineRewardStep& record) {
+  Kova::ReadFields(json, record, kOnlineRewardStepFields, "OnlineRewardStep");
 }
 
-void to_json(Json& json, const OnlineReward& r) { json = Json{{"id", r.id}, {"bg", r.bg}, {"steps", r.steps}}; }
+const auto kOnlineRewardFields = std::tuple{
+    Field("id", &OnlineReward::id),
+    Field("bg", &OnlineReward::bg),
+    Field("steps", &OnlineReward::steps),
+};
 
-void from_json(const Json& json, OnlineReward& r) {
-  JsonUtils::RequireObject(json, "OnlineReward");
-  JsonUtils::ReadField(json, "id", r.id);
-  JsonUtils::ReadField(json, "bg", r.bg);
-  JsonUtils::ReadField(json, "steps", r.steps);
+void to_json(Json& json, const OnlineReward& record) { Kova::WriteFields(json, record, kOnlineRewardFields); }
+
+void from_json(const Json& json, OnlineReward& record) {
+  Kova::ReadFields(json, record, kOnlineRewardFields, "OnlineReward");
 }
 
-void to_json(Json& json, const RewardDb& d) { json = Json{{"ratingReward", d.ratingReward}, {"onlineRewards", d.onlineRewards}}; }
+const auto kRewardDbFields = std::tuple{
+    Field("ratingReward", &RewardDb::ratingReward),
+    Field("onlineRewards", &RewardDb::onlineRewards),
+};
 
-void from_json(const Json& json, RewardDb& d) {
-  JsonUtils::RequireObject(json, "RewardDb");
-  JsonUtils::ReadField(json, "ratingReward", d.ratingReward);
-  JsonUtils::ReadField(json, "onlineRewards", d.onlineRewards);
-}
+void to_json(Json& json, const RewardDb& record) { Kova::WriteFields(json, record, kRewardDbFields); }
+
+void from_json(const Json& json, RewardDb& record) { Kova::ReadFields(json, record, kRewardDbFields, "RewardDb"); }

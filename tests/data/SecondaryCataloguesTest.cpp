@@ -86,11 +86,17 @@ TEST_F(SecondaryCataloguesTest, DailyCalendarKeepsDayOrderAndItsFlagsAreRunTimeO
 
 TEST_F(SecondaryCataloguesTest, MissingOrBrokenAssetServesEmptyAndSaysWhich) {
   Write("ThemeData", R"({"themes":[{"nameId":7}]})");
+  Write("GiftPackData", "[");
   engine::LogCapture log;
-  EXPECT_TRUE(ThemeData::Instance().themes.empty());
-  EXPECT_TRUE(log.Contains("ThemeData: cannot read " + (dir_ / "data/ThemeData.json").string()));
+  EXPECT_TRUE(GiftPackData::Instance().packGifts.empty());
+  EXPECT_TRUE(log.Contains("GiftPackData: cannot read " + (dir_ / "data/GiftPackData.json").string()));
   EXPECT_TRUE(AvatarData::Instance().avatars.empty());
   EXPECT_TRUE(log.Contains("AvatarData: no asset "));
+  // One bad field costs that field, not the theme nor the catalogue.
+  ASSERT_EQ(ThemeData::Instance().themes.size(), 1u);
+  EXPECT_EQ(ThemeData::Instance().themes[0].nameId, "");
+  EXPECT_TRUE(log.Contains("ThemeData: " + (dir_ / "data/ThemeData.json").string() + ".themes[0].nameId: "))
+      << testing::PrintToString(log.Texts());
 }
 
 std::vector<std::string> RoomCopies(const engine::Prefs& prefs) { return prefs.KeysStartingWith("HomeItemData"); }
