@@ -16,7 +16,7 @@ std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
   skeleton_.reset();
   state_.reset();
-  texturesFor_ = nullptr;
+  texturesFor_ = 0;
   if (!data) return;
   skeleton_.emplace(data);
   state_.emplace(data);
@@ -32,8 +32,8 @@ void SkeletonAnimation::Step(float delta) {
 void SkeletonAnimation::Update() { Step(static_cast<float>(Time::deltaTime())); }
 
 const Texture* SkeletonAnimation::TextureOf(TextureCache& textures, int slot) {
-  if (texturesFor_ != &textures) {
-    texturesFor_ = &textures;
+  if (texturesFor_ != textures.id()) {
+    texturesFor_ = textures.id();
     const auto& slots = skeleton_->data().slots;
     slotTextures_.assign(slots.size(), nullptr);
     for (size_t i = 0; i < slots.size(); ++i)

@@ -57,8 +57,8 @@ class SkeletonAnimation : public WorldDrawable {
   std::vector<Vertex2D> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
-  // Textures looked up once per slot for one texture cache (a renderer).
-  const TextureCache* texturesFor_ = nullptr;
+  // Textures looked up once per slot for one texture cache (a renderer), by its id.
+  std::uint64_t texturesFor_ = 0;
   std::vector<const Texture*> slotTextures_;
 };
 

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  static std::uint64_t made = 0;
+  id_ = ++made;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [path, t] : textures_)
     if (t.sdl) SDL_DestroyTexture(t.sdl);

@@ -5,6 +5,7 @@
 //   if (const engine::Texture* t = renderer.textures().Get(sprite.texture)) draw(t);
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -21,7 +22,7 @@ struct Texture {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -29,9 +30,13 @@ class TextureCache {
   /// The texture of that file (see ResolveTexturePath), or null when it cannot be loaded.
   const Texture* Get(const std::filesystem::path& file);
   int loadedCount() const { return static_cast<int>(textures_.size()); }
+  /// Different for every cache made in the run, so a texture pointer kept from an earlier
+  /// renderer is never mistaken for one of this cache.
+  std::uint64_t id() const { return id_; }
 
  private:
   SDL_Renderer* renderer_;
+  std::uint64_t id_;
   // Failed loads are kept as null textures so they are reported and retried only once.
   std::unordered_map<std::string, Texture> textures_;
 };
