@@ -50,7 +50,8 @@ std::vector<std::string> JsonUtils::UnknownKeys(const Json& read, const Json& wr
 
 void JsonUtils::WarnUnknownKeys(std::string_view who, std::string_view source, const std::vector<std::string>& keys) {
   for (const auto& key : keys) {
-    engine::Log::Warning(std::string(who) + ": unknown key \"" + key + "\" in " + std::string(source) + ", ignored");
+    engine::Log::Warning(std::string(who) + ": unknown key \"" + engine::LogText(key) + "\" in " + std::string(source) +
+                         ", ignored");
   }
 }
 
