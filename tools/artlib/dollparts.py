@@ -465,7 +465,8 @@ def wings(kind, c, c2):
         body = ""
         for k in range(5):
             y = 330 + k * 34
-            body += outline("M276 %d Q%d %d %d %d Q%d %d 276 %d Z" % (y + 60, 210 - k * 6, y - 20, 140 + k * 12, y + 30, 200, y + 80, y + 90), "white", 3.5)
+            body += outline_c("M276 %d Q%d %d %d %d Q%d %d 276 %d Z" % (y + 60, 210 - k * 6, y - 20, 140 + k * 12, y + 30, 200, y + 80, y + 90),
+                              tint(fill, 0.3) if k % 2 else fill, c_("cornflower"), 3.5)
         body += stroke_only("M270 400 Q210 380 170 380", "stone", 2.5, 0.6)
     elif kind == "butterfly":
         up = "M278 440 Q210 250 110 290 Q80 400 200 440 Z"

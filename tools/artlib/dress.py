@@ -162,7 +162,7 @@ ITEMS = {
     ],
     "Wings": [
         ("Fairy wings", ("fairy", "mint", "white"), None, (0, 20, 30, 40, 55)),
-        ("Angel wings", ("angel", "white", "white"), None, (0, 10, 5, 50, 58)),
+        ("Angel wings", ("angel", "cream", "white"), None, (0, 10, 5, 50, 58)),
         ("Butterfly wings", ("butterfly", "lilac", "butter"), None, (5, 35, 35, 35, 50)),
         ("Bat wings", ("bat", "plum", None), None, (0, 0, 15, 58, 40)),
         ("Heart wings", ("heart", "rose", "blush"), None, (0, 15, 0, 45, 58)),
