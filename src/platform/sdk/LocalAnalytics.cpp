@@ -11,6 +11,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/AsideName.h"
 
 namespace engine::sdk {
 namespace {
@@ -55,7 +56,7 @@ bool Unreadable(int code) {
 }
 
 // Opens the store, creating it when missing. A file that is not a readable database is
-// kept aside as "<path>.corrupt-<ms>" and a fresh store is started.
+// kept aside as "<path>.corrupt-<UTC time>" and a fresh store is started.
 Db OpenStore(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3* raw = nullptr;
@@ -72,8 +73,7 @@ Db OpenStore(const std::filesystem::path& path) {
       Log::Error("Analytics: cannot open " + path.string() + ": " + message + "; events are not kept");
       return nullptr;
     }
-    auto aside = path;
-    aside += ".corrupt-" + std::to_string(NowMs());
+    const std::filesystem::path aside = AsidePath(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     Log::Error("Analytics: " + path.string() + " is not readable (" + message + "); kept aside as " +
