@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to every catalogue reader and to the stored home room. The first
-// byte picks the reader; the rest is the text. Whatever is read must also write back out.
+// Feeds arbitrary bytes to every catalogue reader, the skeleton template reader and the
+// stored home room. The first byte picks the reader; the rest is the text. Whatever is read
+// must also write back out.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "data/ItemDb.h"
 #include "data/OnlineRewardData.h"
 #include "data/ThemeData.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quiet;
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 9) {
+  switch (data[0] % 10) {
     case 0: Import<DressDb>(text); break;
     case 1: Import<ItemDb>(text); break;
     case 2: {
@@ -67,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       prefs->SetString(HomeItemData::HomeItemDataKey, text);
       HomeItemData room(*prefs);
       room.Save(room.items);
+      break;
+    }
+    case 9: {
+      std::string error;
+      (void)engine::SkeletonData::Parse(text, "fuzz.skel", error);
       break;
     }
   }
