@@ -128,10 +128,15 @@ def build_doll(manifest, args):
     """Writes the doll item SVGs and has the doll art script build those that changed
     (their sheets, skeletons and sprites), then squeezes what it wrote."""
     changed = []
+    # a change of the rig or of its script rebuilds every item on it
+    with open(os.path.join(ART, "doll", "rig.json"), encoding="utf-8") as f:
+        rig_text = f.read()
+    with open(os.path.join(ROOT, "tools", "make_doll_art.py"), encoding="utf-8") as f:
+        rig_text += f.read()
     for source, text in dress.sources():
         path = os.path.join(ART, source)
         write_if_changed(path, picture.generated_header(source) + text)
-        key = digest(text)
+        key = digest(text + rig_text)
         if args.only and args.only not in source:
             continue
         if args.force or manifest.get(source) != key:
