@@ -157,6 +157,13 @@ def gift_data():
     return {"packGifts": packs}
 
 
+def list_color():
+    """The colour panel's palette (ListColor): white first (as drawn), then light tints that
+    multiply cleanly over the light garment and hair drawings."""
+    from .style import RECOLOUR, colour
+    return {"colors": ["#%sFF" % colour(name).lstrip("#").upper() for name in RECOLOUR]}
+
+
 def write_json(folder, name, value):
     text = json.dumps(value, indent=2, ensure_ascii=False) + "\n"
     path = os.path.join(folder, name)
@@ -171,7 +178,7 @@ def write_json(folder, name, value):
 def write_data(folder):
     texts = {"ItemDb.json": item_db(), "CategoryDb.json": category_db(), "ThemeData.json": theme_data(),
              "AvatarData.json": avatar_data(), "DailyData.json": daily_data(), "OnlineRewardData.json": online_data(),
-             "GiftPackData.json": gift_data()}
+             "GiftPackData.json": gift_data(), "ListColor.json": list_color()}
     db = dress.dress_db()
     if db:
         texts["DressDb.json"] = db

@@ -316,9 +316,9 @@ def item_svg(type_name, params, pose):
 ICON_VIEW = {
     "Body": ((150, 90, 300, 440), False), "HairFront": ((140, 70, 320, 320), True), "HairBeside": ((110, 40, 380, 700), True),
     "Eyes": ((200, 170, 200, 120), False), "Eyebrow": ((210, 150, 180, 70), False), "Mouth": ((250, 255, 100, 70), False),
-    "Stickers": ((180, 200, 240, 100), True), "Glasses": ((160, 180, 280, 110), False), "Earring": ((156, 236, 70, 90), False),
+    "Stickers": ((196, 214, 208, 80), True), "Glasses": ((160, 180, 280, 110), False), "Earring": ((156, 236, 70, 90), False),
     "Necklace": ((236, 340, 128, 130), False), "Bag": ((240, 360, 230, 320), False), "Hat": ((110, 0, 380, 240), False),
-    "Pants": ((200, 500, 200, 450), False), "Socks": ((210, 620, 180, 360), False), "Shoes": ((226, 880, 148, 100), False),
+    "Pants": ((200, 500, 200, 450), False), "Socks": ((214, 700, 172, 280), False), "Shoes": ((226, 880, 148, 100), False),
     "TShirt": ((180, 340, 240, 280), False), "Jacket": ((180, 330, 240, 320), False), "ShortSkirt": ((170, 490, 260, 230), False),
     "LongSkirt": ((130, 340, 340, 620), False), "Wings": ((70, 230, 460, 400), False),
 }
