@@ -57,7 +57,9 @@ DRESS_TABS = ["Body", "HairFront", "HairBeside", "Eyes", "Eyebrow", "Mouth", "TS
 # keep their drawn colours (a tinted eye white or a tinted gold earring looks wrong).
 RECOLOURABLE = {"HairFront", "HairBeside", "TShirt", "Jacket", "ShortSkirt", "LongSkirt", "Pants", "Socks", "Shoes",
                 "Hat", "Bag", "Wings"}
-AD_LOCKED_TABS = {"Wings"}
+# One dress tab and one room tab open with a rewarded ad. Neither holds a reward-only item:
+# a reward must show up where the player can see it, never behind a locked tab.
+AD_LOCKED_TABS = {"Stickers", "Alphabet"}
 ITEM_TABS = ["Background", "Emoticon", "ChatFrame", "Alphabet", "Pet"]
 
 
@@ -66,7 +68,8 @@ def category_db():
                    "adsPrice": 1 if t in AD_LOCKED_TABS else 0, "type": t, "canChangeColor": t in RECOLOURABLE}
                   for n, t in enumerate(DRESS_TABS)]
     item_tabs = [{"icon": "sprites/icons/categories/%s.png" % t, "order": n, "isHideByDefault": False,
-                  "adsPrice": 0, "type": t, "canChangeColor": False} for n, t in enumerate(ITEM_TABS)]
+                  "adsPrice": 1 if t in AD_LOCKED_TABS else 0, "type": t, "canChangeColor": False}
+                 for n, t in enumerate(ITEM_TABS)]
     return {"itemCategories": item_tabs, "dressCategories": dress_tabs}
 
 

@@ -258,8 +258,8 @@ REWARD_NAMES = {
               ["Star purse", "Heart glasses"], ["Sequin bolero", "Angel wings"]],
     "online": [["Sundress", "Sun hat", "Sandals", "Sunglasses"], ["Biker jacket", "Sequin mini", "Platforms", "Cat-eye glasses"],
                ["Flannel shirt", "Cargo pants", "Hiking boots", "Pompom beanie"], ["Ball gown", "Tiara", "Heart heels", "Pearl necklace"]],
-    "gift": [["Tutu", "Party hat", "Butterfly wings"], ["Bunny ears", "Bunny slippers", "Heart cheeks"],
-             ["Mermaid gown", "Flower crown", "Tassels"], ["Princess dress", "Heart locket", "Sparkle"],
+    "gift": [["Tutu", "Party hat", "Butterfly wings"], ["Bunny ears", "Bunny slippers", "Polka skirt"],
+             ["Mermaid gown", "Flower crown", "Tassels"], ["Princess dress", "Heart locket", "Gold hoops"],
              ["Star glasses", "Heart purse", "Star drops"], ["Star gown", "Heart wings", "Velvet choker"]],
 }
 
