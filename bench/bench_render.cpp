@@ -1,13 +1,19 @@
 // One headless 540×960 frame of 300 sprites and 60 UI elements (40 images, 20 texts) through
-// the engine's Renderer, against the floor: the same textured quads, in the same order, drawn
-// with bare SDL calls in the same run. Both end by reading one pixel back, so the (software)
-// GPU work is inside the timing.
-// After the benchmarks it prints the ratio, and SDL's testsprite2 figure when it is installed.
+// the engine's Renderer, against two floors in the same run and the same allocator state (the
+// thresholds the game sets at start-up): the fair floor draws the same textured quads in the
+// same order with bare SDL calls; the bare floor draws them grouped by texture (as few texture
+// changes as the frame allows, what sprite sheets could reach at best). All end by reading one
+// pixel back, so the (software) GPU work is inside the timing.
+// After the benchmarks it prints the three side by side, and SDL's testsprite2 figure when it
+// is installed.
 #include <SDL.h>
+#include <sys/resource.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Allocator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -116,6 +123,19 @@ struct Fixture {
   }
 };
 
+long PageFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt + u.ru_majflt;
+}
+
+// Page faults a frame: the allocator's state shows here first (blocks handed back to the
+// kernel and faulted in again every frame).
+void CountFaults(benchmark::State& state, long before) {
+  state.counters["faults_per_frame"] =
+      static_cast<double>(PageFaults() - before) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 Fixture& Shared() {
   static Fixture f;
   return f;
@@ -123,10 +143,12 @@ Fixture& Shared() {
 
 void BM_EngineRenderer(benchmark::State& state) {
   Fixture& f = Shared();
+  long faults = PageFaults();
   for (auto _ : state) {
     f.renderer->Draw();
     f.Sync();
   }
+  CountFaults(state, faults);
   state.counters["sprites"] = f.renderer->stats().sprites;
   state.counters["ui"] = f.renderer->stats().graphics;
 }
@@ -190,23 +212,82 @@ std::vector<RecordedQuad> RecordFrame(Fixture& f) {
   return quads;
 }
 
-void BM_BareSdlFloor(benchmark::State& state) {
-  Fixture& f = Shared();
+int TextureChanges(const std::vector<RecordedQuad>& quads) {
+  int changes = 0;
+  for (size_t i = 0; i < quads.size(); ++i) changes += i == 0 || quads[i].texture != quads[i - 1].texture;
+  return changes;
+}
+
+std::vector<RecordedQuad> FloorQuads(Fixture& f, bool groupedByTexture) {
   f.renderer->Draw();  // textures and text blocks exist before recording
   std::vector<RecordedQuad> quads = RecordFrame(f);
+  if (groupedByTexture)
+    std::stable_sort(quads.begin(), quads.end(), [](const RecordedQuad& a, const RecordedQuad& b) {
+      return std::less<SDL_Texture*>()(a.texture, b.texture);
+    });
+  return quads;
+}
+
+void Replay(Fixture& f, const std::vector<RecordedQuad>& quads) {
   SDL_Renderer* r = f.renderer->sdl();
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);  // the camera's background
-    SDL_RenderClear(r);
-    for (const RecordedQuad& q : quads) SDL_RenderGeometry(r, q.texture, q.v, 4, kIndices, 6);
-    f.Sync();
-  }
-  state.counters["quads"] = static_cast<double>(quads.size());
+  SDL_SetRenderDrawColor(r, 48, 77, 120, 255);  // the camera's background
+  SDL_RenderClear(r);
+  for (const RecordedQuad& q : quads) SDL_RenderGeometry(r, q.texture, q.v, 4, kIndices, 6);
+  f.Sync();
 }
-BENCHMARK(BM_BareSdlFloor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", [](const std::vector<double>& v) {
+
+void ReplayQuads(benchmark::State& state, bool groupedByTexture) {
+  Fixture& f = Shared();
+  std::vector<RecordedQuad> quads = FloorQuads(f, groupedByTexture);
+  long faults = PageFaults();
+  for (auto _ : state) Replay(f, quads);
+  CountFaults(state, faults);
+  state.counters["quads"] = static_cast<double>(quads.size());
+  state.counters["texture_changes"] = TextureChanges(quads);
+}
+
+void BM_FairFloor(benchmark::State& state) { ReplayQuads(state, false); }
+BENCHMARK(BM_FairFloor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", [](const std::vector<double>& v) {
   return *std::min_element(v.begin(), v.end());
 });
+
+void BM_BareFloor(benchmark::State& state) { ReplayQuads(state, true); }
+BENCHMARK(BM_BareFloor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", [](const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+});
+
+double MillisecondsOf(const std::function<void()>& work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The three sides frame by frame in turn, so a burst of other work on the machine falls on
+// all of them alike; medians of the rounds.
+void PrintInterleaved() {
+  Fixture& f = Shared();
+  std::vector<RecordedQuad> fair = FloorQuads(f, false), bare = FloorQuads(f, true);
+  std::vector<double> engineMs, fairMs, bareMs;
+  for (int round = 0; round < 200; ++round) {
+    engineMs.push_back(MillisecondsOf([&] {
+      f.renderer->Draw();
+      f.Sync();
+    }));
+    fairMs.push_back(MillisecondsOf([&] { Replay(f, fair); }));
+    bareMs.push_back(MillisecondsOf([&] { Replay(f, bare); }));
+  }
+  double e = Median(engineMs), fa = Median(fairMs), b = Median(bareMs);
+  std::printf("interleaved, median of 200 rounds: engine %.3f ms | fair floor %.3f ms | bare floor %.3f ms\n"
+              "  engine / fair floor %.2f (target 1.30 or less), engine / bare floor %.2f; texture changes a frame: "
+              "%d (engine and fair floor), %d (bare floor)\n",
+              e, fa, b, e / fa, e / b, TextureChanges(fair), TextureChanges(bare));
+}
 
 // Last "N frames per second" line of a few seconds of SDL's own sprite test, or 0.
 double TestSprite2Fps() {
@@ -236,10 +317,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    double ours = times_["BM_EngineRenderer"], floor = times_["BM_BareSdlFloor"];
-    if (ours > 0 && floor > 0)
-      std::printf("engine %.3f ms, bare SDL floor %.3f ms: ratio %.2f (target 1.30 or less)\n", ours, floor,
-                  ours / floor);
+    double ours = times_["BM_EngineRenderer"], fair = times_["BM_FairFloor"], bare = times_["BM_BareFloor"];
+    if (ours > 0 && fair > 0 && bare > 0)
+      std::printf("engine %.3f ms | fair floor %.3f ms (same quads, same order) | bare floor %.3f ms (grouped by "
+                  "texture)\nengine / fair floor %.2f (target 1.30 or less), engine / bare floor %.2f\n",
+                  ours, fair, bare, ours / fair, ours / bare);
   }
 
  private:
@@ -249,9 +331,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before SDL and the GL driver start: the same allocator state as the game for every side.
+  SetAllocatorThresholds();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintInterleaved();
   if (double fps = TestSprite2Fps(); fps > 0)
     std::printf("SDL testsprite2, 300 sprites of 32 px at 540x960 with present: %.1f fps (%.3f ms a frame)\n", fps,
                 1000 / fps);

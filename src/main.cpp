@@ -9,6 +9,7 @@
 
 #include "data/ContentValidator.h"
 #include "platform/app/AppShell.h"
+#include "platform/core/Allocator.h"
 #include "platform/storage/Resources.h"
 #include "scenes/DemoScene.h"
 #include "scenes/Scenes.h"
@@ -24,6 +25,7 @@ const CLI::Validator kNotEmpty(
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::SetAllocatorThresholds();
   CLI::App app{"Pinafore, a doll dress-up game"};
   app.set_version_flag("--version", std::string("Pinafore ") + PINAFORE_VERSION);
 
