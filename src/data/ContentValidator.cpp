@@ -1,5 +1,8 @@
 #include "data/ContentValidator.h"
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -24,6 +27,7 @@
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/render/PixelImage.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SpriteLoader.h"
 
@@ -71,6 +75,7 @@ class Validator {
     if (items) CheckTable(*items, "ItemDb");
     if (auto categories = Read<CategoryData>("CategoryDb")) CheckCategories(*categories);
     ReadVersion();
+    CheckFiles();
     Read<Kova::GameSettings>("GameSettings");
     Read<Kova::BuildSettings>("BuildSettings");
 
@@ -83,6 +88,7 @@ class Validator {
           if (!inDress(code)) Problem("ThemeData", where + " recommends " + code + ", which is not in DressDb");
         }
         for (const auto* picture : {&theme.bgIcon, &theme.bgShow, &theme.backGround}) CheckPicture("ThemeData", where, *picture);
+        CheckStagePicture("ThemeData", where, theme.backGround);
       }
       for (const auto& emoji : themes->emojis) CheckPicture("ThemeData", "emojis", emoji);
     }
@@ -288,6 +294,73 @@ class Validator {
     for (const auto& category : data.itemCategories) {
       CheckPicture("CategoryDb", "item category " + std::string(ItemTypeName(category.type)), category.icon);
     }
+  }
+
+  void FileProblem(const std::filesystem::path& file, const std::string& message) {
+    out_ << std::filesystem::relative(file, folder_).generic_string() << ": " << message << "\n";
+    ++problems_;
+  }
+
+  // Every file the game loads from its folder, whether a catalogue names it or not: the
+  // pictures (UI sprites included) with their sheet indexes, the fonts and the music.
+  void CheckFiles() {
+    for (const auto& file : FilesUnder("sprites", ".png")) CheckPictureFile(file);
+    if (!TTF_WasInit()) TTF_Init();
+    for (const auto& file : FilesUnder("fonts", ".ttf")) {
+      if (TTF_Font* font = TTF_OpenFont(file.c_str(), 12))
+        TTF_CloseFont(font);
+      else
+        FileProblem(file, std::string("cannot be read as a font: ") + TTF_GetError());
+    }
+    for (const auto& file : FilesUnder("music", ".ogg"))
+      if (!IsOggVorbis(file)) FileProblem(file, "is not an Ogg Vorbis clip");
+  }
+
+  std::vector<std::filesystem::path> FilesUnder(const char* sub, const char* extension) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_ / sub, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == extension) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  void CheckPictureFile(const std::filesystem::path& file) {
+    if (std::string problem = engine::PictureProblem(file); !problem.empty()) {
+      FileProblem(file, problem);
+      return;
+    }
+    auto sheet = engine::SpriteLoader::SheetPathOf(file);
+    std::ifstream in(sheet, std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto cells = engine::SpriteLoader::ParseSheet(text.str(), error);
+    if (!cells) FileProblem(sheet, error);
+    for (const auto& [name, cell] : cells.value_or(decltype(cells)::value_type{})) {
+      std::string cellError;
+      if (!engine::SpriteLoader::Load(file, name, cellError)) FileProblem(sheet, cellError);
+    }
+  }
+
+  // The first Ogg page of a Vorbis stream carries its identification header.
+  static bool IsOggVorbis(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[64] = {};
+    in.read(head, sizeof head);
+    std::string_view bytes(head, static_cast<size_t>(in.gcount()));
+    return bytes.substr(0, 4) == "OggS" && bytes.find("\x01vorbis") != std::string_view::npos;
+  }
+
+  // Stage pictures are drawn at most at the reference frame's size; a bigger one only costs memory.
+  void CheckStagePicture(std::string_view asset, const std::string& where, const Kova::AssetReference& reference) {
+    if (!reference.RuntimeKeyIsValid()) return;
+    auto file = engine::Resources::PathIn(folder_, reference.assetId());
+    if (!file || !engine::PictureProblem(*file).empty()) return;  // reported as a picture already
+    std::string problem = engine::PictureProblem(*file, engine::kStagePictureWidth, engine::kStagePictureHeight);
+    if (!problem.empty()) Problem(asset, where + " names " + reference.RuntimeKey() + ": " + problem + " for a stage picture");
   }
 
   // An empty reference is allowed (no picture); a named one must load.

@@ -116,4 +116,36 @@ TEST(ContentValidatorTest, MissingCatalogueIsOneProblemNotACascade) {
   EXPECT_EQ(out.str(), "data/DressDb.json: missing\n1 problem in " + dir.path().string() + "\n");
 }
 
+// A PNG signature and IHDR chunk claiming `width`×`height`, and nothing after it.
+void WritePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift);
+  bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(ContentValidatorTest, EveryFileTheGameLoadsIsChecked) {
+  ScratchDir dir;
+  std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  WritePngHeader(dir / "sprites/ui/loading_background.png", 60000, 60000);  // named by no catalogue
+  WritePngHeader(dir / "sprites/themes/beach_stage.png", 1080, 2400);
+  std::ofstream(dir / "sprites/ui/emojis.sheet", std::ios::app) << "emoji_far 4000 0 128 128\n";
+  std::ofstream(dir / "fonts/DejaVuSans-Bold.ttf") << "not a font";
+  std::ofstream(dir / "music/ribbon_waltz.ogg") << "RIFF....WAVE";
+
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
+  const std::string report = out.str();
+  for (const std::string line : {
+           "sprites/ui/loading_background.png: 60000x60000 is larger than the 8192x8192 allowed",
+           "sprites/ui/emojis.sheet: cell \"emoji_far\" lies outside the image",
+           "fonts/DejaVuSans-Bold.ttf: cannot be read as a font",
+           "music/ribbon_waltz.ogg: is not an Ogg Vorbis clip",
+           "data/ThemeData.json: theme \"Beach\" names sprites/themes/beach_stage.png: 1080x2400 is larger than the "
+           "1080x1920 allowed for a stage picture",
+       })
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+}
+
 }  // namespace

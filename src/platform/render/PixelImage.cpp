@@ -2,12 +2,70 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SpriteLoader.h"
 
 namespace engine {
+
+namespace {
+
+// Level 1 with the cheap "up" filter: several times faster to encode than the default level,
+// at a modestly larger file.
+constexpr int kCompressionLevel = 1;
+
+struct WriteTarget {
+  std::FILE* file;
+  bool failed = false;
+};
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* target = static_cast<WriteTarget*>(png_get_io_ptr(png));
+  if (!target->failed && std::fwrite(data, 1, length, target->file) != length) target->failed = true;
+}
+
+void FlushBytes(png_structp png) {
+  auto* target = static_cast<WriteTarget*>(png_get_io_ptr(png));
+  if (!target->failed && std::fflush(target->file) != 0) target->failed = true;
+}
+
+// libpng reports its own errors by a long jump back here; nothing with a destructor lives
+// between the setjmp and the calls that may jump.
+bool EncodePng(const PixelImage& image, WriteTarget& target) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &target, WriteBytes, FlushBytes);
+  png_set_compression_level(png, kCompressionLevel);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, const_cast<png_bytep>(&image.rgba[static_cast<size_t>(y) * image.width * 4]));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return !target.failed;
+}
+
+// Everything written has reached the disk (a full disk shows up here at the latest).
+bool CloseDurably(std::FILE* file) {
+  bool ok = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
 
 Color PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
@@ -16,25 +74,48 @@ Color PixelImage::At(int x, int y) const {
 }
 
 bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
-  if (image.empty()) {
+  if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
     Log::Warning("SavePng: empty image, nothing written to " + file.string());
     return false;
   }
-  // ABGR8888 is R,G,B,A in memory order on little- and big-endian machines alike.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                            image.width, image.height, 32, image.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Warning(std::string("SavePng: ") + SDL_GetError());
+  std::filesystem::path temporary = file;
+  temporary += ".tmp-" + std::to_string(::getpid());
+  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  if (!out) {
+    Log::Warning("SavePng: cannot write " + file.string() + ": " + std::strerror(errno));
     return false;
   }
-  bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-  if (!ok) Log::Warning("SavePng: cannot write " + file.string() + ": " + IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  WriteTarget target{out};
+  bool encoded = EncodePng(image, target);
+  int error = errno;
+  bool closed = CloseDurably(out);
+  if (!closed) error = errno;
+  std::error_code renamed;
+  if (encoded && closed) std::filesystem::rename(temporary, file, renamed);
+  if (!encoded || !closed || renamed) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    Log::Warning("SavePng: cannot write " + file.string() + ": " +
+                 (renamed ? renamed.message() : std::string(std::strerror(error ? error : EIO))));
+    return false;
+  }
+  return true;
+}
+
+std::string PictureProblem(const std::filesystem::path& file, int maxWidth, int maxHeight) {
+  auto size = SpriteLoader::ReadPngSize(file);
+  if (!size) return "not a PNG file";
+  if (size->width > maxWidth || size->height > maxHeight)
+    return std::to_string(size->width) + "x" + std::to_string(size->height) + " is larger than the " +
+           std::to_string(maxWidth) + "x" + std::to_string(maxHeight) + " allowed";
+  return {};
 }
 
 std::optional<PixelImage> LoadPng(const std::filesystem::path& file) {
+  if (std::string problem = PictureProblem(file); !problem.empty()) {
+    Log::Warning("LoadPng: refused " + file.string() + ": " + problem);
+    return std::nullopt;
+  }
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     Log::Warning("LoadPng: cannot read " + file.string() + ": " + IMG_GetError());

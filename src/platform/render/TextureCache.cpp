@@ -4,9 +4,23 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+// The header first: a picture claiming a huge size would take gigabytes and seconds to decode.
+SDL_Texture* LoadChecked(SDL_Renderer* renderer, const std::string& file) {
+  if (std::string problem = PictureProblem(file); !problem.empty()) {
+    Log::Warning("TextureCache: refused " + file + ": " + problem);
+    return nullptr;
+  }
+  SDL_Texture* texture = IMG_LoadTexture(renderer, file.c_str());
+  if (!texture) Log::Warning("TextureCache: cannot load " + file + ": " + IMG_GetError());
+  return texture;
+}
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   static std::uint64_t made = 0;
@@ -23,13 +37,10 @@ const Texture* TextureCache::Get(const std::filesystem::path& file) {
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     Texture t;
-    std::string resolved = ResolveTexturePath(file).string();
-    t.sdl = IMG_LoadTexture(renderer_, resolved.c_str());
+    t.sdl = LoadChecked(renderer_, ResolveTexturePath(file).string());
     if (t.sdl) {
       SDL_QueryTexture(t.sdl, nullptr, nullptr, &t.width, &t.height);
       SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
-    } else {
-      Log::Warning("TextureCache: cannot load " + resolved + ": " + IMG_GetError());
     }
     it = textures_.emplace(std::move(key), t).first;
   }

@@ -91,6 +91,11 @@ std::shared_ptr<const Asset> SpriteLoader::Load(const std::filesystem::path& fil
     error = "not a PNG file";
     return nullptr;
   }
+  if (size->width > kMaxSide || size->height > kMaxSide) {
+    error = std::to_string(size->width) + "x" + std::to_string(size->height) + " is larger than " +
+            std::to_string(kMaxSide) + " on a side";
+    return nullptr;
+  }
   PixelRect region{0, 0, size->width, size->height};
   if (!subObject.empty()) {
     std::ifstream in(SheetPathOf(file), std::ios::binary);

@@ -20,6 +20,8 @@ class SpriteLoader {
   struct PngSize {
     int width = 0, height = 0;
   };
+  /// Pictures larger than this on a side are refused (8192² RGBA is 256 MB).
+  static constexpr int kMaxSide = 8192;
   /// Reads the size from the PNG header; nothing when the file is not a PNG.
   static std::optional<PngSize> ReadPngSize(const std::filesystem::path& file);
   /// The cells of a sheet index text. Nothing (and `error` set, with the line) when a line is
