@@ -35,12 +35,13 @@ void ConsentDialog::Start() {
   listen(btnClose, [this] { Answer(ConsentAnswer::Dismissed); });
 }
 
-void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered answered) {
+void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, bool personalisedAds, Answered answered) {
   // A form asked for while one is open replaces it; the first asker hears it was closed.
   if (answered_) std::exchange(answered_, nullptr)(ConsentAnswer::Dismissed);
   answered_ = std::move(answered);
   optionsOnly_ = kind == engine::sdk::ConsentFormKind::PrivacyOptions;
-  SetPersonalised(true);
+  // Opening the options and saving must keep a refusal a refusal.
+  SetPersonalised(personalisedAds);
   if (auto* shown = content.get()) shown->SetActive(true);
   ShowPage(kind == engine::sdk::ConsentFormKind::PrivacyOptions);
 }

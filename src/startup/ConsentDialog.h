@@ -22,7 +22,7 @@ class ConsentDialog : public engine::Component, public engine::sdk::ConsentFormP
   engine::Ref<engine::Button> btnPersonalised, btnSaveChoice, btnClose;
   engine::Ref<engine::Text> personalisedLabel;
 
-  void ShowConsentForm(engine::sdk::ConsentFormKind kind, Answered answered) override;
+  void ShowConsentForm(engine::sdk::ConsentFormKind kind, bool personalisedAds, Answered answered) override;
   bool IsShowing() const { return static_cast<bool>(answered_); }
   bool personalisedAds() const { return personalised_; }
 

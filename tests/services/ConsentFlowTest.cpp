@@ -149,7 +149,7 @@ TEST_F(ConsentFlowTest, PrivacyOptions) {
 // The local stand-in with a dialog that the test answers: form required by the region.
 class ScriptedDialog : public engine::sdk::ConsentFormPresenter {
  public:
-  void ShowConsentForm(engine::sdk::ConsentFormKind, Answered a) override { answered = std::move(a); }
+  void ShowConsentForm(engine::sdk::ConsentFormKind, bool, Answered a) override { answered = std::move(a); }
   Answered answered;
 };
 

@@ -23,8 +23,8 @@ struct ConsentDialogTest : ::testing::Test {
   int answers = 0;
 
   void SetUp() override { test.Frames(1); }
-  void Show(ConsentFormKind kind) {
-    dialog->ShowConsentForm(kind, [this](ConsentAnswer a) {
+  void Show(ConsentFormKind kind, bool personalised = true) {
+    dialog->ShowConsentForm(kind, personalised, [this](ConsentAnswer a) {
       answer = a;
       ++answers;
     });
@@ -53,6 +53,15 @@ TEST_F(ConsentDialogTest, ManageOptionsSwitchesPersonalisedAdsOff) {
   EXPECT_EQ(dialog->personalisedLabel->text, "Personalised ads: OFF");
   dialog->btnSaveChoice->onClick.Invoke();
   EXPECT_EQ(answer, ConsentAnswer::Declined);
+}
+
+TEST_F(ConsentDialogTest, PrivacyOptionsShowTheStoredChoiceAndSavingKeepsIt) {
+  for (bool stored : {false, true}) {
+    Show(ConsentFormKind::PrivacyOptions, stored);
+    EXPECT_EQ(dialog->personalisedLabel->text, stored ? "Personalised ads: ON" : "Personalised ads: OFF");
+    dialog->btnSaveChoice->onClick.Invoke();
+    EXPECT_EQ(answer, stored ? ConsentAnswer::Accepted : ConsentAnswer::Declined);
+  }
 }
 
 TEST_F(ConsentDialogTest, PrivacyOptionsOpenOnTheirPageAndCloseAsDismissed) {

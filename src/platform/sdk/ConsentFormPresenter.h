@@ -20,7 +20,8 @@ class ConsentFormPresenter {
  public:
   using Answered = std::function<void(ConsentAnswer)>;
   virtual ~ConsentFormPresenter() = default;
-  virtual void ShowConsentForm(ConsentFormKind kind, Answered answered) = 0;
+  /// `personalisedAds` is the stored choice: where the privacy-options switch starts.
+  virtual void ShowConsentForm(ConsentFormKind kind, bool personalisedAds, Answered answered) = 0;
 };
 
 }  // namespace engine::sdk

@@ -81,7 +81,7 @@ void LocalConsent::ShowForm(ConsentFormKind kind, Done done) {
     return;
   }
   std::weak_ptr<bool> alive = alive_;
-  presenter->ShowConsentForm(kind, [this, alive, done = std::move(done)](ConsentAnswer answer) {
+  presenter->ShowConsentForm(kind, CanShowPersonalizedAds(), [this, alive, done = std::move(done)](ConsentAnswer answer) {
     if (alive.expired()) return;
     if (answer != ConsentAnswer::Dismissed) {
       Store(answer);

@@ -25,12 +25,14 @@ const std::optional<std::optional<ConsentError>> kNoError{std::in_place, std::nu
 // Answers each form with the next scripted answer, later (as a dialog would).
 class ScriptedPresenter : public engine::sdk::ConsentFormPresenter {
  public:
-  void ShowConsentForm(ConsentFormKind kind, Answered answered) override {
+  void ShowConsentForm(ConsentFormKind kind, bool personalisedAds, Answered answered) override {
     shown.push_back(kind);
+    startedPersonalised.push_back(personalisedAds);
     pending = std::move(answered);
   }
   void Answer(ConsentAnswer answer) { std::exchange(pending, nullptr)(answer); }
   std::vector<ConsentFormKind> shown;
+  std::vector<bool> startedPersonalised;
   Answered pending;
 };
 
@@ -164,4 +166,7 @@ TEST_F(LocalConsentTest, ARefusalInThePrivacyOptionsTurnsPersonalisedAdsOff) {
   test.Frames(1);
   EXPECT_FALSE(consent.CanShowPersonalizedAds());
   EXPECT_TRUE(consent.CanRequestAds());
+  consent.ShowPrivacyOptionsForm([](const auto&) {});
+  EXPECT_EQ(presenter.startedPersonalised, (std::vector<bool>{false, true, false}))
+      << "each form starts from the stored choice; nothing stored is not a consent";
 }
