@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -70,29 +73,40 @@ bool IsWebAddress(std::string_view url) {
   return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
-// Double fork: the grandchild becomes xdg-open and is adopted by init, so no zombie is left
-// and the game never waits on the browser.
-void LaunchSystemBrowser(const std::string& url) {
+// The child becomes xdg-open. A close-on-exec pipe tells at once whether it could be
+// started; a detached thread reaps it (xdg-open may wait for the browser) and warns when
+// it reports that no browser could open the address.
+bool LaunchSystemBrowser(const std::string& url) {
   char program[] = "xdg-open";
   std::string arg = url;
   char* argv[] = {program, arg.data(), nullptr};
+  int started[2];
+  if (pipe2(started, O_CLOEXEC) != 0) return false;
   pid_t child = fork();
-  if (child < 0) {
-    Log::Error("Application: OpenURL could not start xdg-open");
-    return;
-  }
   if (child == 0) {
-    if (fork() == 0) {
-      // The browser must not inherit the game's files and sockets (the preferences store).
-      close_range(3, ~0U, 0);
-      execvp(program, argv);
-      _exit(127);
+    // The browser must not inherit the game's files and sockets (the preferences store).
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    execvp(program, argv);
+    int error = errno;
+    [[maybe_unused]] auto written = write(started[1], &error, sizeof error);
+    _exit(127);
+  }
+  close(started[1]);
+  int execError = 0;
+  bool execFailed = child > 0 && read(started[0], &execError, sizeof execError) == sizeof execError;
+  close(started[0]);
+  if (child < 0 || execFailed) {
+    if (child > 0) waitpid(child, nullptr, 0);
+    return false;
+  }
+  std::thread([child, url] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    _exit(0);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      Log::Warning("Application: OpenURL: no browser could open " + url);
+  }).detach();
+  return true;
 }
 
 }  // namespace
@@ -127,11 +141,13 @@ bool Application::OpenURL(std::string_view url) {
     return false;
   }
   Log::Info("Application: OpenURL " + address);
-  if (auto& opener = UrlOpenerSlot())
+  if (auto& opener = UrlOpenerSlot()) {
     opener(address);
-  else
-    LaunchSystemBrowser(address);
-  return true;
+    return true;
+  }
+  if (LaunchSystemBrowser(address)) return true;
+  Log::Warning("Application: OpenURL could not start a browser (xdg-open) for " + address);
+  return false;
 }
 
 void Application::SetUrlOpener(UrlOpener opener) { UrlOpenerSlot() = std::move(opener); }

@@ -50,7 +50,9 @@ class Application {
   static bool NotifyBack();
 
   /// Opens an http:// or https:// address in the system browser (xdg-open, run directly,
-  /// never through a shell). Anything else is refused with a warning and returns false.
+  /// never through a shell). Anything else is refused with a warning and returns false; so is
+  /// an address no browser could be started for (warned as well, also when xdg-open itself
+  /// reports later that it found no browser).
   static bool OpenURL(std::string_view url);
   /// Replaces the system browser (tests, headless runs); an empty function restores it.
   using UrlOpener = std::function<void(const std::string&)>;

@@ -81,6 +81,18 @@ TEST(ApplicationTest, SystemOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
+TEST(ApplicationTest, WithoutABrowserOpenURLWarns) {
+  ScratchDir empty;
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", empty.path().c_str(), 1);
+  engine::LogCapture log;
+  Application::SetUrlOpener(nullptr);
+  bool opened = Application::OpenURL("https://example.com/privacy");
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(log.Contains("Application: OpenURL could not start a browser (xdg-open) for https://example.com/privacy"));
+}
+
 TEST(ApplicationTest, PauseAndFocusReachTheirOwnListeners) {
   std::vector<std::string> calls;
   int pause = Application::AddPauseListener([&](bool p) { calls.push_back(p ? "paused" : "resumed"); });
