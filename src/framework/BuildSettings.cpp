@@ -11,4 +11,10 @@ void from_json(const Json& json, BuildSettings& settings) {
   JsonUtils::ReadField(json, "runtimeEnvironment", settings.runtimeEnvironment);
 }
 
+void BuildSettings::OnEnable() {
+#if PINAFORE_DEVELOPMENT_BUILD
+  runtimeEnvironment = RuntimeEnvironment::Development;
+#endif
+}
+
 }  // namespace Kova

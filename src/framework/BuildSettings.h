@@ -1,5 +1,7 @@
 // The build record: which environment this build is for. Loaded from the text asset
-// "BuildSettings" through SingletonSettingsAsset; never changes while the game runs.
+// "BuildSettings" through SingletonSettingsAsset (the shipped one says Production); a build
+// configured with -DPINAFORE_DEVELOPMENT_BUILD=ON is Development whatever the asset says.
+// Rule: never changes while the game runs.
 #pragma once
 
 #include <string_view>
@@ -12,6 +14,9 @@ namespace Kova {
 class BuildSettings : public Utilities::SingletonSettingsAsset<BuildSettings> {
  public:
   RuntimeEnvironment runtimeEnvironment = RuntimeEnvironment::Development;
+
+ protected:
+  void OnEnable() override;
 };
 
 void to_json(Json& json, const BuildSettings& settings);

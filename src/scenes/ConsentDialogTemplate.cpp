@@ -1,7 +1,16 @@
-// The consent dialog: a dimmed full-screen blocker with a card holding the consent page and
-// the privacy-options page.
+// The consent dialog: a dimmed full-screen blocker with a card holding the consent page, the
+// privacy-options page and the privacy policy (assets/data/PrivacyPolicy.txt, one row per
+// line of the text, which is wrapped to fit; "# " starts a heading).
+#include <sstream>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 #include "startup/ConsentDialog.h"
@@ -42,10 +51,57 @@ engine::SceneObject* BuildOptionsPage(engine::SceneObject* card, ConsentDialog* 
                             palette::Lilac, engine::Color::White());
   dialog->btnPersonalised = toggle;
   dialog->personalisedLabel = toggle->sceneObject().Find("Label")->GetComponent<engine::Text>();
+  dialog->btnOptionsPolicy = MakeButton("BtnPrivacyPolicy", &page->sceneObject(), {0.5f, 1}, {520, 80}, {0, -690},
+                                        "Read the privacy policy", palette::Card, palette::Rose);
   dialog->btnSaveChoice = MakeButton("BtnSaveChoice", &page->sceneObject(), {0.5f, 0}, {700, 130}, {0, 190},
                                      "Save my choice", palette::Rose, engine::Color::White());
   dialog->btnClose = MakeButton("BtnClose", &page->sceneObject(), {0.5f, 0}, {700, 100}, {0, 60}, "Close", palette::Card,
                                 palette::Ink);
+  return &page->sceneObject();
+}
+
+std::string PolicyText() {
+  if (auto text = engine::Resources::LoadText("PrivacyPolicy")) return *text;
+  engine::Log::Error("ConsentDialog: no privacy policy at " + engine::Resources::TextPath("PrivacyPolicy").string());
+  return "The privacy policy could not be found.\nPlease reinstall the game.";
+}
+
+void AddPolicyRows(engine::SceneObject* content) {
+  std::istringstream lines(PolicyText());
+  std::string line;
+  int row = 0;
+  while (std::getline(lines, line)) {
+    bool heading = line.starts_with("# ");
+    auto* rect = engine::CreateUIObject("Line" + std::to_string(++row), content);
+    rect->sizeDelta = {0, heading ? 76.0f : 48.0f};
+    auto* label = AddLabel(Fill("Text", &rect->sceneObject()), heading ? line.substr(2) : line, heading ? 40 : 34,
+                           palette::Ink, heading ? engine::TextAnchor::LowerLeft : engine::TextAnchor::MiddleLeft, heading);
+    label->wrap = false;
+    label->richText = false;
+  }
+}
+
+engine::SceneObject* BuildPolicyPage(engine::SceneObject* card, ConsentDialog* dialog) {
+  auto* page = Fill("PolicyPage", card);
+  auto* view = Place("View", &page->sceneObject(), {0.5f, 1}, {860, 900}, {0, -60});
+  AddPanel(view, engine::Color::White());
+  view->sceneObject().AddComponent<engine::Mask>();
+  auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
+  auto* content = engine::CreateUIObject("Content", &view->sceneObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {-60, 0};
+  auto* list = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+  list->childControlWidth = true;
+  list->fitToContent = true;
+  list->padding.top = 10;
+  list->padding.bottom = 30;
+  AddPolicyRows(&content->sceneObject());
+  scroll->content = content;
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  dialog->btnPolicyBack = MakeButton("BtnBack", &page->sceneObject(), {0.5f, 0}, {700, 110}, {0, 60}, "Back",
+                                     palette::Rose, engine::Color::White());
   return &page->sceneObject();
 }
 
@@ -65,6 +121,8 @@ engine::SceneObject* CreateConsentDialog() {
   dialog->content = &content->sceneObject();
   dialog->consentPage = BuildConsentPage(&card->sceneObject(), dialog);
   dialog->optionsPage = BuildOptionsPage(&card->sceneObject(), dialog);
+  dialog->policyPage = BuildPolicyPage(&card->sceneObject(), dialog);
+  dialog->policyPage->SetActive(false);
   content->sceneObject().SetActive(false);
   return &root->sceneObject();
 }

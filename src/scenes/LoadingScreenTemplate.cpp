@@ -1,10 +1,14 @@
 // The loading screen: a pastel backdrop with the game's name, a progress bar with its
-// percentage, and a hidden error card for content that cannot be read.
+// percentage, a hidden error card for content that cannot be read, the "Privacy" corner
+// button and, in development builds, the environment label.
+#include "framework/EnvironmentDebug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
+#include "startup/PrivacyOptionsCorner.h"
+#include "startup/TextLabel.h"
 #include "startup/UILoading.h"
 
 namespace scenes {
@@ -37,9 +41,22 @@ engine::SceneObject* BuildErrorCard(engine::SceneObject* parent, UILoading* load
   return &card->sceneObject();
 }
 
+void BuildPrivacyCorner(engine::SceneObject* parent) {
+  auto* corner = Place("PrivacyCorner", parent, {1, 1}, {260, 100}, {-150, -70});
+  auto* privacy = corner->sceneObject().AddComponent<PrivacyOptionsCorner>();
+  privacy->button = MakeButton("BtnPrivacy", &corner->sceneObject(), {0.5f, 0.5f}, {240, 90}, {}, "Privacy",
+                               HexA(0xFFFFFFCC), palette::Ink);
+}
+
+void BuildEnvironmentLabel(engine::SceneObject* parent) {
+  auto* rect = Place("EnvironmentDebug", parent, {0, 0}, {600, 60}, {40, 40});
+  AddLabel(rect, "", 32, palette::Ink, engine::TextAnchor::MiddleLeft);
+  rect->sceneObject().AddComponent<Kova::EnvironmentDebug>()->text = rect->sceneObject().AddComponent<TextLabel>();
+}
+
 }  // namespace
 
-engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter) {
+engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter, ConsentDialog* consentDialog) {
   auto* root = engine::CreateUIObject("Canvas", nullptr);
   root->Stretch();
   root->sceneObject().AddComponent<engine::Canvas>();
@@ -52,10 +69,13 @@ engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* ad
 
   auto* loading = screen->sceneObject().AddComponent<UILoading>();
   loading->adsCenter = adsCenter;
+  loading->consentDialog = consentDialog;
   loading->progressBar = BuildProgressBar(&screen->sceneObject());
   loading->loadingText =
       AddLabel(Place("LoadingText", &screen->sceneObject(), {0.5f, 0}, {400, 80}, {0, 230}), "0%", 44, palette::Ink);
   loading->errorPanel = BuildErrorCard(&screen->sceneObject(), loading);
+  BuildPrivacyCorner(&screen->sceneObject());
+  BuildEnvironmentLabel(&screen->sceneObject());
   return &root->sceneObject();
 }
 

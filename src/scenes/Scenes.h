@@ -9,6 +9,7 @@ class SceneObject;
 namespace Kova::Utilities {
 class NotificationCenter;
 }
+class ConsentDialog;
 
 namespace scenes {
 
@@ -33,7 +34,7 @@ engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities
 /// The game's ad policy on `home` (hidden until the ads start). Returns `home`.
 engine::SceneObject* CreateAdPolicy(engine::SceneObject* home);
 /// The loading screen canvas with its UILoading, listening for the ads manager's readiness
-/// on `adsCenter` (may be null).
-engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter);
+/// on `adsCenter` and staying while `consentDialog` shows a form (either may be null).
+engine::SceneObject* CreateLoadingScreen(Kova::Utilities::NotificationCenter* adsCenter, ConsentDialog* consentDialog);
 
 }  // namespace scenes

@@ -6,10 +6,12 @@
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/Scenes.h"
+#include "services/attribution/AppsFlyerManager.h"
 #include "services/consent/ConsentFlow.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "startup/Bootstrap.h"
+#include "startup/ConsentDialog.h"
 #include "startup/GameDataManager.h"
 #include "startup/InternetConnectionCheck.h"
 #include "startup/SoundManager.h"
@@ -52,7 +54,8 @@ void BuildStartupScene(engine::Scene&) {
   Manager<Kova::Firebase::FirebaseManager>("FirebaseManager");
   Manager<Kova::Firebase::RemoteConfig::RemoteConfigManager>("RemoteConfigManager");
   Manager<Kova::ConsentFlow::ConsentFlow>("ConsentFlow");
-  CreateConsentDialog();
+  Manager<Kova::AppsFlyerManager::AppsFlyerManager>("AppsFlyerManager");
+  auto* consentDialog = CreateConsentDialog()->GetComponent<ConsentDialog>();
 
   auto* bootstrap = engine::SceneObject::Create("Bootstrap")->AddComponent<Bootstrap>();
   bootstrap->gameDataManager = gameData;
@@ -64,7 +67,7 @@ void BuildStartupScene(engine::Scene&) {
   auto* adsCenter = adsCenterObject->AddComponent<Kova::Utilities::NotificationCenter>();
   bootstrap->adsManagerObject = CreateAdsManager(HiddenHome("AdsManager"), adsCenter);
   bootstrap->adPolicyObject = CreateAdPolicy(HiddenHome("MySimpleAdController"));
-  CreateLoadingScreen(adsCenter);
+  CreateLoadingScreen(adsCenter, consentDialog);
 }
 
 void RegisterGameScenes() {

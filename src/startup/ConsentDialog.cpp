@@ -5,7 +5,6 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/Sdk.h"
-#include "services/consent/ConsentFlowSettings.h"
 
 using engine::sdk::ConsentAnswer;
 
@@ -28,8 +27,15 @@ void ConsentDialog::Start() {
   };
   listen(btnConsent, [this] { Answer(ConsentAnswer::Accepted); });
   listen(btnDecline, [this] { Answer(ConsentAnswer::Declined); });
-  listen(btnManage, [this] { ShowPage(true); });
-  listen(btnPolicy, [] { engine::Application::OpenURL(Kova::ConsentFlow::ConsentFlowSettings::Instance().PolicyUrl); });
+  listen(btnManage, [this] { ShowPage(Page::Options); });
+  // The policy ships with the game, so it reads the same offline and in every build.
+  auto showPolicy = [this] {
+    policyReturn_ = page_;
+    ShowPage(Page::Policy);
+  };
+  listen(btnPolicy, showPolicy);
+  listen(btnOptionsPolicy, showPolicy);
+  listen(btnPolicyBack, [this] { ShowPage(policyReturn_); });
   listen(btnPersonalised, [this] { SetPersonalised(!personalised_); });
   listen(btnSaveChoice, [this] { Answer(personalised_ ? ConsentAnswer::Accepted : ConsentAnswer::Declined); });
   listen(btnClose, [this] { Answer(ConsentAnswer::Dismissed); });
@@ -43,23 +49,24 @@ void ConsentDialog::ShowConsentForm(engine::sdk::ConsentFormKind kind, bool pers
   // Opening the options and saving must keep a refusal a refusal.
   SetPersonalised(personalisedAds);
   if (auto* shown = content.get()) shown->SetActive(true);
-  ShowPage(kind == engine::sdk::ConsentFormKind::PrivacyOptions);
+  ShowPage(kind == engine::sdk::ConsentFormKind::PrivacyOptions ? Page::Options : Page::Consent);
 }
 
-void ConsentDialog::ShowPage(bool options) {
-  if (auto* page = consentPage.get()) page->SetActive(!options);
-  if (auto* page = optionsPage.get()) page->SetActive(options);
+void ConsentDialog::ShowPage(Page shown) {
+  page_ = shown;
+  if (auto* page = consentPage.get()) page->SetActive(shown == Page::Consent);
+  if (auto* page = optionsPage.get()) page->SetActive(shown == Page::Options);
+  if (auto* page = policyPage.get()) page->SetActive(shown == Page::Policy);
 }
 
 bool ConsentDialog::OnBack() {
   if (!IsShowing()) return false;
-  const engine::SceneObject* options = optionsPage.get();
-  if (options && options->activeSelf()) {
-    if (optionsOnly_)
-      Answer(ConsentAnswer::Dismissed);
-    else
-      ShowPage(false);
-  }
+  if (page_ == Page::Policy)
+    ShowPage(policyReturn_);
+  else if (page_ == Page::Options && optionsOnly_)
+    Answer(ConsentAnswer::Dismissed);
+  else if (page_ == Page::Options)
+    ShowPage(Page::Consent);
   return true;
 }
 

@@ -1,8 +1,10 @@
 // The in-game consent dialog that draws the consent stand-in's forms: the consent page
-// (what is asked, a link to the privacy policy, consent / manage options / do not consent)
-// and the privacy-options page (personalised ads on or off). It lives on its own canvas
-// above everything and survives scene changes, so the privacy options stay reachable from
-// the game. Built by the consent dialog template; registers itself as the presenter.
+// (what is asked, a link to the privacy policy, consent / manage options / do not consent),
+// the privacy-options page (personalised ads on or off, opening at the stored choice) and
+// the privacy policy, a scrolling page that goes back to the page it was opened from. It
+// lives on its own canvas above everything and survives scene changes, so the privacy
+// options stay reachable from the game. Built by the consent dialog template; registers
+// itself as the presenter.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,8 +20,10 @@ class ConsentDialog : public engine::Component, public engine::sdk::ConsentFormP
   engine::Ref<engine::SceneObject> content;
   engine::Ref<engine::SceneObject> consentPage;
   engine::Ref<engine::SceneObject> optionsPage;
+  engine::Ref<engine::SceneObject> policyPage;
   engine::Ref<engine::Button> btnConsent, btnManage, btnDecline, btnPolicy;
-  engine::Ref<engine::Button> btnPersonalised, btnSaveChoice, btnClose;
+  engine::Ref<engine::Button> btnPersonalised, btnSaveChoice, btnClose, btnOptionsPolicy;
+  engine::Ref<engine::Button> btnPolicyBack;
   engine::Ref<engine::Text> personalisedLabel;
 
   void ShowConsentForm(engine::sdk::ConsentFormKind kind, bool personalisedAds, Answered answered) override;
@@ -31,15 +35,19 @@ class ConsentDialog : public engine::Component, public engine::sdk::ConsentFormP
   void OnDestroy() override;
 
  private:
-  void ShowPage(bool options);
+  enum class Page { Consent, Options, Policy };
+  void ShowPage(Page page);
   void SetPersonalised(bool on);
   void Answer(engine::sdk::ConsentAnswer answer);
-  /// The back button: the options page goes back to the consent page, or closes when it was
-  /// opened on its own; an open dialog keeps the press from the screens behind it.
+  /// The back button: the policy goes back to the page it came from; the options page goes
+  /// back to the consent page, or closes when it was opened on its own; an open dialog keeps
+  /// the press from the screens behind it.
   bool OnBack();
 
   Answered answered_;
   bool personalised_ = true;
   bool optionsOnly_ = false;  // opened as the privacy-options form, not from the consent page
   int backListener_ = 0;
+  Page page_ = Page::Consent;
+  Page policyReturn_ = Page::Consent;
 };

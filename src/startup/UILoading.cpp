@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "services/consent/ConsentFlow.h"
 #include "startup/GameDataManager.h"
 
 void UILoading::Awake() {
@@ -31,9 +32,24 @@ void UILoading::Start() {
 void UILoading::Update() {
   ShowLoadErrorIfAny();
   if (errorShown_) return;
+  WatchConsent();
   GiveUpStepsThatCannotCome();
   if (newProgressPercent > progressPercent) UpdateLoadingProgress();
   if (newProgressPercent >= 100 && !isLoadingScene) StartRoutine(LoadGameScene());
+}
+
+bool UILoading::ConsentDialogOpen() const {
+  auto* dialog = consentDialog.get();
+  return dialog && dialog->IsShowing();
+}
+
+void UILoading::WatchConsent() {
+  if (ConsentDialogOpen()) sawConsentDialog_ = true;
+  if (consentSettledAt_ >= 0) return;
+  // A dialog closed without an answer that allows ads leaves the flow incomplete for this
+  // run; the ads will not come then either.
+  if (Kova::ConsentFlow::ConsentFlow::ConsentFlowCompleted() || (sawConsentDialog_ && !ConsentDialogOpen()))
+    consentSettledAt_ = engine::Time::realtimeSinceStartup();
 }
 
 void UILoading::UpdateLoadingProgress() {
@@ -61,7 +77,8 @@ void UILoading::GiveUpStepsThatCannotCome() {
     engine::Log::Warning("UILoading: gave up waiting for remote configuration; going on with the built-in settings");
     Report(kRemoteConfig);
   }
-  if (!reported_[kAds] && engine::Time::realtimeSinceStartup() - dataReadyAt_ >= adsReadyTimeout) {
+  if (!reported_[kAds] && consentSettledAt_ >= 0 &&
+      engine::Time::realtimeSinceStartup() - consentSettledAt_ >= adsReadyTimeout) {
     engine::Log::Warning("UILoading: gave up waiting for the ads manager; going on without ads");
     Report(kAds);
   }
@@ -82,6 +99,9 @@ void UILoading::ShowLoadErrorIfAny() {
 engine::Routine UILoading::LoadGameScene() {
   isLoadingScene = true;
   if (engine::Time::time() - startTime < MinimumShowSeconds) co_await engine::WaitForSeconds{MinimumShowSeconds};
+  // The game scene never loads behind an open consent form (the privacy options included).
+  engine::WaitUntil consentAnswered{[this] { return !ConsentDialogOpen(); }};
+  co_await consentAnswered;
   auto load = engine::Engine::Current().Scenes().LoadSceneAsync(std::string(GameSceneName));
   if (!load) co_return;
   // This screen goes with the start-up scene when the load completes, ending the wait.

@@ -3,8 +3,10 @@
 // ready) and, at 100 and no sooner than 1.5 s after it appeared, loads the scene "Game".
 // Each step counts once. A step that can never come is given up, so the player always
 // reaches the game: remote configuration once the data has loaded without it (only the
-// fallback start does that), the ads a few seconds after the data is ready. A catalogue
-// that cannot be read shows a clear error instead of a bar that never fills.
+// fallback start does that), the ads a fixed time after the consent flow has completed (or
+// its dialog was closed without an answer that allows ads). The screen stays while the
+// consent dialog is open. A catalogue that cannot be read shows a clear error instead of a
+// bar that never fills.
 #pragma once
 
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "startup/ConsentDialog.h"
 
 class UILoading : public engine::Component, public Kova::Utilities::HandlerHost {
  public:
@@ -35,8 +38,10 @@ class UILoading : public engine::Component, public Kova::Utilities::HandlerHost 
   /// The ads manager's own center, where "OnAdsManagerReady" is posted; empty while the
   /// game has no ads manager.
   engine::Ref<Kova::Utilities::NotificationCenter> adsCenter;
-  /// Real seconds to wait for the ads after the player's data is ready.
+  /// Real seconds to wait for the ads once the consent flow has completed.
   double adsReadyTimeout = 3;
+  /// The consent dialog; while it shows a form the game scene is not loaded.
+  engine::Ref<ConsentDialog> consentDialog;
   /// Shown, with the reason in errorText, when the catalogues cannot be read.
   engine::Ref<engine::SceneObject> errorPanel;
   engine::Ref<engine::Text> errorText;
@@ -64,7 +69,13 @@ class UILoading : public engine::Component, public Kova::Utilities::HandlerHost 
   void ShowLoadErrorIfAny();
   engine::Routine LoadGameScene();
 
+  bool ConsentDialogOpen() const;
+  /// Notes when the consent question was settled: the flow completed, or its dialog closed.
+  void WatchConsent();
+
   bool reported_[kStepCount] = {};
   double dataReadyAt_ = -1;  // real time when both loaders had reported
+  double consentSettledAt_ = -1;
+  bool sawConsentDialog_ = false;
   bool errorShown_ = false;
 };

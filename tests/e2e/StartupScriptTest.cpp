@@ -58,6 +58,40 @@ TEST(StartupScript, TheConsentFormIsShownAndAnsweredWhenTheRegionNeedsIt) {
   EXPECT_LT(button.g, 0.5f);
 }
 
+// A refusal, then the loading screen's "Privacy" corner: the options open at the refusal,
+// the policy page reads and goes back, and switching personalised ads on is stored.
+TEST(StartupScript, ThePrivacyOptionsFromTheLoadingScreenShowAndChangeTheStoredChoice) {
+  PinaforeFolder folder;
+  folder.Write("services.json", R"({"consent": {"form_required": true}})");
+  auto run = folder.Run(
+      "until ConsentDialog/Content active timeout 10\n"
+      "tap ConsentDialog/Content/Card/ConsentPage/BtnDoNotConsent\n"
+      "until ConsentDialog/Content inactive timeout 2\n"
+      "expect-pref Consent.Choice \"declined\"\n"
+      "tap Canvas/UILoading/PrivacyCorner/BtnPrivacy\n"
+      "until ConsentDialog/Content active timeout 2\n"
+      "expect-text ConsentDialog/Content/Card/OptionsPage/BtnPersonalisedAds/Label \"Personalised ads: OFF\"\n"
+      "tap ConsentDialog/Content/Card/OptionsPage/BtnPrivacyPolicy\n"
+      "expect ConsentDialog/Content/Card/PolicyPage active\n"
+      "expect-text ConsentDialog/Content/Card/PolicyPage/View/Content/Line1/Text \"Pinafore privacy policy\"\n"
+      "tap ConsentDialog/Content/Card/PolicyPage/BtnBack\n"
+      "expect ConsentDialog/Content/Card/OptionsPage active\n"
+      "tap ConsentDialog/Content/Card/OptionsPage/BtnPersonalisedAds\n"
+      "tap ConsentDialog/Content/Card/OptionsPage/BtnSaveChoice\n"
+      "until ConsentDialog/Content inactive timeout 2\n"
+      "expect-pref Consent.Choice \"accepted\"\n",
+      "--services services.json");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+}
+
+// The shipped build is Production and hides the label; -DPINAFORE_DEVELOPMENT_BUILD=ON shows it.
+TEST(StartupScript, TheEnvironmentLabelShowsOnlyInADevelopmentBuild) {
+  PinaforeFolder folder;
+  auto run = folder.Run(std::string("frames 2\nexpect Canvas/UILoading/EnvironmentDebug ") +
+                        (PINAFORE_DEVELOPMENT_BUILD ? "active" : "inactive") + "\n");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+}
+
 TEST(StartupScript, TheAnalyticsCommandListsWhatARunRecorded) {
   PinaforeFolder folder;
   ASSERT_EQ(folder.Run("until Canvas/UIMain active timeout 30\n").code, 0);

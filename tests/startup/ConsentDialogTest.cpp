@@ -90,6 +90,24 @@ TEST_F(ConsentDialogTest, TheBackButtonLeavesTheOptionsPage) {
   EXPECT_FALSE(dialog->content->activeSelf());
 }
 
+TEST_F(ConsentDialogTest, ThePolicyPageGoesBackToThePageItWasOpenedFrom) {
+  Show(ConsentFormKind::Consent);
+  dialog->btnPolicy->onClick.Invoke();
+  EXPECT_TRUE(dialog->policyPage->activeSelf());
+  EXPECT_FALSE(dialog->consentPage->activeSelf());
+  dialog->btnPolicyBack->onClick.Invoke();
+  EXPECT_TRUE(dialog->consentPage->activeSelf());
+  dialog->btnManage->onClick.Invoke();
+  dialog->btnOptionsPolicy->onClick.Invoke();
+  dialog->btnPolicyBack->onClick.Invoke();
+  EXPECT_TRUE(dialog->optionsPage->activeSelf());
+  EXPECT_FALSE(dialog->policyPage->activeSelf());
+  EXPECT_EQ(answers, 0) << "reading the policy answers nothing";
+  dialog->btnOptionsPolicy->onClick.Invoke();
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_TRUE(dialog->optionsPage->activeSelf()) << "the back button leaves the policy the same way";
+}
+
 TEST_F(ConsentDialogTest, AnOpenFormIsDismissedWhenTheDialogGoes) {
   Show(ConsentFormKind::Consent);
   engine::Destroy(root);

@@ -16,7 +16,11 @@
 #include "platform/storage/Resources.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
+#include "platform/sdk/LocalConsent.h"
+#include "platform/storage/Prefs.h"
+#include "startup/ConsentDialog.h"
 #include "startup/GameDataManager.h"
+#include "startup/PrivacyOptionsCorner.h"
 #include "startup/UILoading.h"
 #include "startup/UserDataManager.h"
 #include "support/StartupHarness.h"
@@ -95,7 +99,6 @@ TEST_F(StartupFlow, NeverAnsweringFallsBackAndStillReachesTheGame) {
   RunTo(10.6);
   EXPECT_EQ(Posts("OnGameDataManagerReady"), 1);
   EXPECT_TRUE(log.Contains("UILoading: gave up waiting for remote configuration"));
-  EXPECT_FALSE(InGame());
   RunTo(16);
   EXPECT_TRUE(log.Contains("UILoading: gave up waiting for the ads manager"));
   EXPECT_TRUE(InGame());
@@ -114,6 +117,48 @@ TEST_F(StartupFlow, AllFiveStepsWithinOneSecondThenTheSceneLoadsAfterOneAndAHalf
   RunTo(1.45);
   EXPECT_FALSE(InGame()) << "the scene load waits a full 1.5 s once the target is reached";
   RunTo(1.7);
+  EXPECT_TRUE(InGame());
+}
+
+// A first start where the region needs consent: the game scene waits below the dialog, and
+// the ads step is given up only a fixed time after the player has answered.
+TEST_F(StartupFlow, TheLoadingScreenStaysBelowTheConsentDialogUntilItIsAnswered) {
+  engine::sdk::SetConsent(std::make_unique<engine::sdk::LocalConsent>(true));
+  Boot();
+  AnswerRemoteConfig(LastFetchStatus::Success);
+  RunTo(30);
+  auto* dialog = test.engine().Scenes().FindObjectOfType<ConsentDialog>(true);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_FALSE(InGame());
+  EXPECT_FALSE(log.Contains("UILoading: gave up waiting for the ads manager"));
+  dialog->btnDecline->onClick.Invoke();
+  RunTo(32.9);
+  EXPECT_FALSE(log.Contains("UILoading: gave up waiting for the ads manager"));
+  RunTo(33.2);
+  EXPECT_TRUE(log.Contains("UILoading: gave up waiting for the ads manager"));
+  RunTo(35);
+  EXPECT_TRUE(InGame());
+}
+
+TEST_F(StartupFlow, ThePrivacyOptionsOpenedFromTheCornerHoldTheSceneLoadUntilClosed) {
+  engine::sdk::SetConsent(std::make_unique<engine::sdk::LocalConsent>(true));
+  engine::Prefs::Main().SetString(engine::sdk::LocalConsent::kChoiceKey, "accepted");
+  Boot();
+  test.Frames(3);
+  auto* corner = test.engine().Scenes().FindObjectOfType<PrivacyOptionsCorner>(true);
+  ASSERT_NE(corner, nullptr);
+  ASSERT_TRUE(corner->button->sceneObject().activeSelf()) << "offered once the consent information is known";
+  corner->button->onClick.Invoke();
+  test.Frames(2);
+  auto* dialog = test.engine().Scenes().FindObjectOfType<ConsentDialog>(true);
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_EQ(dialog->personalisedLabel->text, "Personalised ads: ON");
+  AnswerRemoteConfig(LastFetchStatus::Success);
+  RunTo(20);
+  EXPECT_FALSE(InGame());
+  dialog->btnClose->onClick.Invoke();
+  RunTo(22);
   EXPECT_TRUE(InGame());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
 #include "platform/net/Reachability.h"
+#include "platform/sdk/LocalConsent.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/ServicesConfig.h"
 #include "platform/storage/DataFolder.h"
@@ -32,7 +33,9 @@ void StartupHarness::SetUp() {
   remoteConfig = remote.get();
   engine::sdk::SetDependencyCheck(std::move(dependency));
   engine::sdk::SetRemoteConfig(std::move(remote));
-  engine::sdk::SetConsent(std::make_unique<FakeConsent>());
+  // The desktop consent of a region that needs no form: the flow completes on its own, as
+  // it does on most players' machines.
+  engine::sdk::SetConsent(std::make_unique<engine::sdk::LocalConsent>(false));
   engine::sdk::SetAnalytics(std::make_unique<FakeAnalytics>());
   engine::sdk::SetAttribution(std::make_unique<FakeAttribution>());
   scenes::RegisterGameScenes();
