@@ -18,6 +18,7 @@
 #include "scenes/Scenes.h"
 #include "platform/sdk/LocalConsent.h"
 #include "platform/storage/Prefs.h"
+#include "services/consent/ConsentFlow.h"
 #include "startup/ConsentDialog.h"
 #include "startup/GameDataManager.h"
 #include "startup/PrivacyOptionsCorner.h"
@@ -120,8 +121,7 @@ TEST_F(StartupFlow, AllFiveStepsWithinOneSecondThenTheSceneLoadsAfterOneAndAHalf
   EXPECT_TRUE(InGame());
 }
 
-// A first start where the region needs consent: the game scene waits below the dialog, and
-// the ads step is given up only a fixed time after the player has answered.
+// A first start where the region needs consent: the game scene waits below the dialog.
 TEST_F(StartupFlow, TheLoadingScreenStaysBelowTheConsentDialogUntilItIsAnswered) {
   engine::sdk::SetConsent(std::make_unique<engine::sdk::LocalConsent>(true));
   Boot();
@@ -133,12 +133,30 @@ TEST_F(StartupFlow, TheLoadingScreenStaysBelowTheConsentDialogUntilItIsAnswered)
   EXPECT_FALSE(InGame());
   EXPECT_FALSE(log.Contains("UILoading: gave up waiting for the ads manager"));
   dialog->btnDecline->onClick.Invoke();
-  RunTo(32.9);
-  EXPECT_FALSE(log.Contains("UILoading: gave up waiting for the ads manager"));
-  RunTo(33.2);
-  EXPECT_TRUE(log.Contains("UILoading: gave up waiting for the ads manager"));
   RunTo(35);
   EXPECT_TRUE(InGame());
+}
+
+// The ads step alone: with no ads manager to report, it is given up a fixed time after the
+// consent question was answered, however long the player took.
+TEST_F(StartupFlow, TheAdsStepIsGivenUpAFixedTimeAfterTheConsentAnswer) {
+  engine::sdk::SetConsent(std::make_unique<engine::sdk::LocalConsent>(true));
+  auto* dialog = scenes::CreateConsentDialog()->GetComponent<ConsentDialog>();
+  scenes::CreateLoadingScreen(nullptr, dialog);
+  Loading()->isLoadingScene = true;  // no managers here to build the game scene with
+  Kova::ConsentFlow::ConsentFlow::Instance();
+  auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
+  for (const char* step : {"OnRemoteConfigUpdated", "OnGameDataManagerReady", "OnUserDataManagerReady"})
+    center->PostNotification(nullptr, step);
+  RunTo(20);
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_FLOAT_EQ(Loading()->newProgressPercent, 80);
+  dialog->btnDecline->onClick.Invoke();
+  RunTo(22.9);
+  EXPECT_FALSE(log.Contains("UILoading: gave up waiting for the ads manager"));
+  RunTo(23.1);
+  EXPECT_TRUE(log.Contains("UILoading: gave up waiting for the ads manager"));
+  EXPECT_FLOAT_EQ(Loading()->newProgressPercent, 100);
 }
 
 TEST_F(StartupFlow, ThePrivacyOptionsOpenedFromTheCornerHoldTheSceneLoadUntilClosed) {
