@@ -183,6 +183,18 @@ std::string AdsManager::GetMRecAdUnitId() {
   return mediation ? mediation->MRecAdUnitId() : std::string();
 }
 
+void AdsManager::ShowNativeAd(NativeAdView* view, Action onLoaded, Action onLoadFailed) {
+  AdsManager* m = Existing();
+  if (AdmobNativeAdsAdapter* adapter = m ? m->_admobNativeAdsAdapter.get() : nullptr)
+    adapter->LoadAd(view, std::move(onLoaded), std::move(onLoadFailed));
+}
+
+std::string AdsManager::GetNativeAdUnitId() {
+  AdsManager* m = Existing();
+  AdmobNativeAdsAdapter* adapter = m ? m->_admobNativeAdsAdapter.get() : nullptr;
+  return adapter ? adapter->NativeAdUnitId : std::string();
+}
+
 void AdsManager::ShowView(bool isShow, engine::RoutineHandle& waiting, engine::Routine (AdsManager::*activate)(),
                           void (AdsMediation::*show)(bool)) {
   if (!isShow) {
@@ -222,6 +234,7 @@ engine::Routine AdsManager::Loader() {
   BannerAdsSetup(mediation->BannerCallbacks);
   SubscribeInter(mediation->InterCallbacks);
   MRecAdsSetup(mediation->MRecCallbacks);
+  NativeAdSetup();
   SubscribeRewarded(mediation->RewardedAdCallbacks);
   mediation->sceneObject().SetActive(true);
   engine::Ref<AdsManager> self(this);
@@ -295,6 +308,18 @@ void AdsManager::MRecAdsSetup(AdEventCallbacks& set) {
   set._onAdExpandedEvent.Add(ADS_UNIT(OnMRecAdExpandedEvent));
   set._onAdCollapsedEvent.Add(ADS_UNIT(OnMRecAdCollapsedEvent));
   set._onAdImpressionEvent.Add(ADS_WITH(OnMRecAdImpressionEvent, AdRevenueInfo));
+}
+
+void AdsManager::NativeAdSetup() {
+  AdmobNativeAdsAdapter* adapter = _admobNativeAdsAdapter.get();
+  if (!adapter) return;
+  engine::Ref<AdsManager> self(this);
+  NativeAdCallbacks._onAdLoadedEvent.Add(ADS_UNIT(OnNativeAdLoadSuccessEvent));
+  NativeAdCallbacks._onAdLoadFailedEvent.Add(ADS_WITH(OnNativeAdLoadFailedEvent, AdErrorInfo));
+  NativeAdCallbacks._onAdClickedEvent.Add(ADS_UNIT(OnNativeAdClickedEvent));
+  NativeAdCallbacks._onAdImpressionEvent.Add(ADS_WITH(OnNativeAdImpressionEvent, AdRevenueInfo));
+  adapter->sceneObject().SetActive(true);
+  adapter->SetData(NativeAdCallbacks);
 }
 
 #undef ADS_UNIT
@@ -574,6 +599,25 @@ void AdsManager::OnMRecAdCollapsedEvent(const std::string& unit) {
 
 void AdsManager::OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
   ReportImpression("AdsManager:OnMRecAdImpressionEvent: ", unit, revenue, Events::OnMRecAdImpression, true);
+}
+
+// ---- handlers: native ----
+
+void AdsManager::OnNativeAdLoadSuccessEvent(const std::string& unit) {
+  Report("AdsManager:OnNativeAdLoadSuccessEvent: ", unit, Events::OnNativeAdLoadSuccess);
+}
+
+void AdsManager::OnNativeAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReportFailure("AdsManager:HandleNativeAdFailedToLoad: ", unit, error, Events::OnNativeAdLoadFailed);
+}
+
+void AdsManager::OnNativeAdClickedEvent(const std::string& unit) {
+  skipAppOpenAdOnNextShowRequest = true;
+  Report("AdsManager:OnNativeAdClickedEvent: ", unit, Events::OnNativeAdClicked);
+}
+
+void AdsManager::OnNativeAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
+  ReportImpression("AdsManager:OnNativeAdImpressionEvent: ", unit, revenue, Events::OnNativeAdImpression, true);
 }
 
 }  // namespace Kova::AdsManager

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdmobNativeAdsAdapter.h"
 #include "ads/AdsMediation.h"
 #include "framework/NotificationCenter.h"
 #include "framework/SingletonManager.h"
@@ -47,6 +48,9 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   std::int32_t interRetryAttempt = 0;
   std::int32_t interAdMaxRetryAttempt = 6;
   engine::RoutineHandle showMRecRoutine;
+  /// Native ads; without an adapter there are none.
+  engine::Ref<AdmobNativeAdsAdapter> _admobNativeAdsAdapter;
+  AdEventCallbacks NativeAdCallbacks;
   double timeToUnlockRewardedAd = 0;
   std::int32_t rewardedAdRetryAttempt = 0;
   std::int32_t rewardedAdMaxRetryAttempt = 6;
@@ -88,6 +92,10 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   static void ShowMRec(bool isShow);
   static std::string GetBannerAdUnitId();
   static std::string GetMRecAdUnitId();
+  /// One native ad request into `view` through the adapter; without an adapter nothing
+  /// happens and neither action runs.
+  static void ShowNativeAd(NativeAdView* view, Action onLoaded = {}, Action onLoadFailed = {});
+  static std::string GetNativeAdUnitId();
 
   // Instance operations.
 
@@ -144,6 +152,10 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   void OnMRecAdExpandedEvent(const std::string& unit);
   void OnMRecAdCollapsedEvent(const std::string& unit);
   void OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue);
+  void OnNativeAdLoadSuccessEvent(const std::string& unit);
+  void OnNativeAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error);
+  void OnNativeAdClickedEvent(const std::string& unit);
+  void OnNativeAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue);
 
  protected:
   engine::Routine Loader() override;
@@ -153,6 +165,7 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   void BannerAdsSetup(AdEventCallbacks& set);
   void SubscribeInter(AdEventCallbacks& set);
   void MRecAdsSetup(AdEventCallbacks& set);
+  void NativeAdSetup();
   void SubscribeRewarded(AdEventCallbacks& set);
   void OnMediationInitialized();
 

@@ -59,6 +59,10 @@ bool MySimpleAdController::ShowRewardedAd(const std::string& placement, Action s
   return AdsManager::ShowRewardedAd(placement, std::move(successAction), std::move(preShowAction));
 }
 
+void MySimpleAdController::ShowNativeAd(NativeAdView* view, Action onLoaded, Action onLoadFailed) {
+  AdsManager::ShowNativeAd(view, std::move(onLoaded), std::move(onLoadFailed));
+}
+
 void MySimpleAdController::ShowBanner(bool isShow) {
   AdsManager::ShowBanner(isShow);
   if (isShow) AdsManager::ShowMRec(false);

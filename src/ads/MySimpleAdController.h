@@ -31,6 +31,7 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
   /// "ChangeCategory" without the half-second delay.
   bool ShowInterAdOnCategoryChange();
   bool ShowRewardedAd(const std::string& placement, Action successAction, Action preShowAction = {}) override;
+  void ShowNativeAd(NativeAdView* view, Action onLoaded = {}, Action onLoadFailed = {});
   /// Showing one hides the other.
   void ShowBanner(bool isShow);
   void ShowMRec(bool isShow);

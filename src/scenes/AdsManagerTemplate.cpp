@@ -1,6 +1,8 @@
 // The ads manager's home: the manager and, on a hidden child, the mediation over the ad
-// service with the game's unit ids (the house network's own on the desktop); and the home of
+// service with the game's unit ids (the house network's own on the desktop) and the native-ad
+// adapter; and the home of
 // the game's ad policy.
+#include "ads/AdmobNativeAdsAdapter.h"
 #include "ads/AdsManager.h"
 #include "ads/MaxMediation.h"
 #include "ads/MySimpleAdController.h"
@@ -22,6 +24,12 @@ engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities
   mediation->androidMRecAdUnitId = mediation->iosMRecAdUnitId = "house-mrec";
   mediation->androidRewardedAdUnitId = mediation->iosRewardedAdUnitId = "house-rewarded";
   manager->adsMediation = mediation;
+  // Native ads from the mobile-ads service; the manager shows the adapter once consent is given.
+  auto* nativeObject = engine::SceneObject::Create("AdmobNativeAdsAdapter", home);
+  nativeObject->SetActive(false);
+  auto* native = nativeObject->AddComponent<Kova::AdsManager::AdmobNativeAdsAdapter>();
+  native->androidNativeAdUnitId = native->iosNativeAdUnitId = "house-native";
+  manager->_admobNativeAdsAdapter = native;
   return home;
 }
 

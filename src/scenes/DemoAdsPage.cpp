@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/SelectModeNativeAd.h"
+#include "platform/input/BoxCollider2D.h"
 #include "framework/NotificationCenter.h"
 #include "framework/ads/AdReportInfo.h"
 #include "framework/ads/IAdsManagerObserver.h"
@@ -34,6 +36,7 @@ class DemoAdsPanel : public engine::Component, public Kova::AdsManager::IAdsMana
  public:
   engine::Ref<engine::SceneObject> page;
   engine::Ref<engine::Text> status, inter, rewarded, appOpen, rewards;
+  engine::Ref<Kova::AdsManager::SelectModeNativeAd> nativeView;
   int granted = 0;
 
   void Start() override {
@@ -72,6 +75,10 @@ class DemoAdsPanel : public engine::Component, public Kova::AdsManager::IAdsMana
   void HideViews() {
     AdsManager::ShowBanner(false);
     AdsManager::ShowMRec(false);
+    if (auto* view = nativeView.get()) view->sceneObject().SetActive(false);
+  }
+  void ShowNative() {
+    if (auto* view = nativeView.get()) AdsManager::ShowNativeAd(view);
   }
   void ShowAppOpen() {
     if (!AdsManager::ShowAppOpenAd()) Set(appOpen, "App-open: not ready");
@@ -122,6 +129,38 @@ void OnClick(engine::Button* button, DemoAdsPanel* panel, void (DemoAdsPanel::*a
   });
 }
 
+// A part of the native view that the ad service attributes touches to.
+template <class T>
+T* Attributed(T* part) {
+  part->sceneObject().template AddComponent<engine::BoxCollider2D>();
+  return part;
+}
+
+// The native ad's own layout, as a screen would lay it out; hidden until an ad is rendered.
+Kova::AdsManager::SelectModeNativeAd* BuildNativeView(engine::SceneObject* page) {
+  auto* frame = Place("NativeAd", page, {1, 1}, {500, 430}, {-40, -210});
+  AddPanel(frame, palette::Lilac);
+  auto* face = Fill("Face", &frame->sceneObject());
+  face->sizeDelta = {-10, -10};
+  AddPanel(face, engine::Color::White());
+  auto* view = frame->sceneObject().AddComponent<Kova::AdsManager::SelectModeNativeAd>();
+  auto* faceObject = &face->sceneObject();
+  view->icon = Attributed(AddPanel(Place("Icon", faceObject, {0, 1}, {150, 150}, {20, -20}), engine::Color::White()));
+  view->adChoises = Attributed(AddPanel(Place("AdChoices", faceObject, {1, 1}, {44, 44}, {-12, -12}), engine::Color::White()));
+  view->headline = Attributed(AddLabel(Place("Headline", faceObject, {0, 1}, {290, 90}, {185, -30}), "", 38, palette::Ink,
+                                       engine::TextAnchor::MiddleLeft, true));
+  view->advertiser = Attributed(AddLabel(Place("Advertiser", faceObject, {0, 1}, {290, 50}, {185, -120}), "", 30,
+                                         palette::Rose, engine::TextAnchor::MiddleLeft));
+  view->bodyText = Attributed(AddLabel(Place("Body", faceObject, {0.5f, 1}, {450, 110}, {0, -185}), "", 32, palette::Ink,
+                                       engine::TextAnchor::UpperLeft));
+  auto* action = Attributed(MakeButton("CallToAction", faceObject, {0.5f, 0}, {300, 90}, {0, 20}, "", palette::Rose,
+                                       engine::Color::White()));
+  view->callToAction = action;
+  view->callToActionText = action->sceneObject().Find("Label")->GetComponent<engine::Text>();
+  frame->sceneObject().SetActive(false);
+  return view;
+}
+
 // The services the ads need when the demo runs without the start-up scene.
 void CreateAdsServices() {
   engine::SceneObject::Create("ConsentFlow")->AddComponent<Kova::ConsentFlow::ConsentFlow>();
@@ -161,13 +200,16 @@ void BuildDemoAdsPage(engine::SceneObject& demoCanvas) {
           panel, &DemoAdsPanel::ShowRewarded);
   OnClick(MakeButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -1120}, "App-open", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowAppOpen);
-  const engine::Vector2 small{290, 120};
-  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-310, -1400}, "Banner", palette::Lilac, engine::Color::White()),
+  const engine::Vector2 small{225, 120};
+  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-360, -1400}, "Banner", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowBanner);
-  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {0, -1400}, "MREC", palette::Lilac, engine::Color::White()),
+  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {-120, -1400}, "MREC", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowMRec);
-  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {310, -1400}, "Hide", palette::Card, palette::Ink),
+  OnClick(MakeButton("BtnNative", page, {0.5f, 1}, small, {120, -1400}, "Native", palette::Lilac, engine::Color::White()),
+          panel, &DemoAdsPanel::ShowNative);
+  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {360, -1400}, "Hide", palette::Card, palette::Ink),
           panel, &DemoAdsPanel::HideViews);
+  panel->nativeView = BuildNativeView(page);
   // Below the MREC's place in the middle and above the banner's along the bottom edge.
   auto* back = MakeButton("BtnBack", page, {0.5f, 0}, {500, 120}, {0, 190}, "Back", palette::Card, palette::Ink);
   engine::Ref<DemoAdsPanel> ref(panel);

@@ -28,7 +28,8 @@ void BuildDollScene(engine::Scene& scene);
 /// The consent dialog on its own canvas above everything (hidden until a form is asked for).
 engine::SceneObject* CreateConsentDialog();
 /// The ads manager on `home` (hidden until the ads start), posting on `adsCenter`, with its
-/// mediation on a hidden child "MaxMediation" that the manager shows once consent is given.
+/// mediation on a hidden child "MaxMediation" and the native-ad adapter on a hidden child
+/// "AdmobNativeAdsAdapter", both shown by the manager once consent is given.
 /// Returns `home`.
 engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities::NotificationCenter* adsCenter);
 /// The game's ad policy on `home` (hidden until the ads start). Returns `home`.

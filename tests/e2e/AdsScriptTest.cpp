@@ -140,7 +140,7 @@ TEST(AdsScript, AnAdNetworkThatNeverStartsDoesNotKeepThePlayerOnTheLoadingScreen
   EXPECT_EQ(run.err.find("UILoading: OnAdsManagerReady"), std::string::npos);
 }
 
-TEST(AdsScript, TheBannerAndTheMRecShowOneAtATimeAndHideAgain) {
+TEST(AdsScript, BannerMRecAndNativeAdShowAndHideAgain) {
   PinaforeFolder folder;
   PinaforeRun run = folder.Run(std::string(kOpenPageWhenLoaded) +
                                    "tap AdsPage/Content/BtnBanner\n"
@@ -156,7 +156,12 @@ TEST(AdsScript, TheBannerAndTheMRecShowOneAtATimeAndHideAgain) {
                                    "tap AdsPage/Content/BtnHideViews\n"
                                    "wait 0.2\n"
                                    "expect HouseAdViews/MRec inactive\n"
-                                   "expect HouseAdViews/Banner inactive\n",
+                                   "expect HouseAdViews/Banner inactive\n"
+                                   "tap AdsPage/Content/BtnNative\n"
+                                   "until AdsPage/Content/NativeAd active timeout 3\n"
+                                   "screenshot native.png\n"
+                                   "tap AdsPage/Content/BtnHideViews\n"
+                                   "expect AdsPage/Content/NativeAd inactive\n",
                                "--scene Demo");
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_NE(run.err.find("AdsManager:OnMRecAdClickEvent: house-mrec"), std::string::npos);
@@ -169,7 +174,15 @@ TEST(AdsScript, TheBannerAndTheMRecShowOneAtATimeAndHideAgain) {
   engine::Color middle = At(*mrec, 94, 960);
   EXPECT_GT(middle.r, 0.8f) << "the MREC's frame in the middle";
   EXPECT_LT(middle.g, 0.5f);
+  auto native = engine::LoadPng(folder.path() / "native.png");
+  ASSERT_TRUE(native);
+  engine::Color action = At(*native, 660, 540);
+  EXPECT_GT(action.r, 0.8f) << "the native ad's rose call to action";
+  EXPECT_LT(action.g, 0.5f);
   const std::string text = Listing(folder);
+  EXPECT_NE(text.find(R"(event ad_native_impression {"ad_platform":"admob","ad_source":"ADMOB","ad_unit_name":"house-native","ad_format":"NATIVE","value":0.0075)"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("event ad_banner_impression"), std::string::npos) << text;
   EXPECT_NE(text.find("event ad_mrec_impression"), std::string::npos) << text;
 }

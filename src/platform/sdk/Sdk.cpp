@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/sdk/LocalAdNetwork.h"
+#include "platform/sdk/LocalMobileAds.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalConsent.h"
 #include "platform/sdk/LocalRemoteConfig.h"
@@ -19,6 +20,7 @@ struct Installed {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<AdMediation> adMediation;
+  std::unique_ptr<MobileAds> mobileAds;
   ConsentFormPresenter* presenter = nullptr;
 };
 
@@ -77,12 +79,19 @@ AdMediation& GetAdMediation() {
   });
 }
 
+MobileAds& GetMobileAds() {
+  return GetOrMake(Slots().mobileAds, [](const ServicesConfig& c) -> std::unique_ptr<MobileAds> {
+    return std::make_unique<LocalMobileAds>(LocalMobileAds::Settings::FromConfig(c), Random::Seed() + 1);
+  });
+}
+
 void SetDependencyCheck(std::unique_ptr<DependencyCheck> sdk) { Slots().dependencyCheck = std::move(sdk); }
 void SetRemoteConfig(std::unique_ptr<RemoteConfig> sdk) { Slots().remoteConfig = std::move(sdk); }
 void SetConsent(std::unique_ptr<Consent> sdk) { Slots().consent = std::move(sdk); }
 void SetAnalytics(std::unique_ptr<Analytics> sdk) { Slots().analytics = std::move(sdk); }
 void SetAttribution(std::unique_ptr<Attribution> sdk) { Slots().attribution = std::move(sdk); }
 void SetAdMediation(std::unique_ptr<AdMediation> sdk) { Slots().adMediation = std::move(sdk); }
+void SetMobileAds(std::unique_ptr<MobileAds> sdk) { Slots().mobileAds = std::move(sdk); }
 
 void ResetAll() {
   auto& slots = Slots();
@@ -92,6 +101,7 @@ void ResetAll() {
   slots.analytics.reset();
   slots.attribution.reset();
   slots.adMediation.reset();
+  slots.mobileAds.reset();
 }
 
 void SetConsentFormPresenter(ConsentFormPresenter* presenter) { Slots().presenter = presenter; }

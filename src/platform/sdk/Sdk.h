@@ -12,6 +12,7 @@
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/ConsentFormPresenter.h"
 #include "platform/sdk/DependencyCheck.h"
+#include "platform/sdk/MobileAds.h"
 #include "platform/sdk/RemoteConfig.h"
 
 namespace engine::sdk {
@@ -22,6 +23,7 @@ Consent& GetConsent();
 Analytics& GetAnalytics();
 Attribution& GetAttribution();
 AdMediation& GetAdMediation();
+MobileAds& GetMobileAds();
 
 void SetDependencyCheck(std::unique_ptr<DependencyCheck> sdk);
 void SetRemoteConfig(std::unique_ptr<RemoteConfig> sdk);
@@ -29,6 +31,7 @@ void SetConsent(std::unique_ptr<Consent> sdk);
 void SetAnalytics(std::unique_ptr<Analytics> sdk);
 void SetAttribution(std::unique_ptr<Attribution> sdk);
 void SetAdMediation(std::unique_ptr<AdMediation> sdk);
+void SetMobileAds(std::unique_ptr<MobileAds> sdk);
 
 /// Drops every installed SDK (writing what the analytics store still holds); the next use
 /// builds the local stand-ins again from the services file.
