@@ -316,7 +316,7 @@ def item_svg(type_name, params, pose):
 ICON_VIEW = {
     "Body": ((150, 90, 300, 440), False), "HairFront": ((140, 70, 320, 320), True), "HairBeside": ((110, 40, 380, 700), True),
     "Eyes": ((200, 170, 200, 120), False), "Eyebrow": ((210, 150, 180, 70), False), "Mouth": ((250, 255, 100, 70), False),
-    "Stickers": ((196, 214, 208, 80), True), "Glasses": ((160, 180, 280, 110), False), "Earring": ((156, 236, 70, 90), False),
+    "Stickers": ((330, 214, 90, 90), True), "Glasses": ((160, 180, 280, 110), False), "Earring": ((156, 240, 68, 86), False),
     "Necklace": ((236, 340, 128, 130), False), "Bag": ((240, 360, 230, 320), False), "Hat": ((110, 0, 380, 240), False),
     "Pants": ((200, 500, 200, 450), False), "Socks": ((214, 700, 172, 280), False), "Shoes": ((226, 880, 148, 100), False),
     "TShirt": ((180, 340, 240, 280), False), "Jacket": ((180, 330, 240, 320), False), "ShortSkirt": ((170, 490, 260, 230), False),
@@ -328,24 +328,31 @@ TILE = {"Body": "peach", "HairFront": "butter", "HairBeside": "butter", "Eyes": 
         "LongSkirt": "lavender", "Wings": "lavender"}
 
 
-def icon_of(type_name, item_svg_text, skin=None):
-    (x, y, w, h), head = ICON_VIEW[type_name]
+# Short socks would be lost in the view of the tall ones.
+ICON_VIEW_OF = {"Socks_00001": ((222, 836, 156, 140), False), "Socks_00002": ((222, 836, 156, 140), False)}
+
+
+def icon_of(type_name, item_svg_text, skin=None, item_code=None):
+    (x, y, w, h), head = ICON_VIEW_OF.get(item_code, ICON_VIEW[type_name])
     side = max(w, h)
     vx, vy = x - (side - w) / 2, y - (side - h) / 2
     body = tile(128, colour(TILE[type_name]))
     inner = item_svg_text.split(">", 1)[1].rsplit("</svg>", 1)[0] if item_svg_text.lstrip().startswith("<svg") else \
         item_svg_text.split("<svg", 1)[1].split(">", 1)[1].rsplit("</svg>", 1)[0]
-    under = ""
-    if head:
-        under = ('<ellipse cx="300" cy="221" rx="114" ry="117" fill="%s" opacity="0.9"/>' % tint(PALETTE["peach"], 0.45))
+    under = over = ""
+    face = '<ellipse cx="300" cy="221" rx="114" ry="117" fill="%s"/>' % tint(PALETTE["peach"], 0.45)
+    if head and type_name == "HairBeside":
+        over = face  # side hair hangs behind the head
+    elif head:
+        under = face
     filt, attr = "", ""
     if skin:
         r, g, b = (int(skin[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
         filt = ('<filter id="skin"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter>'
                 % (r, g, b))
         attr = ' filter="url(#skin)"'
-    return svg(128, 128, body + '<svg x="8" y="8" width="112" height="112" viewBox="%g %g %g %g"><defs>%s</defs>%s<g%s>%s</g></svg>'
-               % (vx, vy, side, side, filt, under, attr, inner))
+    return svg(128, 128, body + '<svg x="8" y="8" width="112" height="112" viewBox="%g %g %g %g"><defs>%s</defs>%s<g%s>%s</g>%s</svg>'
+               % (vx, vy, side, side, filt, under, attr, inner, over))
 
 
 def _read(path):
@@ -405,7 +412,7 @@ def sources():
 def pictures():
     out = []
     for t, _, c, _, text, _, _ in doll_items():
-        out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of(t, text)))
+        out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of(t, text, item_code=c)))
     for c, text, skin in drawn_bodies():
         out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of("Body", text, skin)))
     for c, _, text, skin in body_variants():
