@@ -379,11 +379,11 @@ def hair_back(style, c, gid="hb"):
     out = ""
     if style in shapes:
         d = shapes[style]
-        body = outline(d, f, LW) + stroke_only("M220 150 Q200 300 214 460 M380 150 Q400 300 386 460", tint(hc, 0.35), 5, 0.5)
+        body = outline_c(d, f, hc, LW) + stroke_only("M220 150 Q200 300 214 460 M380 150 Q400 300 386 460", tint(hc, 0.35), 5, 0.5)
         out += group("hair_10", "hairBack", (140, 60, 320, 700 if style == "princess" else 560), body)
     elif style in ("twintails", "pigtails", "braids"):
         base = "M180 210 Q176 88 300 84 Q424 88 420 210 L410 300 L190 300 Z"
-        out += group("hair_10", "hairBack", (170, 74, 260, 240), outline(base, f, LW))
+        out += group("hair_10", "hairBack", (170, 74, 260, 240), outline_c(base, f, hc, LW))
         if style == "twintails":
             tail = "M190 150 Q120 150 118 260 Q110 380 150 470 Q170 420 168 330 Q190 250 214 200 Z"
         elif style == "pigtails":
@@ -393,22 +393,22 @@ def hair_back(style, c, gid="hb"):
                                                                186 - k, 284 + k * 46, 158 - k, 250 + k * 46) for k in range(5))
         tie = '<circle cx="190" cy="%d" r="12" fill="%s" stroke="%s" stroke-width="3"/>' % (
             200 if style == "twintails" else 246, c_("rose"), line(c_("rose"))) if style != "braids" else ""
-        out += group("tail_l", "hairBack", (100, 140, 130, 380), outline(tail, f, LW) + tie)
-        out += group("tail_r", "hairBack", mbox((100, 140, 130, 380)), mirror(outline(tail, f, LW) + tie))
+        out += group("tail_l", "hairBack", (100, 140, 130, 380), outline_c(tail, f, hc, LW) + tie)
+        out += group("tail_r", "hairBack", mbox((100, 140, 130, 380)), mirror(outline_c(tail, f, hc, LW) + tie))
     elif style in ("pony", "sidepony", "bun", "halfup"):
         base = "M178 220 Q174 86 300 82 Q426 86 422 220 L416 300 L184 300 Z"
-        out += group("hair_10", "hairBack", (168, 72, 264, 240), outline(base, f, LW))
+        out += group("hair_10", "hairBack", (168, 72, 264, 240), outline_c(base, f, hc, LW))
         if style == "pony":
-            out += group("pony", "hairBack", (330, 60, 150, 440), outline("M380 110 Q470 120 456 260 Q450 360 400 470 Q410 360 392 270 Q380 190 350 140 Z", f, LW) +
+            out += group("pony", "hairBack", (330, 60, 150, 440), outline_c("M380 110 Q470 120 456 260 Q450 360 400 470 Q410 360 392 270 Q380 190 350 140 Z", f, hc, LW) +
                          '<circle cx="372" cy="118" r="14" fill="%s" stroke="%s" stroke-width="3"/>' % (c_("sky"), line(c_("sky"))))
         elif style == "sidepony":
-            out += group("pony", "hairBack", (370, 170, 120, 360), outline("M404 200 Q480 240 466 360 Q456 450 420 520 Q418 430 410 360 Q400 280 388 220 Z", f, LW) +
+            out += group("pony", "hairBack", (370, 170, 120, 360), outline_c("M404 200 Q480 240 466 360 Q456 450 420 520 Q418 430 410 360 Q400 280 388 220 Z", f, hc, LW) +
                          '<circle cx="404" cy="206" r="13" fill="%s" stroke="%s" stroke-width="3"/>' % (c_("butter"), line(c_("butter"))))
         elif style == "bun":
-            out += group("bun", "hairBack", (236, 20, 128, 110), outline("M300 28 Q356 28 356 76 Q356 118 300 118 Q244 118 244 76 Q244 28 300 28 Z", f, LW) +
+            out += group("bun", "hairBack", (236, 20, 128, 110), outline_c("M300 28 Q356 28 356 76 Q356 118 300 118 Q244 118 244 76 Q244 28 300 28 Z", f, hc, LW) +
                          stroke_only("M262 70 Q300 50 338 80", tint(hc, 0.4), 4, 0.6))
         else:
-            out += group("tail", "hairBack", (190, 200, 220, 360), outline("M210 240 Q196 400 240 540 L300 470 L360 540 Q404 400 390 240 Z", f, LW))
+            out += group("tail", "hairBack", (190, 200, 220, 360), outline_c("M210 240 Q196 400 240 540 L300 470 L360 540 Q404 400 390 240 Z", f, hc, LW))
     return defs, out
 
 
@@ -429,10 +429,10 @@ def hair_front(style, c, gid="hf", accessory=None):
         "sweep": "M182 236 Q176 92 300 90 Q424 92 418 236 Q400 150 320 140 Q260 170 210 214 Q192 222 182 236 Z",
     }
     d = fr[style]
-    body = '<g transform="translate(0 90) scale(1 0.86) translate(0 -90)">%s</g>' % outline(d, f, LW)
+    body = '<g transform="translate(0 90) scale(1 0.86) translate(0 -90)">%s</g>' % outline_c(d, f, hc, LW)
     # side locks framing the face, drawn with the fringe so they move with the head
     locks = "M186 200 Q170 260 178 330 Q192 300 200 250 Z"
-    body += outline(locks, f, LW) + mirror(outline(locks, f, LW))
+    body += outline_c(locks, f, hc, LW) + mirror(outline_c(locks, f, hc, LW))
     body += stroke_only("M236 120 Q280 104 320 110", tint(hc, 0.55), 6, 0.7)
     acc = ""
     if accessory == "clip":
@@ -773,7 +773,10 @@ def pants(kind, c, c2):
         out += outline("M262 420 H338 V530 H262 Z", c, 3) + stroke_only("M266 424 L252 380 M334 424 L348 380", shade(hc, 0.2), 7)
         out += '<circle cx="270" cy="432" r="5" fill="%s"/><circle cx="330" cy="432" r="5" fill="%s"/>' % (c_("honey"), c_("honey"))
     if c2:
-        out += pattern("stripes" if kind == "joggers" else "check" if kind == "bermuda" else "dots", "pclip", (220, 515, 160, 420), c, c2) if kind in ("joggers", "bermuda", "shorts") else ""
+        if kind == "joggers":
+            out += stroke_only(mirror_path_text("M244 600 L258 %d" % (length - 24)), c2, 6) + stroke_only("M244 600 L258 %d" % (length - 24), c2, 6)
+        elif kind in ("bermuda", "shorts"):
+            out += pattern("check" if kind == "bermuda" else "dots", "pclip", (220, 515, 160, 420), c, c2)
     out += '<g clip-path="url(#pclip)"><rect x="300" y="510" width="70" height="430" fill="%s" opacity="0.25"/></g>' % shade(hc, 0.4)
     out += stroke_only("M300 540 V610", shade(hc, 0.4), 3, 0.7)
     out += '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round"/>' % (shapes, line(hc), LW)
