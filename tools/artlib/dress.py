@@ -254,11 +254,11 @@ def by_name():
 # Reward-only items, by name. Online groups are whole outfits (tried on together); gift packs
 # climb from cute to precious; the calendar hands out accessories and a few statement pieces.
 REWARD_NAMES = {
-    "daily": [["Cherries"], ["Ribbon bow"], ["Bat wings", "Kitty beanie"], ["Polka socks"],
+    "daily": [["Cherries"], ["Ribbon bow"], ["Bat wings", "Leg warmers"], ["Polka socks"],
               ["Star purse", "Heart glasses"], ["Sequin bolero", "Angel wings"]],
     "online": [["Sundress", "Sun hat", "Sandals", "Sunglasses"], ["Biker jacket", "Sequin mini", "Platforms", "Cat-eye glasses"],
                ["Flannel shirt", "Cargo pants", "Hiking boots", "Pompom beanie"], ["Ball gown", "Tiara", "Heart heels", "Pearl necklace"]],
-    "gift": [["Tutu", "Party hat", "Butterfly wings"], ["Bunny ears", "Bunny slippers", "Polka skirt"],
+    "gift": [["Tutu", "Candy stripes", "Butterfly wings"], ["Bunny ears", "Bunny slippers", "Polka skirt"],
              ["Mermaid gown", "Flower crown", "Tassels"], ["Princess dress", "Heart locket", "Gold hoops"],
              ["Star glasses", "Heart purse", "Star drops"], ["Star gown", "Heart wings", "Velvet choker"]],
 }
