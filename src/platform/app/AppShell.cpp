@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -122,15 +123,21 @@ void AfterFirstFrame(const Engine& engine) {
 // Headless: every frame is exactly 1/fps of game and real time on the manual clock. Each
 // frame is finished before the next starts: otherwise the GL driver queues frame after frame
 // on all cores, its memory grows with the queue, and the exit waits for all of it.
-int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, int fps) {
+int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const AppOptions& options, int fps) {
   const long framesWithoutScript = std::lround(kHeadlessRunSeconds * fps);
   WindowState window;
+  using Clock = std::chrono::steady_clock;
   while (!engine.QuitRequested()) {
     PumpEvents(engine, window);
     if (driver ? !ScriptGoesOn(*driver, engine) : engine.frameCount() >= framesWithoutScript) break;
+    Clock::time_point start = Clock::now();
     engine.Step(1);
+    Clock::time_point stepped = Clock::now();
     renderer.RenderFrame();
     renderer.FinishFrame();
+    if (options.frameTimes)
+      options.frameTimes(std::chrono::duration<double>(stepped - start).count(),
+                         std::chrono::duration<double>(Clock::now() - stepped).count());
     AfterFirstFrame(engine);
   }
   return driver ? driver->exitCode() : 0;
@@ -256,7 +263,7 @@ int RunApp(const AppOptions& options) {
       driver = std::make_unique<ScriptDriver>(std::move(*script), options.scriptPath.filename().string(), std::cout,
                                               std::cerr);
     if (engine->Scenes().LoadScene(options.startScene)) {
-      code = headless ? RunHeadless(*engine, *renderer, driver.get(), fps)
+      code = headless ? RunHeadless(*engine, *renderer, driver.get(), options, fps)
                       : RunWindowed(*engine, *renderer, driver.get());
     } else {
       std::cerr << "pinafore: cannot load the scene \"" << options.startScene << "\"\n";

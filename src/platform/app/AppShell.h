@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ struct AppOptions {
   std::filesystem::path servicesPath;
   /// The scene loaded first; a name that is not registered is refused (see RunApp).
   std::string startScene = "Startup";
+  /// Told, after each headless frame, the seconds the game's own work took (the engine's
+  /// frame) and the seconds of drawing, presenting and finishing it (the driver's). Benchmarks.
+  std::function<void(double gameSeconds, double drawSeconds)> frameTimes;
 };
 
 /// Seconds a headless run without a script plays before it exits by itself.

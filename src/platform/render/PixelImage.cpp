@@ -17,8 +17,9 @@ namespace engine {
 
 namespace {
 
-// Level 1 without row filters: about three times faster to encode and write than SDL_image's
-// default (7 ms against 21 ms for a 540x960 frame), for a file about 20 % larger.
+// Level 1 without row filters: about three times faster to encode than SDL_image's default
+// (7 ms against 21 ms for a 540x960 frame), for a file about 20 % larger. The flush to disk
+// comes on top.
 constexpr int kCompressionLevel = 1;
 
 struct WriteTarget {
