@@ -17,6 +17,7 @@ engine::Routine GameDataManager::Loader() {
     co_return;
   }
   dressDb->ImportFromJson();
+  Kova::JsonUtils::LoadTextAsset(ListColor::DataFile, colorDb, "GameDataManager");
   isReady = true;
   Kova::Utilities::NotificationCenter::DefaultCenter()->PostNotification(this, ReadyEvent);
 }

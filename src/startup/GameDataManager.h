@@ -11,6 +11,7 @@
 #include "data/DressDb.h"
 #include "data/GameState.h"
 #include "data/ItemDb.h"
+#include "doll/ListColor.h"
 #include "framework/ComponentSingleton.h"
 
 class GameDataManager : public ComponentSingleton<GameDataManager> {
@@ -21,6 +22,8 @@ class GameDataManager : public ComponentSingleton<GameDataManager> {
   CategoryDb* categoryDb = &CategoryDb::Asset();
   ItemDb* itemDb = &ItemDb::Asset();
   DressDb* dressDb = &DressDb::Asset();
+  /// The colour panel's palette; empty (logged) when its asset is missing or unreadable.
+  ListColor colorDb;
   GameState gameState;
 
   /// What stopped the loader (the catalogue that could not be read), empty when none did.

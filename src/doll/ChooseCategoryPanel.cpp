@@ -1,0 +1,53 @@
+#include "doll/ChooseCategoryPanel.h"
+
+#include "doll/LockRule.h"
+#include "doll/RightLayout.h"
+#include "framework/NotificationCenter.h"
+#include "platform/core/SceneObject.h"
+
+void ChooseCategoryPanel::OnEnable() {
+  Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, GameState::OnScreenChangeEvent);
+}
+
+void ChooseCategoryPanel::OnScreenChange(const Kova::Utilities::Notification&) {
+  if (!_gameState || !_userSaveData || !categoryDb || !viewContent || !btnCategoryTemplate) return;
+  for (engine::SceneObject* child : viewContent->Children()) engine::Destroy(child);
+  // The simulated click below counts one choice again, so re-entering leaves the count as
+  // it was, and the automatic click never reports the first-choice checkpoint.
+  UserLog& log = _userSaveData->userInfo.log;
+  if (_gameState->screen == GameScreen::DollBuild) log.count_choose_category_dress -= 1;
+  if (_gameState->screen == GameScreen::Show) log.count_choose_category_idol -= 1;
+  if (_gameState->screen == GameScreen::Home) FillHome();
+  else FillDress();
+}
+
+BtnCategoryItem* ChooseCategoryPanel::MakeTab() {
+  BtnCategoryItem* tab = btnCategoryTemplate(viewContent.get());
+  if (!tab) return nullptr;
+  tab->_gameState = _gameState;
+  tab->_userSaveData = _userSaveData;
+  return tab;
+}
+
+void ChooseCategoryPanel::FillHome() {
+  for (const ItemCategoryData& category : categoryDb->data.itemCategories) {
+    if (lock_rule::IsHidden(*_userSaveData, category)) continue;
+    BtnCategoryItem* tab = MakeTab();
+    if (!tab) continue;
+    tab->SetData(category);
+    if (category.type == ItemType::Character) tab->OnClick();
+  }
+}
+
+void ChooseCategoryPanel::FillDress() {
+  for (const DressCategoryData& category : categoryDb->data.dressCategories) {
+    if (lock_rule::IsHidden(*_userSaveData, category)) continue;
+    BtnCategoryItem* tab = MakeTab();
+    if (!tab) continue;
+    tab->SetData(category);
+    if (category.type != DressItemType::Body) continue;
+    tab->OnClick();
+    if (RightLayout* layout = RightLayout::instance.get())
+      if (SwipeControl* swipe = layout->CategorySwipe()) swipe->SwipeUpper();
+  }
+}
