@@ -165,6 +165,9 @@ template <class Record, class Table>
 void WriteFields(Json& json, const Record& record, const Table& table) {
   json = Json::object();
   auto& object = json.get_ref<Json::object_t&>();
+  size_t count = 0;
+  json_fields::ForEachField(table, [&](const auto&) { ++count; });
+  object.reserve(count);
   // Appended without operator[]'s key look-up: the table's keys are distinct, and a heavy player
   // writes tens of thousands of fields per save.
   json_fields::ForEachField(table, [&](const auto& field) {
