@@ -1,7 +1,8 @@
 // The worker thread on which the local SDK stand-ins fire their events, as a phone SDK
 // calls back on a thread of its own: actions run one at a time, in posting order.
-// Used by LocalAdNetwork. Rule: an action must not touch game state; it only fires the
-// service's events, whose subscribers hand the work to the main thread.
+// Used by the local ad stand-ins. Rule: an action must not touch game state nor wait for the
+// main thread (the main thread waits for the queue once a frame); it only fires the service's
+// events, whose subscribers hand the work to the main thread.
 #pragma once
 
 #include <condition_variable>

@@ -126,6 +126,7 @@ TEST_F(LocalAdNetworkTest, LoadsAnswerAfterTheLatencyOnTheWorkerThread) {
   test.Seconds(0.2);
   EXPECT_EQ(Heard(2).back(), "loaded inter");
   EXPECT_TRUE(network->IsInterstitialReady("inter"));
+  std::lock_guard lock(mutex);
   EXPECT_FALSE(onMainThread) << "events come from the network's own thread";
 }
 
