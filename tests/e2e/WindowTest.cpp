@@ -1,6 +1,7 @@
 // The real game window on an X server (Xvfb), played with real pointer and key events from
-// xdotool: the consent form answered by clicks, Escape as the back button, and a window
-// destroyed by another program ending the game cleanly. Each run ends by itself; a `timeout`
+// xdotool: the consent form answered by clicks, Escape as the back button, drawing stopped
+// while another window covers the game, and a window destroyed by another program ending the
+// game cleanly. Each run ends by itself; a `timeout`
 // guards against a hang.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -163,6 +164,40 @@ TEST_F(WindowTest, TheConsentFormIsAnsweredWithRealClicksAndEscapeGoesBack) {
   Click(window, 540, 1440);  // Do not consent (on the options page this place is Close)
   ASSERT_EQ(Finish(), 0) << ReadAll(folder.path() / "out.txt") << ReadAll(folder.path() / "err.txt");
   EXPECT_EQ(StoredChoice(), "declined");
+}
+
+// Waits until the game's log holds `line`.
+bool LogShows(const fs::path& err, const std::string& line) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadAll(err).find(line) == std::string::npos)
+    if (std::chrono::steady_clock::now() > until) return false;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return true;
+}
+
+TEST_F(WindowTest, ACoveredWindowStopsDrawingUntilItCanBeSeenAgain) {
+  Start(
+      "until Canvas/UILoading active timeout 30\n"
+      "screenshot shown.png\n"
+      "wait 50\n");
+  std::string window = GameWindow();
+  ASSERT_FALSE(window.empty());
+  WaitFor("shown.png");
+  Display* other = XOpenDisplay(display_.c_str());
+  ASSERT_NE(other, nullptr);
+  // Another program's window over the whole screen (there is no window manager to move it).
+  ::Window cover = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1280, 1024, 0, 0, 0);
+  XMapRaised(other, cover);
+  XSync(other, False);
+  const fs::path err = folder.path() / "err.txt";
+  EXPECT_TRUE(LogShows(err, "AppShell: the window is covered; drawing stops")) << ReadAll(err);
+  XUnmapWindow(other, cover);
+  XSync(other, False);
+  EXPECT_TRUE(LogShows(err, "AppShell: the window can be seen again; drawing resumes")) << ReadAll(err);
+  XDestroyWindow(other, std::stoul(window));  // ends the game
+  XSync(other, False);
+  XCloseDisplay(other);
+  EXPECT_EQ(Finish(), 0);
 }
 
 TEST_F(WindowTest, AWindowDestroyedFromOutsideEndsTheGameCleanly) {

@@ -148,6 +148,7 @@ int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const 
 int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
   FramePacer pacer(1.0 / DisplayRate(renderer.window()));
   WindowState window;
+  bool drawing = true;
   while (!engine.QuitRequested()) {
     PumpEvents(engine, window);
     WaitWhileUnseen(engine, window);
@@ -158,7 +159,12 @@ int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
     }
     if (engine.QuitRequested() || (driver && !ScriptGoesOn(*driver, engine))) break;
     engine.RunFrame();
-    if (window.drawing()) renderer.RenderFrame();
+    if (window.drawing() != drawing) {
+      drawing = window.drawing();
+      Log::Info(drawing ? "AppShell: the window can be seen again; drawing resumes"
+                        : "AppShell: the window is covered; drawing stops");
+    }
+    if (drawing) renderer.RenderFrame();
     AfterFirstFrame(engine);
     pacer.Wait();
   }
