@@ -25,16 +25,15 @@ tap-at 900 900
 frames 1
 expect-text Canvas/Pose "idle_pose4"
 tap-at 100 900
-tap-at 100 900
 frames 1
-expect-text Canvas/Pose "idle_pose2"
-# the first T-shirt asks for the standing pose and keeps it
+expect-text Canvas/Pose "idle_pose3"
+# the first T-shirt asks for the hand-on-hip pose and keeps it
 tap Canvas/Wardrobe/BtnTShirt
 frames 2
-expect-text Canvas/Pose "idle_pose1 (TShirt_00001)"
+expect-text Canvas/Pose "idle_pose2 (TShirt_00001)"
 tap-at 900 900
 frames 1
-expect-text Canvas/Pose "idle_pose1 (TShirt_00001)"
+expect-text Canvas/Pose "idle_pose2 (TShirt_00001)"
 screenshot doll.png
 log
 )script",
