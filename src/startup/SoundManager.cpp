@@ -1,6 +1,7 @@
 #include "startup/SoundManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/GAManager.h"
@@ -16,8 +17,9 @@ void SoundManager::Start() {
 }
 
 void SoundManager::Update() {
-  if (bgMusicMuted || options.empty() || Player().IsPlaying()) return;
-  ChangeSong((nowPlayingIndex + 1) % static_cast<int>(options.size()));
+  const int count = static_cast<int>(options.size());
+  if (bgMusicMuted || count == 0 || failedStarts_ >= count || Player().IsPlaying()) return;
+  ChangeSong((nowPlayingIndex + 1) % count);
 }
 
 void SoundManager::ChangeSong(int songPicked) {
@@ -26,16 +28,25 @@ void SoundManager::ChangeSong(int songPicked) {
   MusicPlayer& player = Player();
   player.SetClip(options[songPicked]);
   player.Play();
+  if (player.IsPlaying()) {
+    failedStarts_ = 0;
+    return;
+  }
+  // Without this, a playlist of unplayable clips would change song every frame.
+  if (++failedStarts_ == static_cast<int>(options.size()))
+    engine::Log::Warning("SoundManager: no clip of the playlist can be played; the music stays off");
 }
 
 void SoundManager::ToggleBgMusic(bool isMuted) {
   bgMusicMuted = isMuted;
   engine::Prefs& prefs = engine::Prefs::Main();
   prefs.SetInt(BgMusicMutedKey, isMuted ? 1 : 0);
-  if (isMuted)
+  if (isMuted) {
     Player().Stop();
-  else
+  } else {
+    failedStarts_ = 0;  // switching the music on tries the playlist again
     Player().Play();
+  }
   Firebase::Analytics::GAManager::SetUserProperty(GAPropertity::user_sound_on, !isMuted);
   prefs.Save();
 }

@@ -1,7 +1,9 @@
 // The background music: plays the playlist `options` in order, back to the first clip
 // after the last, and keeps the player's mute choice under "BgMusicMuted" (1 muted, 0 not).
 // Bootstrap starts it with Instantiate(0), which reads the stored choice; BtnSound switches
-// it. Rule: fill `options` (and, in tests, `bgMusic`) before its first frame.
+// it. A playlist none of whose clips plays is tried once per clip, then the music stays off
+// (until the player switches it on again). Rule: fill `options` (and, in tests, `bgMusic`)
+// before its first frame.
 #pragma once
 
 #include <memory>
@@ -44,6 +46,9 @@ class SoundManager : public ComponentSingleton<SoundManager> {
 
  private:
   MusicPlayer& Player();
+
+  // Clips started in a row that did not play; at the playlist's size the manager gives up.
+  int failedStarts_ = 0;
 };
 
 }  // namespace Kova::Scripts

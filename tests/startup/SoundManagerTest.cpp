@@ -31,7 +31,7 @@ class ScriptedPlayer : public MusicPlayer {
  public:
   void SetClip(const std::string& clip) override { clip_ = clip; }
   void Play() override {
-    playing_ = true;
+    playing_ = playable;
     started.push_back(clip_);
   }
   void Stop() override { playing_ = false; }
@@ -41,6 +41,8 @@ class ScriptedPlayer : public MusicPlayer {
 
   /// Every clip a Play started, in order (a restart of the same clip counts again).
   std::vector<std::string> started;
+  /// False: no clip ever sounds (a broken audio device, files that do not decode).
+  bool playable = true;
 
  private:
   std::string clip_;
@@ -263,6 +265,23 @@ TEST_F(SoundManagerTest, AClipThatCannotLoadWarnsOnceAndThePlaylistMovesPastIt) 
   ASSERT_TRUE(source->clip);
   EXPECT_EQ(source->clip->name(), "ribbon_waltz") << "the waltz again, straight after the missing clip";
   EXPECT_EQ(log.Count("music/missing.ogg"), 1);
+}
+
+TEST_F(SoundManagerTest, APlaylistThatCannotPlayIsTriedOncePerClipThenStops) {
+  testing_support::TestEngine test;
+  engine::LogCapture log;
+  auto player = std::make_shared<ScriptedPlayer>();
+  player->playable = false;
+  auto* manager = MakeManager(player);
+  test.Frames(20);
+  EXPECT_EQ(player->started, kPlaylist) << "each clip once, not a new song every frame";
+  EXPECT_EQ(log.Count("SoundManager: no clip of the playlist can be played"), 1);
+
+  player->playable = true;
+  manager->ToggleBgMusic(true);
+  manager->ToggleBgMusic(false);
+  test.Frames(2);
+  EXPECT_TRUE(player->IsPlaying()) << "switching the music on tries again";
 }
 
 }  // namespace
