@@ -10,10 +10,10 @@
 #include "data/ContentValidator.h"
 #include "platform/app/AppShell.h"
 #include "platform/core/Allocator.h"
+#include "platform/sdk/AnalyticsCommand.h"
 #include "platform/storage/Resources.h"
 #include "scenes/DemoScene.h"
 #include "scenes/Scenes.h"
-#include "services/analytics/AnalyticsCommand.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   if (*validate)
     return RunValidateContent(contentDir.empty() ? engine::Resources::Folder() : std::filesystem::path(contentDir),
                               std::cout);
-  if (*analytics) return Kova::Firebase::Analytics::RunAnalyticsCommand(analyticsDir, last, std::cout, std::cerr);
+  if (*analytics) return engine::sdk::RunAnalyticsCommand(analyticsDir, last, std::cout, std::cerr);
 
   RegisterDemoScene();
   scenes::RegisterGameScenes();

@@ -119,3 +119,11 @@ TEST_F(GAManagerTest, VirtualCurrencyUsesTheStandardNames) {
 }
 
 }  // namespace
+
+TEST_F(ServicesFixture, SwitchedOffAnalyticsWritesNothing) {
+  engine::ServicesConfig::SetMain(engine::ServicesConfig::Parse(R"({"analytics": {"enabled": false}})", "s.json"));
+  Kova::Firebase::FirebaseManager::IsInitialized = true;
+  GAManager::LogEvent("share_open");
+  engine::sdk::ResetAll();
+  EXPECT_FALSE(std::filesystem::exists(scratch / "analytics.sqlite"));
+}

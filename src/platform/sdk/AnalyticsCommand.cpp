@@ -1,4 +1,4 @@
-#include "services/analytics/AnalyticsCommand.h"
+#include "platform/sdk/AnalyticsCommand.h"
 
 #include <chrono>
 #include <ctime>
@@ -8,7 +8,7 @@
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/storage/DataFolder.h"
 
-namespace Kova::Firebase::Analytics {
+namespace engine::sdk {
 namespace {
 
 // "2026-12-22 19:35:00.123Z": UTC, so listings compare across machines.
@@ -26,15 +26,15 @@ std::string Stamp(std::int64_t timeMs) {
 }  // namespace
 
 int RunAnalyticsCommand(const std::string& dataDir, int last, std::ostream& out, std::ostream& err) {
-  std::filesystem::path folder = dataDir.empty() ? engine::DataFolder::DefaultPath() : std::filesystem::path(dataDir);
-  std::filesystem::path store = folder / std::string(engine::sdk::LocalAnalytics::kFileName);
+  std::filesystem::path folder = dataDir.empty() ? DataFolder::DefaultPath() : std::filesystem::path(dataDir);
+  std::filesystem::path store = folder / std::string(LocalAnalytics::kFileName);
   std::error_code ec;
   if (!std::filesystem::exists(store, ec)) {
     out << "No analytics recorded in " << folder.string() << "\n";
     return 0;
   }
   std::string error;
-  auto records = engine::sdk::LocalAnalytics::ReadLast(store, last, error);
+  auto records = LocalAnalytics::ReadLast(store, last, error);
   if (!records) {
     err << "pinafore analytics: cannot read " << store.string() << ": " << error << "\n";
     return 1;
@@ -51,4 +51,4 @@ int RunAnalyticsCommand(const std::string& dataDir, int last, std::ostream& out,
   return 0;
 }
 
-}  // namespace Kova::Firebase::Analytics
+}  // namespace engine::sdk
