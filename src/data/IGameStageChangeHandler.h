@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "data/GameState.h"
 #include "framework/Notification.h"
 
 class IGameStageChangeHandler {
@@ -20,11 +21,11 @@ class IGameStageChangeHandler {
   /// of this interface, converted to one of the implementing component, fails the
   /// sanitizer's type check because the interface is not the component's first base.)
   bool CallStageHandler(std::string_view handler, const Kova::Utilities::Notification& notification) {
-    if (handler == "OnScreenChange") {
+    if (handler == GameState::OnScreenChangeEvent) {
       OnScreenChange(notification);
       return true;
     }
-    if (handler == "OnCategoryChange") {
+    if (handler == GameState::OnCategoryChangeEvent) {
       OnCategoryChange(notification);
       return true;
     }

@@ -2,6 +2,8 @@
 
 #include "framework/NotificationCenter.h"
 
+using Events = Kova::Firebase::RemoteConfig::IRemoteConfigEventObserver::Events;
+
 namespace {
 // The first frame waits this long before scheduling the fallback start.
 constexpr double kFirstScheduleDelay = 0.5;
@@ -9,8 +11,8 @@ constexpr double kFirstScheduleDelay = 0.5;
 
 void Bootstrap::Awake() {
   auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
-  center->AddObserver(this, "OnRemoteConfigUnavailable");
-  center->AddObserver(this, "OnRemoteConfigUpdated");
+  center->AddObserver(this, Events::OnRemoteConfigUnavailable);
+  center->AddObserver(this, Events::OnRemoteConfigUpdated);
 }
 
 void Bootstrap::Start() { StartRoutine(FirstFrame()); }
@@ -41,7 +43,7 @@ void Bootstrap::ActiveAds() {
 
 bool Bootstrap::CallHandler(std::string_view name, const Kova::Utilities::Notification& n) {
   static const Kova::Utilities::HandlerTable<Bootstrap> table{
-      {"OnRemoteConfigUpdated", &Bootstrap::OnRemoteConfigUpdated},
-      {"OnRemoteConfigUnavailable", &Bootstrap::OnRemoteConfigUnavailable}};
+      {Events::OnRemoteConfigUpdated, &Bootstrap::OnRemoteConfigUpdated},
+      {Events::OnRemoteConfigUnavailable, &Bootstrap::OnRemoteConfigUnavailable}};
   return table.Call(*this, name, n);
 }

@@ -9,11 +9,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
+#include "services/remoteconfig/IRemoteConfigEventObserver.h"
 #include "startup/GameDataManager.h"
 #include "startup/SoundManager.h"
 #include "startup/UserDataManager.h"
 
-class Bootstrap : public engine::Component, public Kova::Utilities::HandlerHost {
+class Bootstrap : public engine::Component,
+                  public Kova::Utilities::HandlerHost,
+                  public Kova::Firebase::RemoteConfig::IRemoteConfigEventObserver {
  public:
   engine::Ref<GameDataManager> gameDataManager;
   engine::Ref<UserDataManager> userDataManager;
@@ -28,8 +31,8 @@ class Bootstrap : public engine::Component, public Kova::Utilities::HandlerHost 
   void Awake() override;
   void Start() override;
 
-  void OnRemoteConfigUpdated(const Kova::Utilities::Notification&);
-  void OnRemoteConfigUnavailable(const Kova::Utilities::Notification&);
+  void OnRemoteConfigUpdated(const Kova::Utilities::Notification&) override;
+  void OnRemoteConfigUnavailable(const Kova::Utilities::Notification&) override;
   void ActiveAds();
 
   bool CallHandler(std::string_view name, const Kova::Utilities::Notification& n) override;

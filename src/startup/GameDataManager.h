@@ -17,6 +17,9 @@
 class GameDataManager : public ComponentSingleton<GameDataManager> {
  public:
   static constexpr std::string_view ReadyEvent = "OnGameDataManagerReady";
+  /// Posted instead of ReadyEvent when a required catalogue cannot be read; the data is its
+  /// name (std::string), so the loading screen can say which.
+  static constexpr std::string_view FailedEvent = "OnGameDataManagerFailed";
 
   bool isReady = false;
   CategoryDb* categoryDb = &CategoryDb::Asset();
@@ -26,13 +29,6 @@ class GameDataManager : public ComponentSingleton<GameDataManager> {
   ListColor colorDb;
   GameState gameState;
 
-  /// What stopped the loader (the catalogue that could not be read), empty when none did.
-  /// The loading screen shows it instead of waiting forever.
-  const std::string& LoadError() const { return loadError_; }
-
  protected:
   engine::Routine Loader() override;
-
- private:
-  std::string loadError_;
 };

@@ -10,16 +10,22 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "services/consent/ConsentFlow.h"
+#include "framework/ads/IAdsManagerObserver.h"
 #include "startup/GameDataManager.h"
+#include "startup/UserDataManager.h"
+
+using RemoteConfigEvents = Kova::Firebase::RemoteConfig::IRemoteConfigEventObserver::Events;
+using AdsEvents = Kova::AdsManager::IAdsManagerObserver::Events;
 
 void UILoading::Awake() {
   newProgressPercent = 0;
   auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
-  center->AddObserver(this, "OnRemoteConfigUnavailable");
-  center->AddObserver(this, "OnRemoteConfigUpdated");
-  center->AddObserver(this, "OnGameDataManagerReady");
-  center->AddObserver(this, "OnUserDataManagerReady");
-  if (auto* ads = adsCenter.get()) ads->AddObserver(this, "OnAdsManagerReady");
+  center->AddObserver(this, RemoteConfigEvents::OnRemoteConfigUnavailable);
+  center->AddObserver(this, RemoteConfigEvents::OnRemoteConfigUpdated);
+  center->AddObserver(this, GameDataManager::ReadyEvent);
+  center->AddObserver(this, GameDataManager::FailedEvent);
+  center->AddObserver(this, UserDataManager::ReadyEvent);
+  if (auto* ads = adsCenter.get()) ads->AddObserver(this, AdsEvents::OnAdsManagerReady);
   newProgressPercent += StepPercent;  // the loading screen itself
 }
 
@@ -30,7 +36,6 @@ void UILoading::Start() {
 }
 
 void UILoading::Update() {
-  ShowLoadErrorIfAny();
   if (errorShown_) return;
   WatchConsent();
   GiveUpStepsThatCannotCome();
@@ -84,15 +89,12 @@ void UILoading::GiveUpStepsThatCannotCome() {
   }
 }
 
-void UILoading::ShowLoadErrorIfAny() {
+void UILoading::ShowLoadError(const std::string& catalogue) {
   if (errorShown_) return;
-  auto* data = GameDataManager::Existing();
-  if (!data || data->LoadError().empty()) return;
   errorShown_ = true;
-  engine::Log::Error("UILoading: the game cannot start: the catalogue \"" + data->LoadError() + "\" could not be read");
+  engine::Log::Error("UILoading: the game cannot start: the catalogue \"" + catalogue + "\" could not be read");
   if (auto* text = errorText.get())
-    text->text = "Pinafore could not read its content (" + data->LoadError() +
-                 ").\nPlease reinstall the game. Your dolls are safe.";
+    text->text = "Pinafore could not read its content (" + catalogue + ").\nPlease reinstall the game. Your dolls are safe.";
   if (auto* panel = errorPanel.get()) panel->SetActive(true);
 }
 
@@ -131,6 +133,11 @@ void UILoading::OnGameDataManagerReady(const Kova::Utilities::Notification&) {
   Report(kGameData);
 }
 
+void UILoading::OnGameDataManagerFailed(const Kova::Utilities::Notification& n) {
+  const std::string* catalogue = n.Data<std::string>();
+  ShowLoadError(catalogue ? *catalogue : std::string("?"));
+}
+
 void UILoading::OnUserDataManagerReady(const Kova::Utilities::Notification&) {
   engine::Log::Info("UILoading: OnUserDataManagerReady");
   Report(kUserData);
@@ -143,10 +150,11 @@ void UILoading::OnAdsManagerReady(const Kova::Utilities::Notification&) {
 
 bool UILoading::CallHandler(std::string_view name, const Kova::Utilities::Notification& n) {
   static const Kova::Utilities::HandlerTable<UILoading> table{
-      {"OnRemoteConfigUpdated", &UILoading::OnRemoteConfigUpdated},
-      {"OnRemoteConfigUnavailable", &UILoading::OnRemoteConfigUnavailable},
-      {"OnGameDataManagerReady", &UILoading::OnGameDataManagerReady},
-      {"OnUserDataManagerReady", &UILoading::OnUserDataManagerReady},
-      {"OnAdsManagerReady", &UILoading::OnAdsManagerReady}};
+      {RemoteConfigEvents::OnRemoteConfigUpdated, &UILoading::OnRemoteConfigUpdated},
+      {RemoteConfigEvents::OnRemoteConfigUnavailable, &UILoading::OnRemoteConfigUnavailable},
+      {GameDataManager::ReadyEvent, &UILoading::OnGameDataManagerReady},
+      {GameDataManager::FailedEvent, &UILoading::OnGameDataManagerFailed},
+      {UserDataManager::ReadyEvent, &UILoading::OnUserDataManagerReady},
+      {AdsEvents::OnAdsManagerReady, &UILoading::OnAdsManagerReady}};
   return table.Call(*this, name, n);
 }

@@ -9,6 +9,7 @@
 // bar that never fills.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/NotificationCenter.h"
@@ -18,9 +19,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/remoteconfig/IRemoteConfigEventObserver.h"
 #include "startup/ConsentDialog.h"
 
-class UILoading : public engine::Component, public Kova::Utilities::HandlerHost {
+class UILoading : public engine::Component,
+                  public Kova::Utilities::HandlerHost,
+                  public Kova::Firebase::RemoteConfig::IRemoteConfigEventObserver {
  public:
   static constexpr std::string_view GameSceneName = "Game";
   static constexpr float StepPercent = 20;
@@ -51,9 +55,11 @@ class UILoading : public engine::Component, public Kova::Utilities::HandlerHost 
   void Update() override;
 
   void UpdateLoadingProgress();
-  void OnRemoteConfigUpdated(const Kova::Utilities::Notification&);
-  void OnRemoteConfigUnavailable(const Kova::Utilities::Notification&);
+  void OnRemoteConfigUpdated(const Kova::Utilities::Notification&) override;
+  void OnRemoteConfigUnavailable(const Kova::Utilities::Notification&) override;
   void OnGameDataManagerReady(const Kova::Utilities::Notification&);
+  /// The catalogue loader stopped; the data is the catalogue that could not be read.
+  void OnGameDataManagerFailed(const Kova::Utilities::Notification&);
   void OnUserDataManagerReady(const Kova::Utilities::Notification&);
   void OnAdsManagerReady(const Kova::Utilities::Notification&);
 
@@ -66,7 +72,7 @@ class UILoading : public engine::Component, public Kova::Utilities::HandlerHost 
   // The answer counts at the dispatcher's next drain, after whatever the answer started.
   void ReportRemoteConfigNextDrain();
   void GiveUpStepsThatCannotCome();
-  void ShowLoadErrorIfAny();
+  void ShowLoadError(const std::string& catalogue);
   engine::Routine LoadGameScene();
 
   bool ConsentDialogOpen() const;
