@@ -1,8 +1,9 @@
 // One headless 540×960 frame of 300 sprites and 60 UI elements (40 images, 20 texts) through
 // the engine's Renderer, against two floors in the same run and the same allocator state (the
 // thresholds the game sets at start-up): the fair floor draws the same textured quads in the
-// same order with bare SDL calls; the bare floor draws them grouped by texture (as few texture
-// changes as the frame allows, what sprite sheets could reach at best). All end by reading one
+// sorting order with bare SDL calls (the engine then joins non-overlapping sprites of a texture
+// on its own); the bare floor draws them all grouped by texture, overlaps ignored (as few
+// texture changes as the frame allows, what sprite sheets could reach at best). All end by reading one
 // pixel back, so the (software) GPU work is inside the timing.
 // After the benchmarks it prints the three side by side, and SDL's testsprite2 figure when it
 // is installed.
@@ -150,6 +151,7 @@ void BM_EngineRenderer(benchmark::State& state) {
   }
   CountFaults(state, faults);
   state.counters["sprites"] = f.renderer->stats().sprites;
+  state.counters["texture_changes"] = f.renderer->stats().textureChanges;
   state.counters["ui"] = f.renderer->stats().graphics;
 }
 // Other work on the machine slows the software rasteriser in bursts; the fastest of several
@@ -285,8 +287,8 @@ void PrintInterleaved() {
   double e = Median(engineMs), fa = Median(fairMs), b = Median(bareMs);
   std::printf("interleaved, median of 200 rounds: engine %.3f ms | fair floor %.3f ms | bare floor %.3f ms\n"
               "  engine / fair floor %.2f (target 1.30 or less), engine / bare floor %.2f; texture changes a frame: "
-              "%d (engine and fair floor), %d (bare floor)\n",
-              e, fa, b, e / fa, e / b, TextureChanges(fair), TextureChanges(bare));
+              "engine %d world + the UI's, fair floor %d, bare floor %d\n",
+              e, fa, b, e / fa, e / b, f.renderer->stats().textureChanges, TextureChanges(fair), TextureChanges(bare));
 }
 
 // Last "N frames per second" line of a few seconds of SDL's own sprite test, or 0.

@@ -64,6 +64,47 @@ void SpritesInDrawOrder(const SceneObject* only, std::vector<SpriteEntry>& out) 
   });
 }
 
+// One world sprite ready to draw (or a drawable of its own, which nothing is moved across).
+struct WorldQuad {
+  const Texture* texture;
+  WorldDrawable* drawable;
+  Vector2 corners[4];
+  Rect uv;
+  Color tint;
+  Rect box;  // output pixels covered, with a pixel of margin for filtering
+};
+
+Rect BoxOf(const Vector2 corners[4]) {
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+    y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+  }
+  return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Each texture change costs the software rasteriser a block of memory and a state switch.
+// A quad joins the latest earlier quad of its texture when it overlaps none of the quads
+// drawn between them: draws that cover different pixels give the same frame in either order,
+// so the sorting order's result is kept exactly. Bounded look-back keeps it linear.
+void AddGroupedByTexture(std::vector<WorldQuad>& quads, const WorldQuad& q) {
+  constexpr int kLookBack = 48;
+  for (int k = static_cast<int>(quads.size()) - 1, n = 0; k >= 0 && n < kLookBack; --k, ++n) {
+    const WorldQuad& other = quads[static_cast<size_t>(k)];
+    if (other.drawable) break;
+    if (other.texture == q.texture) {
+      quads.insert(quads.begin() + k + 1, q);
+      return;
+    }
+    if (Overlap(other.box, q.box)) break;
+  }
+  quads.push_back(q);
+}
+
 std::vector<Camera*> CamerasInDepthOrder() {
   std::vector<Camera*> cams;
   if (!Engine::HasCurrent()) return cams;
@@ -173,10 +214,12 @@ void Renderer::Draw() {
 
 void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
   static std::vector<SpriteEntry> entries;  // reused: main thread only
+  static std::vector<WorldQuad> quads;
   SpritesInDrawOrder(only, entries);
+  quads.clear();
   for (const SpriteEntry& e : entries) {
     if (e.drawable) {
-      stats_.drawCalls += e.drawable->DrawWorld(*this, view);
+      quads.push_back({nullptr, e.drawable, {}, {}, {}, {}});
       continue;
     }
     const SpriteRenderer& sr = *e.renderer;
@@ -184,14 +227,26 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
     if (!tex) continue;
     Rect b = sr.LocalBounds();
     Affine2D m = sr.transform().LocalToWorld();
-    Vector2 corners[4] = {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
-                          view.WorldToOutput(m.Apply({b.xMax(), b.y})), view.WorldToOutput(m.Apply({b.x, b.y}))};
+    WorldQuad q{tex, nullptr, {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
+                view.WorldToOutput(m.Apply({b.xMax(), b.y})), view.WorldToOutput(m.Apply({b.x, b.y}))}, {}, sr.color, {}};
     const PixelRect& r = sr.sprite.rect;
-    Rect uv{static_cast<float>(r.x) / tex->width, static_cast<float>(r.y) / tex->height,
+    q.uv = {static_cast<float>(r.x) / tex->width, static_cast<float>(r.y) / tex->height,
             static_cast<float>(r.width) / tex->width, static_cast<float>(r.height) / tex->height};
-    if (sr.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
-    if (sr.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
-    DrawQuad(tex, corners, uv, sr.color);
+    if (sr.flipX) q.uv = {q.uv.xMax(), q.uv.y, -q.uv.width, q.uv.height};
+    if (sr.flipY) q.uv = {q.uv.x, q.uv.yMax(), q.uv.width, -q.uv.height};
+    q.box = BoxOf(q.corners);
+    AddGroupedByTexture(quads, q);
+  }
+  const Texture* last = nullptr;
+  for (const WorldQuad& q : quads) {
+    if (q.drawable) {
+      stats_.drawCalls += q.drawable->DrawWorld(*this, view);
+      last = nullptr;
+      continue;
+    }
+    DrawQuad(q.texture, q.corners, q.uv, q.tint);
+    stats_.textureChanges += q.texture != last;
+    last = q.texture;
     ++stats_.sprites;
     ++stats_.drawCalls;
   }

@@ -95,6 +95,7 @@ class Renderer {
     int sprites = 0;   // world sprites drawn in the last Draw
     int graphics = 0;  // UI images and texts drawn in the last Draw
     int drawCalls = 0;  // world geometry calls of the last Draw
+    int textureChanges = 0;  // between consecutive world sprites of the last Draw
   };
   const Stats& stats() const { return stats_; }
 

@@ -80,6 +80,28 @@ TEST_F(RendererTest, EqualOrderFallsBackToDepthThenTreeOrder) {
   EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0, 0, 1, 1}));
 }
 
+TEST_F(RendererTest, SpritesOfOneTextureAreDrawnTogetherWhereTheyDoNotOverlap) {
+  Renderer r({540, 960});
+  AddCamera(5);  // ten units high: 96 px a unit, a sprite is 96 px
+  // A row of sprites apart from each other, alternating textures in tree order.
+  for (int i = 0; i < 4; ++i) AddSprite(i % 2 ? "blue.png" : "red.png", {-1.95f + 1.3f * i, 3, 0}, 0);
+  r.Draw();
+  EXPECT_EQ(r.stats().sprites, 4);
+  EXPECT_EQ(r.stats().textureChanges, 2) << "apart, all reds then all blues";
+  // Red, blue over its right half, red over the blue's right half: nothing may move.
+  AddSprite("red.png", {-1, -2, 0}, 0);
+  AddSprite("blue.png", {-0.5f, -2, 0}, 0);
+  AddSprite("red.png", {0, -2, 0}, 0);
+  r.Draw();
+  PixelImage frame = r.ReadPixels();
+  const int y = 480 + 2 * 96;
+  EXPECT_TRUE(Near(frame.At(270 - 96 - 30, y), {1, 0, 0, 1}));   // the first red alone
+  EXPECT_TRUE(Near(frame.At(270 - 48 - 24, y), {0, 0, 1, 1}));   // blue over the first red
+  EXPECT_TRUE(Near(frame.At(270 - 24, y), {1, 0, 0, 1}));        // the last red over the blue
+  // The first red and the blue join their textures' runs; the last red must stay after the blue.
+  EXPECT_EQ(r.stats().textureChanges, 3);
+}
+
 TEST_F(RendererTest, LetterboxesAWideWindowAndReadsOnlyTheGame) {
   Renderer r({800, 960});
   AddCamera(1);
