@@ -27,6 +27,7 @@
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/core/Log.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SpriteLoader.h"
@@ -171,9 +172,15 @@ class Validator {
     T record;
     std::string error;
     std::vector<std::string> unknown;
-    if (!Kova::JsonUtils::PopulateFromText(*text, record, error, &unknown)) {
+    // The game reads a bad field as its default with a warning; here each one is a problem.
+    engine::LogCapture warnings;
+    const std::string who = "validate " + std::string(asset);
+    if (!Kova::JsonUtils::PopulateFromText(*text, record, error, &unknown, who, "")) {
       Problem(asset, error);
       return std::nullopt;
+    }
+    for (const auto& line : warnings.Texts()) {
+      if (line.starts_with(who + ": .")) Problem(asset, line.substr(who.size() + 3));  // "dayDailyObjects[0]…"
     }
     ReportUnknown(asset, unknown);
     return record;

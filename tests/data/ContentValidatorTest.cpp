@@ -40,6 +40,7 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   Replace(data / "ThemeData.json", "\"descriptions\"", "\"descriptons\"");
   Replace(data / "ItemDb.json", "\"adsPrice\"", "\"adPrice\"");
   Replace(data / "DailyData.json", "\"Pet_00002\"", "\"Pet_00099\"");
+  Replace(data / "DailyData.json", "\"statusDay\": false", "\"statusDay\": \"no\"");
   Replace(data / "GiftPackData.json", "pack_1_closed.png", "pack_1_lost.png");
   Replace(data / "CategoryDb.json", "{", "{,");
   std::filesystem::remove(dir / "sprites/icons/dress/Body_00001.png");
@@ -59,6 +60,7 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
       "data/ThemeData.json: unknown key \"themes[0].descriptons\"",
       "data/ItemDb.json: unknown key \"Background_00001.adPrice\"",
       "data/DailyData.json: day 1 gives Pet_00099, which is not in ItemDb",
+      "data/DailyData.json: dayDailyObjects[0].statusDay: expected true or false, got string; using its default",
       "data/GiftPackData.json: pack \"pack_1\" names sprites/rewards/pack_1_lost.png, which is missing",
   };
   for (const auto& line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
