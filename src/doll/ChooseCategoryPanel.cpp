@@ -35,6 +35,7 @@ void ChooseCategoryPanel::FillHome() {
     BtnCategoryItem* tab = MakeTab();
     if (!tab) continue;
     tab->SetData(category);
+    tab->sceneObject().SetName("BtnCategory" + std::string(ItemTypeName(category.type)));
     if (category.type == ItemType::Character) tab->OnClick();
   }
 }
@@ -45,6 +46,7 @@ void ChooseCategoryPanel::FillDress() {
     BtnCategoryItem* tab = MakeTab();
     if (!tab) continue;
     tab->SetData(category);
+    tab->sceneObject().SetName("BtnCategory" + std::string(DressItemTypeName(category.type)));
     if (category.type != DressItemType::Body) continue;
     tab->OnClick();
     if (RightLayout* layout = RightLayout::instance.get())

@@ -31,7 +31,10 @@ void ChooseStylePanel::FillHome() {
   if (!category || !itemDb || category->type == ItemType::Character) return;
   for (const ItemDataRef& item : itemDb->ItemsOfType(category->type)) {
     if (lock_rule::IsHidden(*userSaveData, *item)) continue;
-    if (BtnStyleItem* button = Make(btnStyleTemplate)) button->SetData(item, HomeItemController);
+    BtnStyleItem* button = Make(btnStyleTemplate);
+    if (!button) continue;
+    button->sceneObject().SetName("BtnItem" + item->code);
+    button->SetData(item, HomeItemController);
   }
 }
 
@@ -44,6 +47,7 @@ void ChooseStylePanel::FillDress() {
     if (lock_rule::IsHidden(*userSaveData, *dress)) continue;
     BtnStyleItem* button = Make(make);
     if (!button) continue;
+    button->sceneObject().SetName("BtnItem" + dress->code);
     button->SetData(dress, this);
     if (theme && button->CheckScoreItemByTheme(*dress, theme)) button->sceneObject().SetAsFirstSibling();
   }

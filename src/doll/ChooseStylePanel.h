@@ -1,7 +1,7 @@
 // The item grid: rebuilt on every category change with the items of the current category
 // (hidden ones left out; in the show, the theme's recommended items first). Keeps which button
 // shows as worn. Reused by the doll editor and the show dress-up; the home screen's saved
-// dolls are listed by the home gallery, not here.
+// dolls are listed by the home gallery, not here. Buttons are named "BtnItem<Code>".
 // Rule: buttons are made anew on each rebuild; the worn look follows the edited doll.
 #pragma once
 

@@ -4,7 +4,17 @@
 #include "platform/core/SceneObject.h"
 
 void RightLayout::OnEnable() {
-  Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, GameState::OnCategoryChangeEvent);
+  auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
+  center->AddObserver(this, GameState::OnScreenChangeEvent);
+  center->AddObserver(this, GameState::OnCategoryChangeEvent);
+}
+
+void RightLayout::OnScreenChange(const Kova::Utilities::Notification&) {
+  if (!gameState) return;
+  bool dressing = gameState->screen != GameScreen::Home;
+  // The palette waits for the category the tabs open, which decides whether it shows.
+  for (engine::SceneObject* child : sceneObject().Children())
+    if (child != colorPanel.get() || !dressing) child->SetActive(dressing);
 }
 
 bool RightLayout::CanChangeColor() const {

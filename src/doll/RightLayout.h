@@ -26,6 +26,7 @@ class RightLayout : public engine::Component,
 
   void Awake() override { instance = engine::Ref<RightLayout>(this); }
   void OnEnable() override;
+  void OnScreenChange(const Kova::Utilities::Notification&) override;
   void OnCategoryChange(const Kova::Utilities::Notification&) override { ToggleColorPanel(); }
   void ToggleColorPanel();
   bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) override {

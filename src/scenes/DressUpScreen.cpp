@@ -1,0 +1,294 @@
+#include "scenes/DressUpScreen.h"
+
+#include <string>
+
+#include "doll/BtnRandomDress.h"
+#include "doll/BtnResetDoll.h"
+#include "doll/ChooseCategoryPanel.h"
+#include "doll/ChooseColorPanel.h"
+#include "doll/ChooseStylePanel.h"
+#include "doll/DollBuilder.h"
+#include "doll/GameSpace.h"
+#include "doll/LoopTransformDoll.h"
+#include "doll/RightLayout.h"
+#include "doll/SwipeControl.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/DollTemplate.h"
+#include "scenes/UiBuild.h"
+
+namespace scenes {
+
+namespace {
+
+// Reference pixels (1080 × 1920, y up). The editor's own bar (back, save) takes the bottom 240.
+constexpr float kBarTop = 250;
+constexpr float kStripHeight = 230;
+constexpr float kPaletteHeight = 110;
+constexpr float kTabsWidth = 180;
+constexpr float kCell = 200;
+
+// Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
+// 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
+constexpr float kDollScale = 1.1f;
+const engine::Vector3 kBesidePalette{-0.9f, -3.3f, 0};
+const engine::Vector3 kWithoutPalette{-0.9f, -4.0f, 0};
+const engine::Vector3 kAlone{0, -4.6f, 0};
+
+// White pictures, tinted by the image colour.
+constexpr const char* kCardSprite = "sprites/ui/dress_card.png";
+constexpr const char* kRoundSprite = "sprites/ui/dress_swatch.png";
+constexpr engine::Color kCard = Hex(0xFFF7FB);
+constexpr engine::Color kSelected = Hex(0xFFD3E6);
+constexpr engine::Color kTab = Hex(0xF3E8FF);
+constexpr engine::Color kTabSelected = Hex(0xE8588F);
+
+template <class T>
+void OnClick(engine::Button* button, T* target, void (T::*handler)()) {
+  engine::Ref<T> ref(target);
+  button->onClick.AddListener([ref, handler] {
+    if (T* t = ref.get()) (t->*handler)();
+  });
+}
+
+engine::Image* Picture(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                       engine::Vector2 size, engine::Vector2 offset, const char* sprite) {
+  auto* rect = Place(name, parent, anchor, size, offset);
+  auto* image = rect->sceneObject().AddComponent<engine::Image>();
+  if (sprite) image->sprite = engine::Sprite(sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+// A scrolling list: a masked view with a content rect that grows with its children.
+struct ScrollList {
+  engine::RectTransform* view;
+  engine::RectTransform* content;
+};
+
+ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal) {
+  view->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
+  view->sceneObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0.01f};
+  auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
+  auto* content = engine::CreateUIObject("Content", &view->sceneObject());
+  if (horizontal) {
+    content->anchorMin = {0, 0};
+    content->anchorMax = {0, 1};
+    content->pivot = {0, 0.5f};
+    content->sizeDelta = {0, 0};
+    auto* row = content->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 14;
+    row->padding.left = row->padding.right = 14;
+    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    row->fitToContent = true;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+  } else {
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 0};
+    auto* column = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 12;
+    column->padding.top = column->padding.bottom = 12;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->fitToContent = true;
+  }
+  scroll->content = content;
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  return {view, content};
+}
+
+// A vertical list scrolls through a hidden scroll bar; a horizontal strip through its view.
+void AddSwipe(ScrollList list, bool horizontal) {
+  auto* swipe = list.view->sceneObject().AddComponent<SwipeControl>();
+  auto* scroll = list.view->sceneObject().GetComponent<engine::ScrollRect>();
+  if (horizontal) {
+    swipe->scrollRect = scroll;
+    return;
+  }
+  auto* barRect = Place("Scrollbar", &list.view->sceneObject(), {1, 0.5f}, {0, 0});
+  auto* bar = barRect->sceneObject().AddComponent<engine::Scrollbar>();
+  scroll->verticalScrollbar = bar;
+  swipe->scrollbar = bar;
+}
+
+BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
+  auto* rect = Place("BtnCategory", parent, {0.5f, 1}, {150, 150});
+  auto* tab = rect->sceneObject().AddComponent<BtnCategoryItem>();
+  auto* background = AddPanel(rect, kTab);
+  background->sprite = engine::Sprite(kCardSprite);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  button->targetGraphic = background;
+  OnClick(button, tab, &BtnCategoryItem::OnClick);
+  tab->background = background;
+  tab->deselectColor = kTab;
+  tab->selectColor = kTabSelected;
+  tab->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {120, 120}, {}, nullptr);
+  tab->icon->sceneObject().SetActive(false);
+  tab->adsImage = Picture("Ad", &rect->sceneObject(), {1, 1}, {84, 36}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
+  tab->adsImage->sceneObject().SetActive(false);
+  return tab;
+}
+
+BtnStyleItem* ItemCard(engine::SceneObject* parent) {
+  auto* rect = Place("BtnItem", parent, {0, 0.5f}, {kCell, kCell});
+  auto* item = rect->sceneObject().AddComponent<BtnStyleItem>();
+  auto* background = AddPanel(rect, kCard);
+  background->sprite = engine::Sprite(kCardSprite);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  button->targetGraphic = background;
+  OnClick(button, item, &BtnStyleItem::OnClick);
+  item->background = background;
+  item->deselectColor = kCard;
+  item->selectColor = kSelected;
+  item->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {170, 170}, {}, nullptr);
+  item->icon->sceneObject().SetActive(false);
+  item->starImage = Picture("Star", &rect->sceneObject(), {0, 1}, {56, 56}, {6, -6}, "sprites/fx/star.png");
+  item->starImage->sceneObject().SetActive(false);
+  item->adsImage = Picture("Ad", &rect->sceneObject(), {1, 1}, {110, 47}, {-4, -4}, "sprites/ui/dress_ad_tag.png");
+  item->adsImage->sceneObject().SetActive(false);
+  return item;
+}
+
+BtnColorItem* Swatch(engine::SceneObject* parent) {
+  auto* rect = Place("BtnColor", parent, {0, 0.5f}, {84, 84});
+  auto* swatch = rect->sceneObject().AddComponent<BtnColorItem>();
+  auto* ring = rect->sceneObject().AddComponent<engine::Image>();
+  ring->sprite = engine::Sprite(kRoundSprite);
+  ring->color = Hex(0xE9DDF7);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  button->targetGraphic = ring;
+  OnClick(button, swatch, &BtnColorItem::OnClick);
+  swatch->_image = Picture("Fill", &rect->sceneObject(), {0.5f, 0.5f}, {68, 68}, {}, nullptr);
+  swatch->_image->sprite = engine::Sprite(kRoundSprite);
+  // Each swatch is named after its place so scripts can pick a colour.
+  int place = 0;
+  for (engine::SceneObject* child : parent->Children())
+    if (!child->IsDestroyed()) ++place;
+  rect->sceneObject().SetName("BtnColor" + std::to_string(place));
+  return swatch;
+}
+
+engine::SceneObject* CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs) {
+  float bottom = kBarTop + kStripHeight + kPaletteHeight + 20;
+  auto* view = Place("CategoryPanel", root, {1, 0}, {kTabsWidth, 1700 - bottom}, {-8, bottom});
+  ScrollList list = MakeScrollList(view, false);
+  AddSwipe(list, false);
+  auto* panel = view->sceneObject().AddComponent<ChooseCategoryPanel>();
+  panel->_gameState = refs.gameState;
+  panel->_userSaveData = refs.userSaveData;
+  panel->categoryDb = refs.categoryDb;
+  panel->viewContent = &list.content->sceneObject();
+  panel->btnCategoryTemplate = CategoryTab;
+  return &view->sceneObject();
+}
+
+engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
+  auto* view = Place("StylePanel", root, {0, 0}, {1080, kStripHeight}, {0, kBarTop});
+  AddPanel(view, HexA(0xFFFFFFB0));
+  ScrollList list = MakeScrollList(view, true);
+  AddSwipe(list, true);
+  auto* panel = view->sceneObject().AddComponent<ChooseStylePanel>();
+  panel->_gameState = refs.gameState;
+  panel->itemDb = refs.itemDb;
+  panel->dressDb = refs.dressDb;
+  panel->userSaveData = refs.userSaveData;
+  panel->viewContent = &list.content->sceneObject();
+  panel->btnBodyTemplate = ItemCard;
+  panel->btnStyleTemplate = ItemCard;
+  return &view->sceneObject();
+}
+
+engine::SceneObject* ColorPanel(engine::SceneObject* root, const DressUpRefs& refs) {
+  auto* view = Place("ColorPanel", root, {0, 0}, {1080, kPaletteHeight}, {0, kBarTop + kStripHeight + 6});
+  AddPanel(view, HexA(0xFFF7FBD0));
+  ScrollList list = MakeScrollList(view, true);
+  auto* panel = view->sceneObject().AddComponent<ChooseColorPanel>();
+  panel->colorList = refs.colors;
+  panel->userSaveData = refs.userSaveData;
+  panel->viewContent = &list.content->sceneObject();
+  panel->choseColorButtonTemplate = Swatch;
+  view->sceneObject().SetActive(false);
+  return &view->sceneObject();
+}
+
+engine::Button* RoundButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 offset,
+                            const std::string& label, engine::Color fill) {
+  auto* button = MakeButton(name, parent, {0, 0}, {150, 150}, offset, label, fill, engine::Color::White());
+  if (auto* image = button->sceneObject().GetComponent<engine::Image>()) image->sprite = engine::Sprite(kRoundSprite);
+  return button;
+}
+
+void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const DressUpStage& stage) {
+  float y = kBarTop + kStripHeight + kPaletteHeight + 30;
+  engine::Button* randomButton = RoundButton("BtnRandomDress", root, {24, y}, "?", palette::Rose);
+  auto* random = randomButton->sceneObject().AddComponent<BtnRandomDress>();
+  random->userSaveData = refs.userSaveData;
+  random->dressDb = refs.dressDb;
+  random->dollBuilder = stage.builder;
+  OnClick(randomButton, random, &BtnRandomDress::OnClick);
+  auto* badge = Place("Badge", &randomButton->sceneObject(), {1, 1}, {72, 72}, {10, 10});
+  random->baggle = badge->sceneObject().AddComponent<engine::Image>();
+  random->baggle->raycastTarget = false;
+  random->numberBg = engine::Sprite("sprites/ui/dress_badge.png");
+  random->adBg = engine::Sprite("sprites/ui/dress_badge_ad.png");
+  random->baggle->sprite = random->numberBg;
+  random->text = AddLabel(Place("Number", &badge->sceneObject(), {0.5f, 0.5f}, {64, 64}, {0, 3}), "3", 36,
+                          engine::Color::White(), engine::TextAnchor::MiddleCenter, true);
+  AddLabel(Place("Caption", &randomButton->sceneObject(), {0.5f, 0}, {220, 44}, {0, -46}), "Random", 30,
+           palette::Ink, engine::TextAnchor::MiddleCenter, true);
+
+  engine::Button* resetButton = RoundButton("BtnResetDoll", root, {24, y + 190}, "↺", palette::Lilac);
+  auto* reset = resetButton->sceneObject().AddComponent<BtnResetDoll>();
+  reset->_userSaveData = refs.userSaveData;
+  reset->dollBuilder = stage.builder;
+  OnClick(resetButton, reset, &BtnResetDoll::OnClick);
+  AddLabel(Place("Caption", &resetButton->sceneObject(), {0.5f, 0}, {220, 44}, {0, -46}), "Reset", 30, palette::Ink,
+           engine::TextAnchor::MiddleCenter, true);
+}
+
+}  // namespace
+
+DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* homeSpace) {
+  auto* spaceObject = engine::SceneObject::Create("GameSpace");
+  auto* space = spaceObject->AddComponent<GameSpace>();
+  auto* buildSpace = engine::SceneObject::Create("DollBuildSpace", spaceObject);
+  auto* holder = engine::SceneObject::Create("DollPlace", buildSpace);
+  holder->transform().localPosition = kWithoutPalette;
+  auto* slide = holder->AddComponent<LoopTransformDoll>();
+  slide->positions = {kBesidePalette, kWithoutPalette, kAlone};
+  Doll* doll = CreateDoll(holder, refs.dressDb);
+  doll->transform().localScale = {kDollScale, kDollScale, 1};
+  auto* builder = buildSpace->AddComponent<DollBuilder>();
+  builder->userSaveData = refs.userSaveData;
+  builder->doll = doll;
+  builder->_categoryDb = refs.categoryDb;
+  space->_gameState = refs.gameState;
+  space->dollBuildSpace = buildSpace;
+  space->homeSpace = homeSpace;
+  space->dollBuilder = builder;
+  buildSpace->SetActive(false);
+  return {builder, slide};
+}
+
+engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const DressUpRefs& refs,
+                                        const DressUpStage& stage) {
+  auto* root = Fill("DressUpPanels", screen);
+  auto* layoutRect = root;
+  auto* layout = layoutRect->sceneObject().AddComponent<RightLayout>();
+  layout->gameState = refs.gameState;
+  layout->dollTransform = stage.slide;
+  layout->stylePanel = StylePanel(&layoutRect->sceneObject(), refs);
+  layout->colorPanel = ColorPanel(&layoutRect->sceneObject(), refs);
+  layout->categoryPanel = CategoryPanel(&layoutRect->sceneObject(), refs);
+  StageButtons(&root->sceneObject(), refs, stage);
+  return &root->sceneObject();
+}
+
+}  // namespace scenes
