@@ -51,7 +51,8 @@ class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) return;
-    server_ = popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null", "r");
+    // Under `timeout`, so a test process killed before its tear-down leaves no server behind for long.
+    server_ = popen("echo $$; exec timeout 300 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null", "r");
     char pid[32] = {}, display[32] = {};
     if (server_ && fgets(pid, sizeof pid, server_) && fgets(display, sizeof display, server_)) {
       serverPid_ = std::atoi(pid);
