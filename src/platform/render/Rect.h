@@ -29,4 +29,11 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// Distances in from each edge of a rectangle: the fixed corners of a sliced picture.
+struct Insets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+  friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 }  // namespace engine

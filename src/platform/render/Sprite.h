@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/core/Vector.h"
+#include "platform/render/Rect.h"
 #include "platform/storage/SpriteAsset.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ struct Sprite {
   /// 0..1 inside the region, (0, 0) bottom-left; the point that sits on the transform.
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
+  /// Texture pixels in from each edge that a sliced Image keeps unstretched (rounded
+  /// corners, frames); zero for pictures that are only ever stretched whole.
+  Insets border;
 
   Sprite() = default;
   /// An empty `region` means the whole image; its size is then read from the PNG header

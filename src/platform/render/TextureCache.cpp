@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Sprite.h"
@@ -41,6 +45,50 @@ const Texture* TextureCache::Get(const std::filesystem::path& file) {
     if (t.sdl) {
       SDL_QueryTexture(t.sdl, nullptr, nullptr, &t.width, &t.height);
       SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+    }
+    it = textures_.emplace(std::move(key), t).first;
+  }
+  return it->second.sdl ? &it->second : nullptr;
+}
+
+namespace {
+
+// Coverage of a pixel whose centre lies `d` from the disc's centre.
+float DiscAlpha(float d, int radius, int softness) {
+  float outer = static_cast<float>(radius + softness);
+  if (softness == 0) return std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
+  float t = std::clamp((outer - d) / softness, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+const Texture* TextureCache::Disc(int radius, int softness) {
+  int half = std::max(0, radius) + std::max(0, softness);
+  if (half <= 0) return nullptr;
+  std::string key = "shape:disc:" + std::to_string(radius) + ":" + std::to_string(softness);
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    Texture t;
+    int size = 2 * half;
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)) {
+      for (int y = 0; y < size; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < size; ++x) {
+          float d = std::hypot(x + 0.5f - half, y + 0.5f - half);
+          Uint8* px = row + 4 * x;
+          px[0] = px[1] = px[2] = 255;
+          px[3] = static_cast<Uint8>(std::lround(255 * DiscAlpha(d, radius, softness)));
+        }
+      }
+      t.sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+    }
+    if (t.sdl) {
+      t.width = t.height = size;
+      SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+    } else {
+      Log::Warning(std::string("TextureCache: cannot make a shape: ") + SDL_GetError());
     }
     it = textures_.emplace(std::move(key), t).first;
   }

@@ -29,6 +29,10 @@ class TextureCache {
 
   /// The texture of that file (see ResolveTexturePath), or null when it cannot be loaded.
   const Texture* Get(const std::filesystem::path& file);
+  /// A white disc of `radius` pixels whose edge fades out over `softness` more pixels, on a
+  /// transparent square of twice their sum: the corners of rounded shapes and soft shadows.
+  /// Made once per size; null when both are 0.
+  const Texture* Disc(int radius, int softness);
   int loadedCount() const { return static_cast<int>(textures_.size()); }
   /// Different for every cache made in the run, so a texture pointer kept from an earlier
   /// renderer is never mistaken for one of this cache.

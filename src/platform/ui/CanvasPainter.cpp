@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/NineSlice.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
@@ -41,10 +42,34 @@ struct Painter {
 
   static Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
+  void Sliced(const Texture* tex, Rect px, Insets pxBorder, Rect uv, Insets uvBorder, Color tint) {
+    NineSliceResult slices = NineSlice(px, pxBorder, uv, uvBorder);
+    for (int i = 0; i < slices.count; ++i) Quad(tex, slices.pieces[i].px, slices.pieces[i].uv, tint);
+  }
+
+  // Shapes are a generated disc cut in nine: whole quarter-discs at the corners, its middle
+  // row and column stretched over the edges and centre.
+  void DrawShape(const Image& img, Rect px, Color c) {
+    Image::ShapeSize size = img.ShapeIn(px, m.scale);
+    int radius = static_cast<int>(std::lround(size.radius)), soft = static_cast<int>(std::lround(size.softness));
+    const Texture* disc = r.textures().Disc(radius, soft);
+    if (!disc) {
+      r.FillRect(px, c);
+      return;
+    }
+    float k = static_cast<float>(radius + soft);
+    Sliced(disc, px, {k, k, k, k}, {0, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f}, c);
+  }
+
   void DrawImage(const Image& img, Rect px, float alpha) {
     Image::Layout layout = img.LayoutIn(px);
     if (layout.drawn.width <= 0 || layout.drawn.height <= 0) return;
     Color c = WithAlpha(img.DrawColor(), alpha);
+    if (img.shape != Image::Shape::None) {
+      DrawShape(img, layout.drawn, c);
+      ++drawn;
+      return;
+    }
     const Texture* tex = img.sprite.valid() ? r.textures().Get(img.sprite.texture) : nullptr;
     if (!tex) {
       if (!img.sprite.valid()) r.FillRect(layout.drawn, c);
@@ -55,7 +80,14 @@ struct Painter {
     Rect f = layout.spriteFraction;
     Rect uv{(s.x + f.x * s.width) / tex->width, (s.y + f.y * s.height) / tex->height, f.width * s.width / tex->width,
             f.height * s.height / tex->height};
-    Quad(tex, layout.drawn, uv, c);
+    if (img.type == Image::Type::Sliced && !img.sprite.border.empty()) {
+      const Insets& b = img.sprite.border;
+      float k = img.borderScale * m.scale;
+      Insets uvBorder{b.left / tex->width, b.top / tex->height, b.right / tex->width, b.bottom / tex->height};
+      Sliced(tex, layout.drawn, {b.left * k, b.top * k, b.right * k, b.bottom * k}, uv, uvBorder, c);
+    } else {
+      Quad(tex, layout.drawn, uv, c);
+    }
     ++drawn;
   }
 

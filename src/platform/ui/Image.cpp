@@ -43,4 +43,12 @@ Image::Layout Image::LayoutIn(Rect rect) const {
   return out;
 }
 
+Image::ShapeSize Image::ShapeIn(Rect rect, float unitsPerReferencePixel) const {
+  float half = std::min(rect.width, rect.height) / 2;
+  float feather = std::clamp(softness * unitsPerReferencePixel, 0.0f, half);
+  float radius = shape == Shape::Circle ? half : std::max(0.0f, cornerRadius * unitsPerReferencePixel);
+  // The feather sits inside the rect: the solid part is the rect shrunk by it.
+  return {std::min(radius, half - feather), feather};
+}
+
 }  // namespace engine

@@ -25,17 +25,31 @@ void Selectable::Start() {
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
   pressed_ = true;
+  SinkUnderFinger(true);
   ApplyState();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
   pressed_ = false;
+  SinkUnderFinger(false);
   ApplyState();
 }
 
 void Selectable::OnDisable() {
   pressed_ = false;
+  SinkUnderFinger(false);
   ApplyState();
+}
+
+void Selectable::SinkUnderFinger(bool down) {
+  Transform& t = sceneObject().transform();
+  if (down && pressedScale != 1 && !restScale_) {
+    restScale_ = t.localScale;
+    t.localScale = *restScale_ * pressedScale;
+  } else if (!down && restScale_) {
+    t.localScale = *restScale_;
+    restScale_.reset();
+  }
 }
 
 // Interactability may change from anywhere (code, canvas groups); the look follows once a frame.

@@ -4,9 +4,12 @@
 // made non-interactable ignores pointers and shows the disabled look.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -30,6 +33,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   Sprite pressedSprite, disabledSprite;
   /// The graphic that shows the state; the Graphic on this object when not set.
   Ref<Graphic> targetGraphic;
+  /// The object's scale while pressed, as a share of its resting scale (0.94 gives a button
+  /// that sinks under the finger); 1 leaves the scale alone.
+  float pressedScale = 1;
 
   bool IsPressed() const { return pressed_; }
   /// Interactable, and no canvas group above forbids interaction.
@@ -46,7 +52,11 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void ApplyState();
 
  private:
+  void SinkUnderFinger(bool down);
+
   bool pressed_ = false;
+  // The scale the press shrank from, put back on release; set only while sunk.
+  std::optional<Vector3> restScale_;
   Sprite normalSprite_;
   bool haveNormalSprite_ = false;
 };

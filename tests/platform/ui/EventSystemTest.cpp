@@ -124,6 +124,26 @@ TEST_F(EventSystemTest, PressedButtonShowsThePressedTint) {
   EXPECT_EQ(btn->sceneObject().GetComponent<Image>()->DrawColor(), Color::White());
 }
 
+TEST_F(EventSystemTest, PressedButtonSinksAndComesBackToItsOwnScale) {
+  int clicks = 0;
+  Button* btn = MakeButton("A", {300, 300}, &clicks);
+  btn->pressedScale = 0.9f;
+  btn->sceneObject().transform().localScale = {2, 2, 1};
+  te.Frames(1);
+  Input::InjectPointer(0, PointerPhase::Down, {300, 300});
+  te.Frames(1);
+  EXPECT_FLOAT_EQ(btn->sceneObject().transform().localScale.x, 1.8f);
+  Input::InjectPointer(0, PointerPhase::Up, {300, 300});
+  te.Frames(1);
+  EXPECT_FLOAT_EQ(btn->sceneObject().transform().localScale.x, 2);
+  EXPECT_EQ(clicks, 1);
+  // Hidden while held down (a popup closing under the finger): the scale is put back too.
+  Input::InjectPointer(0, PointerPhase::Down, {300, 300});
+  te.Frames(1);
+  btn->sceneObject().SetActive(false);
+  EXPECT_FLOAT_EQ(btn->sceneObject().transform().localScale.x, 2);
+}
+
 TEST_F(EventSystemTest, SpriteSwapShowsPressedAndDisabledSprites) {
   int clicks = 0;
   Button* btn = MakeButton("A", {300, 300}, &clicks);
