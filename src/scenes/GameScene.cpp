@@ -1,9 +1,11 @@
-// The "Game" scene: the stage camera and background, and the UI canvas the screens fill.
+// The "Game" scene: the stage camera and background, the home room in world space, and the
+// UI canvas with every screen, the popup holder and the popup templates.
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/RewardScreens.h"
+#include "scenes/GameScreens.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -32,9 +34,7 @@ void BuildGameScene(engine::Scene&) {
   auto* canvas = engine::CreateUIObject("Canvas", nullptr);
   canvas->Stretch();
   canvas->sceneObject().AddComponent<engine::Canvas>();
-  // The screens of the game are added here by the screen manager.
-  auto* home = Fill("UIMain", &canvas->sceneObject());
-  PlaceRewardScreens(&canvas->sceneObject(), &home->sceneObject());
+  BuildScreens(canvas->sceneObject());
 }
 
 }  // namespace scenes

@@ -1,0 +1,599 @@
+#include "scenes/GameScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/NotificationCenter.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ads/AdsManager.h"
+#include "rewards/BtnDaily.h"
+#include "rewards/BtnGift.h"
+#include "rewards/BtnOnlineReward.h"
+#include "scenes/DollSketch.h"
+#include "scenes/RewardScreens.h"
+#include "scenes/ScreenKit.h"
+#include "screens/BtnBackToSelectTheme.h"
+#include "screens/BtnCreateNewDollItem.h"
+#include "screens/BtnDollItem.h"
+#include "screens/BtnHomeItemDelete.h"
+#include "screens/HomeDollList.h"
+#include "screens/HomeItem.h"
+#include "screens/HomeItemController.h"
+#include "screens/PanelChooseMode.h"
+#include "screens/PopupSettings.h"
+#include "screens/StageDollSketch.h"
+#include "screens/UIHome.h"
+#include "screens/UIMain.h"
+#include "screens/UIManager.h"
+#include "screens/UserBadge.h"
+#include "startup/GameDataManager.h"
+#include "startup/SoundManager.h"
+#include "startup/UserDataManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector2;
+using kit::IconButton;
+using kit::Label;
+using kit::OnClick;
+using kit::PillButton;
+namespace colors = kit::colors;
+
+constexpr float kTopBarHeight = 170;
+
+struct Game {
+  GameState* gameState = nullptr;
+  UserSaveData* userSaveData = nullptr;
+};
+
+Game FindGame() {
+  Game game;
+  if (GameDataManager* data = GameDataManager::Instance()) game.gameState = &data->gameState;
+  if (UserDataManager* users = UserDataManager::Instance()) game.userSaveData = users->userSaveData.get();
+  return game;
+}
+
+// A slide up from a little below with a fade: the entrance of a whole screen.
+void AddScreenEntrance(engine::RectTransform* screen) {
+  auto* group = screen->sceneObject().AddComponent<engine::CanvasGroup>();
+  auto* entrance = screen->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  entrance->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.22}));
+  entrance->Add(engine::AnchoredPositionFeedback(*screen, {0, -80}, {0, 0}, {.duration = 0.3}));
+}
+
+// The player's badge: avatar circle and hearts pill, at the top of a screen.
+void AddBadge(engine::SceneObject* bar, UserSaveData* userSaveData, float left) {
+  auto* badge = bar->AddComponent<UserBadge>();
+  badge->userSaveData = userSaveData;
+  auto* ring = Place("Avatar", bar, {0, 0.5f}, {130, 130}, {left, 0});
+  kit::Circle(ring, colors::White);
+  kit::ShadowUnder(ring, 65, true);
+  auto* picture = Place("Picture", &ring->sceneObject(), {0.5f, 0.5f}, {112, 112});
+  auto* image = AddPanel(picture, colors::White);
+  image->preserveAspect = true;
+  badge->avatar = image;
+  auto* pill = Place("Hearts", bar, {0, 0.5f}, {250, 100}, {left + 150, 0});
+  kit::Rounded(pill, colors::White, 50);
+  kit::ShadowUnder(pill, 50);
+  badge->hearts = AddLabel(Fill("Label", &pill->sceneObject()), "♥ 0", 46, palette::Rose,
+                           engine::TextAnchor::MiddleCenter, true);
+}
+
+engine::RectTransform* TopBar(engine::SceneObject* screen) {
+  auto* bar = engine::CreateUIObject("TopBar", screen);
+  bar->anchorMin = {0, 1};
+  bar->anchorMax = {1, 1};
+  bar->pivot = {0.5f, 1};
+  bar->sizeDelta = {0, kTopBarHeight};
+  bar->anchoredPosition = {0, -24};
+  return bar;
+}
+
+// --- popups --------------------------------------------------------------------------------
+
+engine::Text* Message(engine::RectTransform* card, const std::string& text, float height = 200) {
+  return Label("Message", &card->sceneObject(), {0.5f, 1}, {card->sizeDelta.x - 120, height}, {0, -170}, text, 46,
+               palette::Ink);
+}
+
+engine::Button* CloseCross(engine::RectTransform* card) {
+  return IconButton("BtnClose", &card->sceneObject(), {1, 1}, 120, {-24, -24}, "✕", palette::Card, palette::Ink);
+}
+
+// A yes / no question; every button closes it, yes runs `onYes` first.
+UIManager::Template<PopupConfirm> ConfirmTemplate(std::string name, std::string title, std::string message,
+                                                  std::string yes, std::string no, std::function<void()> onYes) {
+  return [=](engine::SceneObject* holder) -> PopupConfirm* {
+    engine::BuildScope scope;
+    auto* card = kit::PopupFrame(name, holder, {880, 640}, title);
+    Message(card, message);
+    auto* popup = card->sceneObject().parent()->AddComponent<PopupConfirm>();
+    engine::Ref<PopupConfirm> self(popup);
+    auto close = [self] {
+      if (PopupConfirm* p = self.get()) p->Hide();
+    };
+    popup->BtnYes = PillButton("BtnYes", &card->sceneObject(), {0.5f, 0}, {360, 140}, {200, 60}, yes, palette::Rose,
+                               colors::White);
+    popup->BtnNo = PillButton("BtnNo", &card->sceneObject(), {0.5f, 0}, {360, 140}, {-200, 60}, no, colors::Petal,
+                              palette::Ink);
+    popup->BtnClose = CloseCross(card);
+    OnClick(popup->BtnYes.get(), [close, onYes] {
+      close();
+      if (onYes) onYes();
+    });
+    OnClick(popup->BtnNo.get(), close);
+    OnClick(popup->BtnClose.get(), close);
+    return popup;
+  };
+}
+
+UIManager::Template<Popup> NoticeTemplate(std::string name, std::string title, std::string message,
+                                          std::string primary) {
+  return [=](engine::SceneObject* holder) -> Popup* {
+    engine::BuildScope scope;
+    auto* card = kit::PopupFrame(name, holder, {880, 640}, title);
+    auto* popup = card->sceneObject().parent()->AddComponent<Popup>();
+    popup->text = Message(card, message);
+    popup->BtnPrimary = PillButton("BtnPrimary", &card->sceneObject(), {0.5f, 0}, {480, 140}, {0, 60}, primary,
+                                   palette::Rose, colors::White);
+    popup->BtnClose = CloseCross(card);
+    return popup;
+  };
+}
+
+UIManager::Template<PopupSettings> SettingsTemplate() {
+  return [](engine::SceneObject* holder) -> PopupSettings* {
+    engine::BuildScope scope;
+    auto* card = kit::PopupFrame("PopupSettings", holder, {880, 1000}, "Settings");
+    auto* popup = card->sceneObject().parent()->AddComponent<PopupSettings>();
+    engine::Ref<PopupSettings> self(popup);
+    auto row = [&](const char* name, float y, const char* text, engine::Color fill, engine::Color ink,
+                   void (PopupSettings::*action)()) {
+      engine::Button* button =
+          PillButton(name, &card->sceneObject(), {0.5f, 1}, {640, 140}, {0, y}, text, fill, ink);
+      OnClick(button, [self, action] {
+        if (PopupSettings* p = self.get()) (p->*action)();
+      });
+      return button;
+    };
+    engine::Button* music = row("BtnMusic", -200, "Music: on", palette::Rose, colors::White, &PopupSettings::ToggleMusic);
+    popup->musicLabel = music->sceneObject().Find("Label")->GetComponent<engine::Text>();
+    row("BtnPrivacyOptions", -380, "Privacy options", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyOptions);
+    row("BtnPrivacyPolicy", -560, "Privacy policy", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyPolicy);
+    popup->versionLabel = Label("Version", &card->sceneObject(), {0.5f, 0}, {640, 80}, {0, 70}, "Version", 36,
+                                palette::Lilac);
+    popup->BtnClose = CloseCross(card);
+    return popup;
+  };
+}
+
+void BuildPopupTemplates(UIManager& manager, UIHome& home, Game game) {
+  engine::Ref<UIHome> homeRef(&home);
+  UserSaveData* data = game.userSaveData;
+  manager.PopupSaveConfirmTemplate = ConfirmTemplate("PopupSaveConfirm", "Save your doll?",
+                                                     "She will wait for you in your room.", "Save", "Not yet", [homeRef] {
+                                                       if (UIHome* h = homeRef.get()) h->SaveCurrentDoll();
+                                                     });
+  manager.PopupCloseConfirmTemplate = ConfirmTemplate("PopupCloseConfirm", "Leave the dressing room?",
+                                                      "Changes you have not saved will be lost.", "Leave", "Stay",
+                                                      [data] {
+                                                        if (data) data->ExitDollBuild();
+                                                      });
+  manager.PopupResetHomeTemplate = ConfirmTemplate("PopupResetHome", "Clear the room?",
+                                                   "Every doll and decoration leaves the room. Your saved dolls stay.",
+                                                   "Clear", "Keep", nullptr);
+  // What resetting a doll and submitting a show do is bound by the dressing and show screens.
+  manager.PopupResetDollTemplate = ConfirmTemplate("PopupResetDoll", "Start again?",
+                                                   "Your doll goes back to her first outfit.", "Reset", "Keep", nullptr);
+  manager.PopupSubmitConfirmTemplate = ConfirmTemplate("PopupSubmitConfirm", "Ready for the show?",
+                                                       "Send your doll to the judges.", "Send", "Not yet", nullptr);
+  manager.PopupNoAdsTemplate = NoticeTemplate("PopupNoAds", "No video right now",
+                                              "There is no video to watch at the moment. Please try again later.", "OK");
+  manager.PopupNoInternetTemplate = NoticeTemplate("PopupNoInternet", "No internet",
+                                                   "Videos need the internet. Check your connection and try again.",
+                                                   "Try again");
+  manager.popupSettingsTemplate = SettingsTemplate();
+}
+
+// --- mode choice ---------------------------------------------------------------------------
+
+engine::SceneObject* ModeEntry(engine::SceneObject* content, const char* entryName, const char* buttonName,
+                               const char* title, const char* text, const char* glyph, engine::Color fill,
+                               std::function<void()> action) {
+  auto* entry = engine::CreateUIObject(entryName, content);
+  entry->sizeDelta = {920, 600};
+  auto* rect = Place(buttonName, &entry->sceneObject(), {0.5f, 0.5f}, {880, 560});
+  auto* face = kit::Rounded(rect, fill, 64);
+  kit::ShadowUnder(rect, 64);
+  auto* button = kit::Pressable(rect, face);
+  OnClick(button, std::move(action));
+  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 1}, {240, 240}, {0, -50});
+  kit::Circle(badge, colors::White);
+  AddLabel(Fill("Glyph", &badge->sceneObject()), glyph, 130, fill, engine::TextAnchor::MiddleCenter, true);
+  Label("Title", &rect->sceneObject(), {0.5f, 0}, {800, 110}, {0, 170}, title, 76, colors::White,
+        engine::TextAnchor::MiddleCenter, true);
+  Label("Text", &rect->sceneObject(), {0.5f, 0}, {760, 110}, {0, 60}, text, 40, colors::White);
+  return &entry->sceneObject();
+}
+
+// Soft round shapes in the background, so the screen does not look flat.
+void Bubbles(engine::SceneObject* screen) {
+  struct Bubble {
+    Vector2 anchor, offset;
+    float size;
+    engine::Color color;
+  };
+  const Bubble bubbles[] = {{{0, 1}, {-160, 120}, 520, HexA(0xFFC9DD99)},
+                            {{1, 1}, {140, -260}, 420, HexA(0xD9CCF5AA)},
+                            {{0, 0}, {-120, 380}, 380, HexA(0xD9CCF5AA)},
+                            {{1, 0}, {180, -140}, 560, HexA(0xFFC9DD99)}};
+  for (const Bubble& b : bubbles) {
+    auto* image = kit::Circle(Place("Bubble", screen, b.anchor, {b.size, b.size}, b.offset), b.color);
+    image->raycastTarget = false;
+  }
+}
+
+UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) {
+  auto* screen = Fill("UIMain", &canvas);
+  AddPanel(screen, colors::Blush);
+  Bubbles(&screen->sceneObject());
+  AddScreenEntrance(screen);
+  auto* main = screen->sceneObject().AddComponent<UIMain>();
+  main->uiManager = &manager;
+  main->userData = game.userSaveData;
+  engine::Ref<UIMain> self(main);
+
+  auto* bar = TopBar(&screen->sceneObject());
+  AddBadge(&bar->sceneObject(), game.userSaveData, 40);
+  Label("Title", &screen->sceneObject(), {0.5f, 1}, {1000, 150}, {0, -230}, "Pinafore", 120, palette::Rose,
+        engine::TextAnchor::MiddleCenter, true);
+  Label("Subtitle", &screen->sceneObject(), {0.5f, 1}, {1000, 70}, {0, -370}, "How would you like to play?", 46,
+        palette::Ink);
+
+  auto* view = engine::CreateUIObject("ScrollView", &screen->sceneObject());
+  view->anchorMin = {0, 0};
+  view->anchorMax = {1, 1};
+  view->sizeDelta = {0, -700};  // 460 under the title, 240 over the button group
+  view->anchoredPosition = {0, -110};
+  view->sceneObject().AddComponent<engine::Mask>();
+  AddPanel(view, HexA(0xFFFFFF00));  // takes the drags between the entries
+  auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
+  auto* content = engine::CreateUIObject("PanelChooseMode", &view->sceneObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {0, 0};
+  auto* list = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
+  list->spacing = 30;
+  list->padding = {0, 0, 20, 40};
+  list->childAlignment = engine::TextAnchor::UpperCenter;
+  list->fitToContent = true;
+  scroll->content = content;
+
+  auto* panel = content->sceneObject().AddComponent<PanelChooseMode>();
+  panel->dressUpMode = ModeEntry(&content->sceneObject(), "DressUpMode", "BtnModeDressUp", "Dress Up",
+                                 "Make dolls and decorate your room", "♥", palette::Rose, [self] {
+                                   if (UIMain* m = self.get()) m->ModeDressUp();
+                                 });
+  panel->showMode = ModeEntry(&content->sceneObject(), "ShowMode", "BtnModeShow", "Fashion Show",
+                              "Dress up for a theme and win hearts", "★", Hex(0x9C7FE0), [self] {
+                                if (UIMain* m = self.get()) m->ModeShow();
+                              });
+  engine::Ref<PanelChooseMode> panelRef(panel);
+  scroll->onValueChanged.AddListener([panelRef](Vector2 position) {
+    if (PanelChooseMode* p = panelRef.get()) p->OnScrollChange(position);
+  });
+
+  // The button group slides down out of the way while the list scrolls.
+  auto* group = Place("ButtonGroup", &screen->sceneObject(), {0.5f, 0}, {560, 190}, {0, 40});
+  kit::Rounded(group, HexA(0xFFFFFFD0), 95);
+  engine::Ref<UIManager> managerRef(&manager);
+  OnClick(IconButton("BtnSettings", &group->sceneObject(), {0.5f, 0.5f}, 140, {-110, 0}, "⚙", palette::Lilac,
+                     colors::White),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupSettings();
+          });
+  OnClick(IconButton("BtnMusic", &group->sceneObject(), {0.5f, 0.5f}, 140, {110, 0}, "♪", palette::Rose, colors::White),
+          [] {
+            if (auto* sound = Kova::Scripts::SoundManager::Existing()) sound->ToggleBgMusic(!sound->bgMusicMuted);
+          });
+  auto* slide = group->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  slide->Add(engine::AnchoredPositionFeedback(*group, {0, 40}, {0, -260}, {.duration = 0.3}));
+  panel->BtnFeedback = slide;
+  return main;
+}
+
+// --- home ----------------------------------------------------------------------------------
+
+BtnCreateNewDollItem* NewDollCard(engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject("BtnCreateNewDollItem", parent);
+  rect->sizeDelta = {280, 380};
+  auto* face = kit::Rounded(rect, colors::Petal, 40);
+  auto* card = rect->sceneObject().AddComponent<BtnCreateNewDollItem>();
+  engine::Ref<BtnCreateNewDollItem> self(card);
+  OnClick(kit::Pressable(rect, face), [self] {
+    if (BtnCreateNewDollItem* c = self.get()) c->OnClick();
+  });
+  auto* plus = Place("Plus", &rect->sceneObject(), {0.5f, 0.5f}, {150, 150}, {0, 40});
+  kit::Circle(plus, colors::White);
+  AddLabel(Fill("Glyph", &plus->sceneObject()), "+", 110, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  Label("Label", &rect->sceneObject(), {0.5f, 0}, {260, 80}, {0, 30}, "New doll", 42, palette::Ink,
+        engine::TextAnchor::MiddleCenter, true);
+  return card;
+}
+
+BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
+  auto* rect = engine::CreateUIObject("BtnDollItem" + std::to_string(row), parent);
+  rect->sizeDelta = {280, 380};
+  auto* face = kit::Rounded(rect, colors::White, 40);
+  auto* card = rect->sceneObject().AddComponent<BtnDollItem>();
+  card->background = face;
+  engine::Ref<BtnDollItem> self(card);
+  OnClick(kit::Pressable(rect, face), [self] {
+    if (BtnDollItem* c = self.get()) c->OnClick();
+  });
+  card->label = Label("Label", &rect->sceneObject(), {0.5f, 1}, {260, 70}, {0, -10}, "Character", 38, palette::Ink,
+                      engine::TextAnchor::MiddleCenter, true);
+  auto* preview = Place("Doll", &rect->sceneObject(), {0.5f, 1}, {230, 290}, {0, -70});
+  engine::Ref<engine::SceneObject> previewRef(&preview->sceneObject());
+  card->doll = [previewRef](const DollData& doll) {
+    if (engine::SceneObject* holder = previewRef.get()) SketchDollInUi(*holder, doll);
+  };
+  auto* icon = Place("Icon", &rect->sceneObject(), {0, 0}, {1, 1});
+  card->icon = AddPanel(icon, HexA(0xFFFFFF00));
+  icon->sceneObject().SetActive(false);
+  OnClick(IconButton("BtnEdit", &rect->sceneObject(), {0, 0}, 120, {10, 10}, "✎", palette::Lilac, colors::White),
+          [self] {
+            if (BtnDollItem* c = self.get()) c->OnClickEdit();
+          });
+  OnClick(IconButton("BtnDelete", &rect->sceneObject(), {1, 0}, 120, {-10, 10}, "✕", palette::Rose, colors::White),
+          [self] {
+            if (BtnDollItem* c = self.get()) c->OnClickDelete();
+          });
+  return card;
+}
+
+engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manager, Game game,
+                                  HomeItemController& room) {
+  auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, 0}, HexA(0xFFF7FBF0), 70);
+  Label("Title", &gallery->sceneObject(), {0, 1}, {500, 90}, {50, -30}, "My dolls", 54, palette::Ink,
+        engine::TextAnchor::MiddleLeft, true);
+  engine::Ref<UIManager> managerRef(&manager);
+  OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {300, 120}, {-40, -16}, "Clear room",
+                     colors::Petal, palette::Ink),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupResetHome();
+          });
+
+  auto* view = Place("DollList", &gallery->sceneObject(), {0.5f, 0}, {1080, 440}, {0, 20});
+  view->sceneObject().AddComponent<engine::Mask>();
+  AddPanel(view, HexA(0xFFFFFF00));
+  auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  auto* content = engine::CreateUIObject("Content", &view->sceneObject());
+  content->anchorMin = {0, 0};
+  content->anchorMax = {0, 1};
+  content->pivot = {0, 0.5f};
+  content->sizeDelta = {0, 0};
+  auto* row = content->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 30;
+  row->padding = {40, 40, 30, 30};
+  row->childAlignment = engine::TextAnchor::MiddleLeft;
+  row->fitToContent = true;
+  scroll->content = content;
+
+  auto* list = content->sceneObject().AddComponent<HomeDollList>();
+  list->userSaveData = game.userSaveData;
+  list->homeItemController = &room;
+  list->createNewTemplate = [](engine::SceneObject* parent) {
+    engine::BuildScope scope;
+    return NewDollCard(parent);
+  };
+  list->dollTemplate = [](engine::SceneObject* parent) {
+    engine::BuildScope scope;
+    // Named by place in the row when made: BtnDollItem1 is the newest doll.
+    int row = 1;
+    for (engine::SceneObject* child : parent->Children())
+      if (!child->IsDestroyed() && child->GetComponent<BtnDollItem>()) ++row;
+    return DollCard(parent, row);
+  };
+  return &gallery->sceneObject();
+}
+
+UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, HomeItemController& room) {
+  auto* screen = Fill("UIHome", &canvas);  // no picture: the room shows through
+  auto* home = screen->sceneObject().AddComponent<UIHome>();
+  home->UiManager = &manager;
+  home->gameState = game.gameState;
+  home->userSaveData = game.userSaveData;
+  engine::Ref<UIHome> self(home);
+  engine::Ref<UIManager> managerRef(&manager);
+
+  auto* bar = TopBar(&screen->sceneObject());
+  auto* chooseMode = IconButton("BtnChooseMode", &bar->sceneObject(), {0, 0.5f}, 130, {40, 0}, "⌂", colors::White,
+                                palette::Rose);
+  OnClick(chooseMode, [self] {
+    if (UIHome* h = self.get()) h->ShowPanelChooseMode();
+  });
+  home->btnChooseMode = &chooseMode->sceneObject();
+  AddBadge(&bar->sceneObject(), game.userSaveData, 200);
+  OnClick(IconButton("BtnSettings", &bar->sceneObject(), {1, 0.5f}, 130, {-40, 0}, "⚙", colors::White, palette::Lilac),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupSettings();
+          });
+
+  home->homeOnlyUIObjects.emplace_back(BuildGallery(&screen->sceneObject(), manager, game, room));
+
+  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 240}, {0, 0}, HexA(0xFFF7FBF0), 70);
+  Label("Title", &build->sceneObject(), {0.5f, 1}, {600, 70}, {0, -20}, "Dress your doll", 44, palette::Ink,
+        engine::TextAnchor::MiddleCenter, true);
+  OnClick(PillButton("BtnBack", &build->sceneObject(), {0, 0}, {380, 130}, {50, 40}, "Back", colors::Petal,
+                     palette::Ink),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupCloseConfirm();
+          });
+  OnClick(PillButton("BtnSave", &build->sceneObject(), {1, 0}, {380, 130}, {-50, 40}, "Save", palette::Rose,
+                     colors::White),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupSaveConfirm();
+          });
+  home->dollBuilderOnlyUIObjects.emplace_back(&build->sceneObject());
+
+  auto* show = Place("ShowBar", &screen->sceneObject(), {0, 0}, {200, 200}, {30, 40});
+  auto* back = show->sceneObject().AddComponent<BtnBackToSelectTheme>();
+  engine::Ref<BtnBackToSelectTheme> backRef(back);
+  OnClick(IconButton("BtnBackToSelectTheme", &show->sceneObject(), {0.5f, 0.5f}, 140, {}, "←", colors::White,
+                     palette::Rose),
+          [backRef] {
+            if (BtnBackToSelectTheme* b = backRef.get()) b->BackToSelectTheme();
+          });
+  home->showBuilderOnlyUIObjects.emplace_back(&show->sceneObject());
+  AddScreenEntrance(screen);
+  screen->sceneObject().SetActive(false);
+  return home;
+}
+
+// A full-screen place for a screen that a later part of the game fills in.
+engine::SceneObject* ScreenPlace(engine::SceneObject& canvas, const char* name) {
+  auto* place = Fill(name, &canvas);
+  place->sceneObject().SetActive(false);
+  return &place->sceneObject();
+}
+
+// The reward screens over the others, opened and closed through the screen manager; their
+// buttons in a column on the room's left, shown with the room only.
+void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home) {
+  engine::Ref<UIManager> ref(&manager);
+  auto call = [ref](void (UIManager::*operation)()) {
+    return [ref, operation] {
+      if (UIManager* m = ref.get()) (m->*operation)();
+    };
+  };
+  UIDailyReward* daily = CreateDailyRewardScreen(&canvas);
+  daily->closeScreen = call(&UIManager::CloseUIDailyReward);
+  UIOnlineReward* online = CreateOnlineRewardScreen(&canvas, &canvas);
+  online->closeScreen = call(&UIManager::CloseUIOnlineReward);
+  online->showHomeAfterTryIt = call(&UIManager::CloseUIOnlineReward);
+  UIGift* gift = CreateGiftScreen(&canvas);
+  gift->closeScreen = call(&UIManager::CloseUiGift);
+  gift->hideForTryIt = call(&UIManager::OnModeShow);
+  manager.UiDailyReward = daily;
+  manager.UiOnlineReward = online;
+  manager.uiGift = gift;
+
+  auto* column = Place("RewardButtons", &home.sceneObject(), {0, 1}, {240, 760}, {10, -220});
+  BtnDaily* dailyButton = CreateDailyRewardButton(&column->sceneObject(), daily, 20, 0);
+  dailyButton->openScreen = call(&UIManager::OpenUIDailyReward);
+  BtnOnlineReward* onlineButton = CreateOnlineRewardButton(&column->sceneObject(), online, 20, -260);
+  onlineButton->openScreen = call(&UIManager::OpenUIOnlineReward);
+  CreateGiftButton(&column->sceneObject(), 20, -520)->openScreen = call(&UIManager::ShowUiGift);
+  home.btnDailyReward = &dailyButton->sceneObject();
+  home.btnOnlineReward = &onlineButton->sceneObject();
+  home.homeOnlyUIObjects.emplace_back(&column->sceneObject());
+}
+
+// --- the room ------------------------------------------------------------------------------
+
+// A placed item: the body with its collider, and the selection frame with the two handles.
+HomeItem* RoomItem(engine::SceneObject* parent, const char* name, engine::Vector3 at, Vector2 bodySize) {
+  engine::BuildScope scope;
+  auto* root = engine::SceneObject::Create(name, parent);
+  root->transform().localPosition = at;
+  auto* item = root->AddComponent<HomeItem>();
+  auto* body = engine::SceneObject::Create("Body", root);
+  body->AddComponent<engine::BoxCollider2D>()->size = bodySize;
+  item->_collider = body;
+
+  auto* frame = engine::SceneObject::Create("Frame", root);
+  auto* outline = engine::SceneObject::Create("Outline", frame);
+  auto* outlineSprite = outline->AddComponent<engine::SpriteRenderer>();
+  outlineSprite->sprite = engine::Sprite("sprites/ui/select_frame.png");
+  outlineSprite->sortingOrder = 80;
+  outline->transform().localScale = {bodySize.x / 2, bodySize.y / 2, 1};  // the frame picture is 2 units wide
+  auto handle = [&](const char* handleName, const char* picture, Vector2 corner) {
+    auto* h = engine::SceneObject::Create(handleName, frame);
+    h->SetTag(handleName);
+    h->transform().localPosition = {corner.x * bodySize.x / 2, corner.y * bodySize.y / 2, 0};
+    auto* sprite = h->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Sprite(picture);
+    sprite->sortingOrder = 90;  // over the item's own pictures, so a press finds the handle first
+    h->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
+    return h;
+  };
+  handle(HomeItemController::DeleteTag.data(), "sprites/ui/handle_delete.png", {-1, 1})
+      ->AddComponent<BtnHomeItemDelete>()
+      ->_homeItem = item;
+  handle(HomeItemController::ScaleTag.data(), "sprites/ui/handle_scale.png", {1, -1});
+  item->ui = frame;
+  frame->SetActive(false);
+  return item;
+}
+
+HomeItemController* BuildRoom(Game game) {
+  auto* roomObject = engine::SceneObject::Create("HomeRoom");
+  auto* room = roomObject->AddComponent<HomeItemController>();
+  room->_gameState = game.gameState;
+  room->homeItemData = std::make_shared<HomeItemData>(engine::Prefs::Main());
+  room->dollContainerTemplate = [](engine::SceneObject* parent) {
+    HomeItem* item = RoomItem(parent, "DollContainer", {0, 1.2f, 0}, {2.6f, 6.0f});
+    item->_dollTemplate = [](engine::SceneObject& holder, const DollData& doll) { SketchDollInWorld(holder, doll); };
+    return item;
+  };
+  room->alphabetTemplate = [](engine::SceneObject* parent) {
+    HomeItem* item = RoomItem(parent, "ItemContainer", {-2.5f, 4.5f, 0}, {1.3f, 1.3f});
+    item->_collider.get()->AddComponent<engine::SpriteRenderer>();
+    return item;
+  };
+  return room;
+}
+
+// The doll being dressed, in the middle of the stage while the editor or the show is open.
+void BuildStageDoll(Game game) {
+  auto* stage = engine::SceneObject::Create("DollStage");
+  stage->transform().localPosition = {0, 1.6f, 0};
+  stage->transform().localScale = {1.5f, 1.5f, 1};
+  auto* doll = stage->AddComponent<StageDollSketch>();
+  doll->gameState = game.gameState;
+  doll->userSaveData = game.userSaveData;
+  doll->draw = [](engine::SceneObject& holder, const DollData& data) { SketchDollInWorld(holder, data); };
+}
+
+}  // namespace
+
+void BuildScreens(engine::SceneObject& canvas) {
+  Game game = FindGame();
+  HomeItemController* room = BuildRoom(game);
+  BuildStageDoll(game);
+
+  auto* managerObject = engine::SceneObject::Create("UIManager");
+  auto* manager = managerObject->AddComponent<UIManager>();
+  manager->userSaveData = game.userSaveData;
+  manager->gameState = game.gameState;
+  manager->adsNotificationCenter = Kova::AdsManager::AdsManager::NotificationCenter();
+
+  // Sibling order is drawing order: the home screen under the mode choice, popups on top.
+  UIHome* home = BuildUIHome(canvas, *manager, game, *room);
+  manager->UiHome = home;
+  manager->uiMain = BuildUIMain(canvas, *manager, game);
+  manager->uiSelectTheme = ScreenPlace(canvas, "UISelectTheme");
+  manager->uiInstagram = ScreenPlace(canvas, "UIInstagram");
+  PlaceRewards(canvas, *manager, *home);
+  manager->UIPopupHolder = &Fill("UIPopupHolder", &canvas)->sceneObject();
+  BuildPopupTemplates(*manager, *home, game);
+}
+
+}  // namespace scenes

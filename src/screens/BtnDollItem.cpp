@@ -1,0 +1,53 @@
+#include "screens/BtnDollItem.h"
+
+#include "framework/NotificationCenter.h"
+#include "platform/core/SceneObject.h"
+#include "screens/HomeItemController.h"
+#include "services/analytics/GAManager.h"
+
+std::string BtnDollItem::LabelOf(int index) { return "Character " + std::to_string(index + 1); }
+
+void BtnDollItem::OnEnable() {
+  Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, UserSaveData::OnDollDelete);
+}
+
+bool BtnDollItem::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
+  static const Kova::Utilities::HandlerTable<BtnDollItem> table{{"OnDollDelete", &BtnDollItem::OnDollDelete}};
+  return table.Call(*this, handler, n);
+}
+
+void BtnDollItem::SetData(const DollData& data, int index, HomeItemController* homeItemController) {
+  _data = data;
+  _index = index;
+  _homeItemController = homeItemController;
+  if (engine::Text* text = label.get()) text->text = LabelOf(_index);
+  if (doll) doll(_data);
+  if (engine::Image* image = icon.get()) image->sceneObject().SetActive(true);
+}
+
+void BtnDollItem::OnClick() {
+  if (HomeItemController* controller = _homeItemController.get()) controller->AddItem(_data);
+  if (_userSaveData && !_userSaveData->userInfo.log.user_first_select_doll) {
+    _userSaveData->userInfo.log.user_first_select_doll = true;
+    Kova::Firebase::Analytics::GAManager::Checkpoint(_userSaveData->userInfo.checkpoint.select_doll);
+  }
+}
+
+void BtnDollItem::OnClickEdit() {
+  if (_userSaveData) _userSaveData->LoadDoll(_data.uid);
+}
+
+void BtnDollItem::OnClickDelete() {
+  if (_userSaveData) _userSaveData->DeleteDoll(_data.uid);
+}
+
+void BtnDollItem::OnDollDelete(const Kova::Utilities::Notification& notification) {
+  const int* removed = notification.Data<int>();
+  if (!removed) return;
+  if (*removed == _index) {
+    engine::Destroy(&sceneObject());
+  } else if (*removed < _index) {
+    --_index;
+    if (engine::Text* text = label.get()) text->text = LabelOf(_index);
+  }
+}

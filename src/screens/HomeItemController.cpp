@@ -1,0 +1,299 @@
+#include "screens/HomeItemController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/NotificationCenter.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Collider2D.h"
+#include "platform/input/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/BtnHomeItemDelete.h"
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+
+float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+float Positive(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  return d < 0 ? d + 360 : d;
+}
+
+engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+float HomeItemController::SignedAngle(engine::Vector2 a, engine::Vector2 b) {
+  float lengths = Length(a) * Length(b);
+  if (lengths < 1e-15f) return 0;
+  float cosine = std::clamp((a.x * b.x + a.y * b.y) / lengths, -1.0f, 1.0f);
+  float angle = std::acos(cosine) * kRadToDeg;
+  return a.x * b.y - b.x * a.y >= 0 ? angle : -angle;
+}
+
+bool HomeItemController::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
+  return CallStageHandler(handler, n);
+}
+
+void HomeItemController::OnEnable() {
+  auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
+  center->AddObserver(this, GameState::OnScreenChangeEvent);
+  center->AddObserver(this, GameState::OnCategoryChangeEvent);
+}
+
+// --- placing -------------------------------------------------------------------------------
+
+int HomeItemController::TopLayer() const {
+  int top = -1;
+  for (const auto& ref : items)
+    if (const HomeItem* item = ref.get()) top = std::max(top, item->LayerIndex);
+  return top;
+}
+
+HomeItem* HomeItemController::Place(const ItemTemplate& make) {
+  if (!make) {
+    engine::Log::Error("HomeItemController: no template to place an item with");
+    return nullptr;
+  }
+  HomeItem* item = make(&sceneObject());
+  if (!item) return nullptr;
+  for (auto* handle : item->sceneObject().GetComponentsInChildren<BtnHomeItemDelete>(true)) handle->SetData(this);
+  item->LayerIndex = items.empty() ? 0 : TopLayer() + 1;
+  return item;
+}
+
+HomeItem* HomeItemController::AddItem(const DollData& dollData) {
+  engine::Log::Info("HomeItemController add doll");
+  HomeItem* item = Place(dollContainerTemplate);
+  if (!item) return nullptr;
+  item->SetData(dollData);
+  items.emplace_back(item);
+  return item;
+}
+
+HomeItem* HomeItemController::AddItem(const ItemData& itemData) {
+  engine::Log::Info("HomeItemController add item");
+  HomeItem* item = Place(alphabetTemplate);
+  if (!item) return nullptr;
+  item->SetData(itemData);
+  items.emplace_back(item);
+  return item;
+}
+
+// --- selection and order -------------------------------------------------------------------
+
+void HomeItemController::Selected(HomeItem* item) {
+  selectedItem = item;
+  item->IsSelected(true);
+  originPos = XY(item->sceneObject().transform().position());
+  _state = State::Drag;
+  int top = TopLayer();
+  int own = item->LayerIndex;
+  RemoveItemFromList(item);
+  item->OnReOrderLayer(top - own);
+  items.emplace_back(item);
+}
+
+void HomeItemController::Deselected() {
+  if (HomeItem* item = selectedItem.get()) item->IsSelected(false);
+  selectedItem = {};
+  _state = State::None;
+}
+
+void HomeItemController::RemoveItemFromList(HomeItem* item) {
+  auto it = std::find_if(items.begin(), items.end(), [item](const auto& ref) { return ref.get() == item; });
+  if (it == items.end()) return;
+  items.erase(it);
+  for (const auto& ref : items)
+    if (HomeItem* other = ref.get(); other && other->LayerIndex > item->LayerIndex) other->OnReOrderLayer(-1);
+}
+
+void HomeItemController::DeleteItem(HomeItem* item) {
+  if (!item) return;
+  bool placed = std::any_of(items.begin(), items.end(), [item](const auto& ref) { return ref.get() == item; });
+  if (!placed) return;
+  RemoveItemFromList(item);
+  Deselected();
+  engine::Destroy(&item->sceneObject());
+  deletedFrame_ = engine::Time::frameCount();
+}
+
+// --- touches -------------------------------------------------------------------------------
+
+engine::Vector2 HomeItemController::ToWorld(engine::Vector2 reference) const {
+  engine::Camera* camera = engine::Camera::main();
+  return camera ? camera->ReferenceToWorld(reference) : reference;
+}
+
+void HomeItemController::Update() {
+  for (const engine::InputEvent& e : engine::Input::FrameEvents()) {
+    if (e.kind != engine::InputEvent::Kind::Pointer || e.pointer.pointerId != 0) continue;
+    switch (e.pointer.phase) {
+      case engine::PointerPhase::Down:
+        if (deletedFrame_ == engine::Time::frameCount()) {
+          // The delete handle took this press (it is told first); it must not also select
+          // whatever lay under the deleted item.
+          touchInRoom_ = false;
+        } else if (engine::EventSystem::RaycastUI(e.pointer.reference)) {
+          engine::Log::Info("Clicked on the UI");
+          touchInRoom_ = false;
+        } else {
+          touchInRoom_ = true;
+          OnTouchBegan(e.pointer.reference);
+        }
+        break;
+      case engine::PointerPhase::Move:
+        if (touchInRoom_) OnTouchMoved(e.pointer.reference);
+        break;
+      case engine::PointerPhase::Up:
+        if (touchInRoom_) OnTouchEnded();
+        touchInRoom_ = false;
+        break;
+      case engine::PointerPhase::Cancel:  // leaves the state as it was and stores nothing
+        touchInRoom_ = false;
+        break;
+    }
+  }
+}
+
+void HomeItemController::OnTouchBegan(engine::Vector2 reference) {
+  touchPosWorld = ToWorld(reference);
+  engine::Collider2D* hit = engine::Physics2D::OverlapPoint(touchPosWorld);
+  if (!hit) {
+    Deselected();
+    return;
+  }
+  engine::SceneObject& object = hit->sceneObject();
+  HomeItem* selected = selectedItem.get();
+  if (object.tag() == DeleteTag) {
+    engine::Log::Info("Delete clicked");
+    DeleteItem(selected);
+  } else if (object.tag() == ScaleTag && selected) {
+    engine::Log::Info("Scale clicked");
+    engine::Transform& t = selected->sceneObject().transform();
+    originScale = {t.localScale.x, t.localScale.y};
+    originDistance = Length(touchPosWorld - originPos);
+    originAngle = Positive(t.rotation());
+    _state = State::Scale;
+  } else {
+    Deselected();
+    if (HomeItem* item = object.GetComponentInParent<HomeItem>()) Selected(item);
+  }
+}
+
+void HomeItemController::OnTouchMoved(engine::Vector2 reference) {
+  HomeItem* item = selectedItem.get();
+  if (!item) return;
+  engine::Vector2 p = ToWorld(reference);
+  engine::Transform& t = item->sceneObject().transform();
+  if (_state == State::Drag) {
+    engine::Vector2 at = p - touchPosWorld + originPos;
+    t.SetPosition({at.x, at.y, 0});
+  } else if (_state == State::Scale) {
+    engine::Vector2 a = touchPosWorld - originPos, b = p - originPos;
+    t.SetRotation(SignedAngle(a, b) + originAngle);
+    if (originDistance <= 0) return;  // pressed on the pivot itself: no distance to compare with
+    float factor = (Length(b) - originDistance) / originDistance + 1;
+    t.localScale = {factor * originScale.x, factor * originScale.y, 0};
+  }
+}
+
+void HomeItemController::OnTouchEnded() {
+  Save();
+  _state = State::None;
+}
+
+// --- storing and restoring -----------------------------------------------------------------
+
+void HomeItemController::Save() {
+  if (!homeItemData || !roomShown_) return;
+  std::vector<HomeItemSerializedData> records;
+  for (const auto& ref : items) {
+    const HomeItem* item = ref.get();
+    if (!item) continue;
+    const engine::Transform& t = item->sceneObject().transform();
+    HomeItemSerializedData record;
+    record.position = t.position();
+    record.rotation = {0, 0, t.rotation()};
+    record.scale = t.localScale;
+    record._type = item->_type;
+    record._dollData = item->_dollData;
+    record._itemData = item->_itemData;
+    record.LayerIndex = item->LayerIndex;
+    records.push_back(std::move(record));
+  }
+  homeItemData->Save(records);
+}
+
+void HomeItemController::ClearData() {
+  selectedItem = {};
+  _state = State::None;
+  for (const auto& ref : items)
+    if (HomeItem* item = ref.get()) engine::Destroy(&item->sceneObject());
+  items.clear();
+}
+
+void HomeItemController::LoadData() {
+  engine::Log::Info("HomeItemController loaddata");
+  ClearData();
+  roomShown_ = true;
+  if (!homeItemData) return;
+  // A copy: placing does not touch the records, but a save during the rebuild would.
+  const std::vector<HomeItemSerializedData> records = homeItemData->items;
+  for (const HomeItemSerializedData& record : records) {
+    HomeItem* item = nullptr;
+    if (record._type == ItemType::Character && record._dollData) {
+      item = AddItem(*record._dollData);
+    } else if ((record._type == ItemType::ChatFrame || record._type == ItemType::Alphabet) && record._itemData) {
+      item = AddItem(*record._itemData);
+    }
+    if (!item) continue;
+    engine::Transform& t = item->sceneObject().transform();
+    t.SetPosition(record.position);
+    t.localScale = record.scale;
+    t.SetRotation(record.rotation.z);
+  }
+}
+
+void HomeItemController::ResetHomeItemData() {
+  ClearData();
+  roomShown_ = true;
+  Save();
+}
+
+void HomeItemController::OnScreenChange(const Kova::Utilities::Notification&) {
+  engine::Log::Info("HomeItemController OnScreenChange");
+  if (!_gameState) return;
+  if (_gameState->screen == GameScreen::Home) {
+    LoadData();
+  } else {
+    LeaveRoom();
+  }
+}
+
+void HomeItemController::LeaveRoom() {
+  Save();
+  // The editor and the show have the stage to themselves; the room comes back from storage.
+  ClearData();
+  roomShown_ = false;
+}
+
+void HomeItemController::OnCategoryChange(const Kova::Utilities::Notification&) {
+  engine::Log::Info("HomeItemController OnCategoryChange");
+  if (!_gameState || _gameState->screen != GameScreen::Home) return;
+  const ItemCategoryData* category = _gameState->currentItemCategory;
+  if (!category || category->type != ItemType::Character) Save();
+}
+
+void HomeItemController::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void HomeItemController::OnApplicationFocus(bool focused) {
+  if (!focused) Save();
+}

@@ -1,0 +1,24 @@
+// The settings popup: music on or off (the sound manager's choice, kept across runs), the
+// privacy options (the consent form's options page, as the consent dialog promised), the
+// privacy policy page and the game's version. Opened by the settings buttons through
+// UIManager::ShowPopupSettings; its close button is the popup's own.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
+#include "screens/Popup.h"
+
+class PopupSettings : public Popup {
+ public:
+  engine::Ref<engine::Text> musicLabel;
+  engine::Ref<engine::Text> versionLabel;
+
+  void ToggleMusic();
+  void ShowPrivacyOptions();
+  void ShowPrivacyPolicy();
+
+  void OnEnable() override;
+
+ private:
+  void Refresh();
+};

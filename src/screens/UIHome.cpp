@@ -1,0 +1,52 @@
+#include "screens/UIHome.h"
+
+#include "framework/GameSettings.h"
+#include "framework/NotificationCenter.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "screens/UIManager.h"
+
+void UIHome::Awake() {
+  if (!UiManager.get()) UiManager = engine::Engine::Current().Scenes().FindObjectOfType<UIManager>(true);
+}
+
+bool UIHome::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
+  return CallStageHandler(handler, n);
+}
+
+void UIHome::OnEnable() {
+  Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, GameState::OnScreenChangeEvent);
+  // Shown before the change it was opened for is announced: show the stage as it stands.
+  if (gameState) ShowObjectsOf(gameState->screen);
+  if (auto* entrance = sceneObject().GetComponent<engine::FeedbackPlayer>()) entrance->Play();
+}
+
+void UIHome::Start() {
+  const Kova::GameSettings& settings = Kova::GameSettings::Instance();
+  if (engine::SceneObject* online = btnOnlineReward.get()) online->SetActive(settings.OnlineRewardEnable);
+  if (engine::SceneObject* daily = btnDailyReward.get()) daily->SetActive(settings.DailyRewardEnable);
+}
+
+void UIHome::OnScreenChange(const Kova::Utilities::Notification&) {
+  if (gameState) ShowObjectsOf(gameState->screen);
+}
+
+void UIHome::ShowObjectsOf(GameScreen screen) {
+  auto show = [](const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
+    for (const auto& ref : objects)
+      if (engine::SceneObject* object = ref.get()) object->SetActive(shown);
+  };
+  show(homeOnlyUIObjects, screen == GameScreen::Home);
+  show(dollBuilderOnlyUIObjects, screen == GameScreen::DollBuild);
+  show(showBuilderOnlyUIObjects, screen == GameScreen::Show);
+}
+
+void UIHome::SaveCurrentDoll() {
+  if (userSaveData) userSaveData->SaveCurrentDoll();
+}
+
+void UIHome::ShowPanelChooseMode() {
+  sceneObject().SetActive(false);
+  if (UIManager* manager = UiManager.get()) manager->ShowUiMain();
+}

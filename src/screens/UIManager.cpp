@@ -1,0 +1,241 @@
+#include "screens/UIManager.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Prefs.h"
+#include "screens/HomeItemController.h"
+#include "screens/PopupSettings.h"
+#include "screens/UIHome.h"
+#include "screens/UIMain.h"
+#include "services/analytics/GAManager.h"
+#include "startup/InternetConnectionCheck.h"
+
+using Kova::Firebase::Analytics::GAManager;
+
+namespace {
+
+// The invariant culture's general date and time: month/day/year hours:minutes:seconds.
+std::string InvariantGeneralNow() {
+  std::tm t = engine::Time::LocalNow();
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  return text;
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+  if (!instance.get()) instance = this;
+  if (UIOnlineReward* online = UiOnlineReward.get()) online->InitDataOnlineReward();
+  if (UIGift* gift = uiGift.get()) gift->InitGiftPack();
+}
+
+void UIManager::OnEnable() {
+  if (auto* center = adsNotificationCenter.get()) center->AddObserver(this, OnRewardedAdNotAvailableEvent);
+}
+
+bool UIManager::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
+  static const Kova::Utilities::HandlerTable<UIManager> table{
+      {"OnRewardedAdNotAvailable", &UIManager::OnRewardedAdNotAvailable}};
+  return table.Call(*this, handler, n);
+}
+
+void UIManager::Start() {
+  engine::Log::Info("UImanager start");
+  engine::Prefs& prefs = engine::Prefs::Main();
+  if (!prefs.HasKey(GameState::FirstGameSessionKey)) {
+    prefs.SetString(GameState::FirstGameSessionKey, InvariantGeneralNow());
+    prefs.Save();
+    if (userSaveData) {
+      GAManager::Checkpoint(userSaveData->userInfo.checkpoint.home_ui);
+      userSaveData->SaveUserData();
+    }
+  }
+  ShowUiMain();
+}
+
+// --- screens -------------------------------------------------------------------------------
+
+void UIManager::SetShown(engine::SceneObject* screen, bool shown) {
+  if (screen) screen->SetActive(shown);
+}
+
+bool UIManager::IsShown(const engine::SceneObject* screen) { return screen && screen->activeInHierarchy(); }
+
+namespace {
+
+// The scene object of a screen, or null when the screen is missing.
+engine::SceneObject* ObjectOf(const engine::Ref<engine::SceneObject>& screen) { return screen.get(); }
+template <class T>
+engine::SceneObject* ObjectOf(const engine::Ref<T>& screen) {
+  T* component = screen.get();
+  return component ? &component->sceneObject() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::OffCurrentUI() {
+  engine::SceneObject* themes = uiSelectTheme.get();
+  lastUI = IsShown(themes) ? themes : ObjectOf(UiHome);
+  SetShown(lastUI.get(), false);
+}
+
+void UIManager::OpenUIDailyReward() {
+  OffCurrentUI();
+  SetShown(ObjectOf(UiDailyReward), true);
+  GAManager::LogEvent("daily_reward_open");
+}
+
+void UIManager::CloseUIDailyReward() {
+  SetShown(ObjectOf(UiDailyReward), false);
+  SetShown(ObjectOf(lastUI), true);
+}
+
+void UIManager::OpenUIOnlineReward() {
+  OffCurrentUI();
+  SetShown(ObjectOf(UiOnlineReward), true);
+  GAManager::LogEvent("online_reward_open");
+}
+
+void UIManager::CloseUIOnlineReward() {
+  SetShown(ObjectOf(UiOnlineReward), false);
+  SetShown(ObjectOf(lastUI), true);
+}
+
+void UIManager::ShowUiMain() {
+  SetShown(ObjectOf(uiMain), true);
+  SetShown(ObjectOf(UiHome), false);
+}
+
+void UIManager::ShowUiGift() {
+  SetShown(ObjectOf(uiGift), true);
+  SetShown(ObjectOf(UiHome), false);
+  SetShown(ObjectOf(uiSelectTheme), false);
+}
+
+void UIManager::OnModeShow() {
+  SetShown(ObjectOf(uiSelectTheme), false);
+  SetShown(ObjectOf(uiGift), false);
+  SetShown(ObjectOf(uiInstagram), false);
+}
+
+void UIManager::ShowUiSelectTheme() {
+  SetShown(ObjectOf(UiHome), false);
+  SetShown(ObjectOf(uiSelectTheme), true);
+}
+
+void UIManager::CloseUiGift() {
+  SetShown(ObjectOf(uiGift), false);
+  SetShown(ObjectOf(UiHome), true);
+}
+
+void UIManager::ShowUiInstagram() { SetShown(ObjectOf(uiInstagram), true); }
+
+// --- popups --------------------------------------------------------------------------------
+
+template <class P>
+P* UIManager::Ensure(engine::Ref<P>& popup, const Template<P>& make) {
+  if (P* existing = popup.get()) return existing;
+  engine::SceneObject* holder = UIPopupHolder.get();
+  if (!make || !holder) {
+    engine::Log::Error("UIManager: a popup has no template or no holder to be made under");
+    return nullptr;
+  }
+  popup = make(holder);
+  return popup.get();
+}
+
+void UIManager::ShowPopupSaveConfirm() {
+  if (PopupConfirm* p = Ensure(PopupSaveConfirm, PopupSaveConfirmTemplate)) p->Show();
+}
+
+void UIManager::ShowPopupResetHome() {
+  bool made = !PopupResetHome.get();
+  PopupConfirm* p = Ensure(PopupResetHome, PopupResetHomeTemplate);
+  if (!p) return;
+  if (made)
+    if (engine::Button* yes = p->BtnYes.get()) {
+      engine::Ref<HomeItemController> room = engine::Engine::Current().Scenes().FindObjectOfType<HomeItemController>(true);
+      yes->onClick.AddListener([room] {
+        if (HomeItemController* controller = room.get()) controller->ResetHomeItemData();
+      });
+    }
+  p->Show();
+}
+
+void UIManager::ShowPopupResetDoll() {
+  if (PopupConfirm* p = Ensure(PopupResetDoll, PopupResetDollTemplate)) p->Show();
+}
+
+void UIManager::ShowPopupCloseConfirm() {
+  if (PopupConfirm* p = Ensure(PopupCloseConfirm, PopupCloseConfirmTemplate)) p->Show();
+}
+
+void UIManager::ShowPopupSubmitConfirm() {
+  if (PopupConfirm* p = Ensure(PopupSubmitConfirm, PopupSubmitConfirmTemplate)) p->Show();
+}
+
+void UIManager::ShowPopupSettings() {
+  if (PopupSettings* p = Ensure(popupSettings, popupSettingsTemplate)) p->Show();
+}
+
+void UIManager::OnRewardedAdNotAvailable(const Kova::Utilities::Notification&) {
+  InternetConnectionCheck* check = InternetConnectionCheck::Existing();
+  if (check && check->hasConnection) {
+    engine::Log::Info("Video ad not available");
+    if (Popup* p = Ensure(PopupNoAds, PopupNoAdsTemplate)) p->Show();
+    return;
+  }
+  engine::Log::Info("No internet connection");
+  Popup* p = Ensure(PopupNoInternet, PopupNoInternetTemplate);
+  if (!p) return;
+  p->SetData(std::nullopt, {}, {}, {});
+  p->Show();
+}
+
+// --- back ----------------------------------------------------------------------------------
+
+// The popup drawn on top is the last shown child of the holder.
+bool UIManager::CloseTopPopup() {
+  engine::SceneObject* holder = UIPopupHolder.get();
+  if (!holder) return false;
+  for (int i = holder->ChildCount() - 1; i >= 0; --i) {
+    engine::SceneObject* child = holder->Child(i);
+    if (child->IsDestroyed() || !child->activeSelf()) continue;
+    if (Popup* popup = child->GetComponent<Popup>()) {
+      popup->OnCloseClick();
+    } else {
+      child->SetActive(false);
+    }
+    return true;
+  }
+  return false;
+}
+
+void UIManager::OnBack() {
+  if (CloseTopPopup()) return;
+  if (IsShown(ObjectOf(UiDailyReward))) return CloseUIDailyReward();
+  if (IsShown(ObjectOf(UiOnlineReward))) return CloseUIOnlineReward();
+  if (IsShown(ObjectOf(uiGift))) return CloseUiGift();
+  if (IsShown(ObjectOf(uiInstagram)) || IsShown(ObjectOf(uiSelectTheme))) {
+    SetShown(ObjectOf(uiInstagram), false);
+    SetShown(ObjectOf(uiSelectTheme), false);
+    return ShowUiMain();
+  }
+  UIHome* home = UiHome.get();
+  if (!home || !home->sceneObject().activeInHierarchy() || !gameState) return;
+  switch (gameState->screen) {
+    case GameScreen::DollBuild:
+      return ShowPopupCloseConfirm();
+    case GameScreen::Show:
+      return ShowUiSelectTheme();
+    case GameScreen::Home:
+      return home->ShowPanelChooseMode();
+  }
+}

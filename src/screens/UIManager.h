@@ -1,0 +1,109 @@
+// The screen manager of the "Game" scene: owns every screen and popup, switches between the
+// mode choice, the home screen (gallery, doll editor and show dress-up) and the screens of
+// the show and the rewards, and answers a refused rewarded ad with the no-ads or
+// no-internet popup. Reached through UIManager::instance by screens, buttons and popups.
+// Rule: every popup is made at most once, from its template, under UIPopupHolder, and then
+// shown and hidden; ask for it through its Show operation, never through the template.
+//
+// Screens of the show have their places here already (the scene builder makes each as an
+// empty, hidden full-screen object under the canvas): uiSelectTheme, uiInstagram.
+// To add one: put its component on the place object, make the field a Ref to that component
+// and call its set-up in Awake, in this order: online reward (InitDataOnlineReward), theme
+// selection (InitGroupSelectTheme), photo feed (InitInstagram), gift packs (InitGiftPack).
+// Open and close it through the operations below so `lastUI` and the back key keep working.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "data/GameState.h"
+#include "data/UserSaveData.h"
+#include "framework/NotificationCenter.h"
+#include "framework/NotificationHandlers.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "screens/Popup.h"
+#include "screens/PopupConfirm.h"
+#include "rewards/UIDailyReward.h"
+#include "rewards/UIGift.h"
+#include "rewards/UIOnlineReward.h"
+
+class UIMain;
+class UIHome;
+class PopupSettings;
+
+class UIManager : public engine::Component, public Kova::Utilities::HandlerHost {
+ public:
+  template <class P>
+  using Template = std::function<P*(engine::SceneObject* parent)>;
+
+  static constexpr std::string_view OnRewardedAdNotAvailableEvent = "OnRewardedAdNotAvailable";
+
+  /// The first manager made; reads empty once it is destroyed.
+  static inline engine::Ref<UIManager> instance;
+
+  UserSaveData* userSaveData = nullptr;
+  GameState* gameState = nullptr;
+  engine::Ref<UIMain> uiMain;
+  engine::Ref<UIHome> UiHome;
+  engine::Ref<UIOnlineReward> UiOnlineReward;
+  engine::Ref<UIDailyReward> UiDailyReward;
+  engine::Ref<engine::SceneObject> uiSelectTheme;
+  engine::Ref<engine::SceneObject> uiInstagram;
+  engine::Ref<UIGift> uiGift;
+  engine::Ref<engine::SceneObject> lastUI;
+  engine::Ref<engine::SceneObject> UIPopupHolder;
+
+  engine::Ref<PopupConfirm> PopupSaveConfirm, PopupResetHome, PopupResetDoll, PopupCloseConfirm, PopupSubmitConfirm;
+  Template<PopupConfirm> PopupSaveConfirmTemplate, PopupResetHomeTemplate, PopupResetDollTemplate,
+      PopupCloseConfirmTemplate, PopupSubmitConfirmTemplate;
+  engine::Ref<Popup> PopupNoInternet, PopupNoAds;
+  Template<Popup> PopupNoInternetTemplate, PopupNoAdsTemplate;
+  /// The settings popup (music, privacy, version), opened from the home and mode screens.
+  engine::Ref<PopupSettings> popupSettings;
+  Template<PopupSettings> popupSettingsTemplate;
+
+  /// Closes the gift packs screen and shows the home screen again.
+  void CloseUiGift();
+
+  /// The ads framework's notification center, where refused rewarded ads are announced.
+  engine::Ref<Kova::Utilities::NotificationCenter> adsNotificationCenter;
+
+  void OpenUIDailyReward();
+  void CloseUIDailyReward();
+  void OpenUIOnlineReward();
+  void CloseUIOnlineReward();
+
+  void ShowPopupSaveConfirm();
+  /// Also binds the popup's yes button to emptying the room, once, when the popup is made.
+  void ShowPopupResetHome();
+  void ShowPopupResetDoll();
+  void ShowPopupCloseConfirm();
+  void ShowPopupSubmitConfirm();
+  void ShowPopupSettings();
+
+  void ShowUiMain();
+  void ShowUiGift();
+  void OnModeShow();
+  void ShowUiSelectTheme();
+  void ShowUiInstagram();
+
+  /// The back key: closes the top popup, else goes back one screen (the editor asks whether
+  /// to leave without saving; home goes to the mode choice). On the mode choice it does nothing.
+  void OnBack();
+
+  void OnRewardedAdNotAvailable(const Kova::Utilities::Notification& notification);
+  bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& notification) override;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  template <class P>
+  P* Ensure(engine::Ref<P>& popup, const Template<P>& make);
+  void OffCurrentUI();
+  bool CloseTopPopup();
+  static void SetShown(engine::SceneObject* screen, bool shown);
+  static bool IsShown(const engine::SceneObject* screen);
+};
