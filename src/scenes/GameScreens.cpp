@@ -475,7 +475,7 @@ engine::SceneObject* ScreenPlace(engine::SceneObject& canvas, const char* name) 
 }
 
 // The reward screens over the others, opened and closed through the screen manager; their
-// buttons in a column on the room's left, shown with the room only.
+// buttons in a column on the home screen's left.
 void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home) {
   engine::Ref<UIManager> ref(&manager);
   auto call = [ref](void (UIManager::*operation)()) {
@@ -487,10 +487,19 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   daily->closeScreen = call(&UIManager::CloseUIDailyReward);
   UIOnlineReward* online = CreateOnlineRewardScreen(&canvas, &canvas);
   online->closeScreen = call(&UIManager::CloseUIOnlineReward);
-  online->showHomeAfterTryIt = call(&UIManager::CloseUIOnlineReward);
+  // After a try-on the doll is on the home screen's stage, whichever screen the reward came from.
+  auto tryOnAtHome = [ref](void (UIManager::*close)()) {
+    return [ref, close] {
+      UIManager* m = ref.get();
+      if (!m) return;
+      (m->*close)();
+      if (UIHome* h = m->UiHome.get()) h->sceneObject().SetActive(true);
+    };
+  };
+  online->showHomeAfterTryIt = tryOnAtHome(&UIManager::CloseUIOnlineReward);
   UIGift* gift = CreateGiftScreen(&canvas);
   gift->closeScreen = call(&UIManager::CloseUiGift);
-  gift->hideForTryIt = call(&UIManager::OnModeShow);
+  gift->hideForTryIt = tryOnAtHome(&UIManager::OnModeShow);
   manager.UiDailyReward = daily;
   manager.UiOnlineReward = online;
   manager.uiGift = gift;
@@ -503,7 +512,6 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   CreateGiftButton(&column->sceneObject(), 20, -520)->openScreen = call(&UIManager::ShowUiGift);
   home.btnDailyReward = &dailyButton->sceneObject();
   home.btnOnlineReward = &onlineButton->sceneObject();
-  home.homeOnlyUIObjects.emplace_back(&column->sceneObject());
 }
 
 // --- the room ------------------------------------------------------------------------------

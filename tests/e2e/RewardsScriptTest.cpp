@@ -41,7 +41,9 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
       "until Canvas/UIMain active timeout 30\n"
       "expect-pref UserData.dailyReward \"[0]\"\n"
       "expect-pref UserData.onlineReward \"[1]\"\n"
-      "tap Canvas/UIMain/BtnDailyReward\n"
+      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
+      "until Canvas/UIHome active timeout 2\n"
+      "tap Canvas/UIHome/RewardButtons/BtnDailyReward\n"
       "wait 0.5\n"
       "expect Canvas/UiDailyReward/Days/Day1/Received active\n"
       "expect Canvas/UiDailyReward/Days/Day1/BtnClaim inactive\n");
