@@ -20,7 +20,10 @@
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
 #include "rewards/BtnOnlineReward.h"
-#include "scenes/DollSketch.h"
+#include "scenes/OutfitIcons.h"
+#include "scenes/DollTemplate.h"
+#include "doll/Doll.h"
+#include "doll/DollBuilder.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ScreenKit.h"
 #include "screens/BtnBackToSelectTheme.h"
@@ -32,7 +35,7 @@
 #include "screens/HomeItemController.h"
 #include "screens/PanelChooseMode.h"
 #include "screens/PopupSettings.h"
-#include "screens/StageDollSketch.h"
+#include "screens/StageDollView.h"
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "screens/UIManager.h"
@@ -347,10 +350,10 @@ BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
   });
   card->label = Label("Label", &rect->sceneObject(), {0.5f, 1}, {260, 70}, {0, -10}, "Character", 38, palette::Ink,
                       engine::TextAnchor::MiddleCenter, true);
-  auto* preview = Place("Doll", &rect->sceneObject(), {0.5f, 1}, {230, 290}, {0, -70});
+  auto* preview = Place("Doll", &rect->sceneObject(), {0.5f, 1}, {196, 196}, {0, -70});
   engine::Ref<engine::SceneObject> previewRef(&preview->sceneObject());
   card->doll = [previewRef](const DollData& doll) {
-    if (engine::SceneObject* holder = previewRef.get()) SketchDollInUi(*holder, doll);
+    if (engine::SceneObject* holder = previewRef.get()) ShowOutfitIcons(*holder, doll);
   };
   auto* icon = Place("Icon", &rect->sceneObject(), {0, 0}, {1, 1});
   card->icon = AddPanel(icon, HexA(0xFFFFFF00));
@@ -372,7 +375,7 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
   Label("Title", &gallery->sceneObject(), {0, 1}, {500, 90}, {50, -30}, "My dolls", 54, palette::Ink,
         engine::TextAnchor::MiddleLeft, true);
   engine::Ref<UIManager> managerRef(&manager);
-  OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {300, 120}, {-40, -16}, "Clear room",
+  OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {330, 120}, {-40, -16}, "Clear room",
                      colors::Petal, palette::Ink),
           [managerRef] {
             if (UIManager* m = managerRef.get()) m->ShowPopupResetHome();
@@ -438,7 +441,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
 
   home->homeOnlyUIObjects.emplace_back(BuildGallery(&screen->sceneObject(), manager, game, room));
 
-  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 240}, {0, 0}, HexA(0xFFF7FBF0), 70);
+  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, 0}, HexA(0xFFF7FBF0), 70);
   Label("Title", &build->sceneObject(), {0.5f, 1}, {600, 70}, {0, -20}, "Dress your doll", 44, palette::Ink,
         engine::TextAnchor::MiddleCenter, true);
   OnClick(PillButton("BtnBack", &build->sceneObject(), {0, 0}, {380, 130}, {50, 40}, "Back", colors::Petal,
@@ -557,8 +560,14 @@ HomeItemController* BuildRoom(Game game) {
   room->_gameState = game.gameState;
   room->homeItemData = std::make_shared<HomeItemData>(engine::Prefs::Main());
   room->dollContainerTemplate = [](engine::SceneObject* parent) {
-    HomeItem* item = RoomItem(parent, "DollContainer", {0, 1.2f, 0}, {2.6f, 6.0f});
-    item->_dollTemplate = [](engine::SceneObject& holder, const DollData& doll) { SketchDollInWorld(holder, doll); };
+    HomeItem* item = RoomItem(parent, "DollContainer", {0, 1.2f, 0}, {2.6f, 5.8f});
+    item->_dollTemplate = [](engine::SceneObject& holder, const DollData& data) {
+      // The doll's feet at the bottom of the body, 0.62 of her full height.
+      Doll* doll = CreateDoll(&holder, &DressDb::Asset());
+      doll->transform().localPosition = {0, -2.8f, 0};
+      doll->transform().localScale = {0.62f, 0.62f, 1};
+      doll->Init(data);
+    };
     return item;
   };
   room->alphabetTemplate = [](engine::SceneObject* parent) {
@@ -569,15 +578,22 @@ HomeItemController* BuildRoom(Game game) {
   return room;
 }
 
-// The doll being dressed, in the middle of the stage while the editor or the show is open.
+// The doll being dressed, large in the middle of the stage while the editor or the show is
+// open: her feet just above the editor's bar, her head under the top bar.
 void BuildStageDoll(Game game) {
   auto* stage = engine::SceneObject::Create("DollStage");
-  stage->transform().localPosition = {0, 1.6f, 0};
-  stage->transform().localScale = {1.5f, 1.5f, 1};
-  auto* doll = stage->AddComponent<StageDollSketch>();
-  doll->gameState = game.gameState;
-  doll->userSaveData = game.userSaveData;
-  doll->draw = [](engine::SceneObject& holder, const DollData& data) { SketchDollInWorld(holder, data); };
+  auto* view = stage->AddComponent<StageDollView>();
+  view->gameState = game.gameState;
+  auto* holder = engine::SceneObject::Create("Stage", stage);
+  auto* builder = holder->AddComponent<DollBuilder>();
+  builder->userSaveData = game.userSaveData;
+  builder->_categoryDb = &CategoryDb::Asset();
+  Doll* doll = CreateDoll(holder, &DressDb::Asset());
+  doll->transform().localPosition = {0, -6.6f, 0};
+  doll->transform().localScale = {1.3f, 1.3f, 1};
+  builder->doll = doll;
+  view->builder = builder;
+  holder->SetActive(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldDrawable.h"
 #include "platform/storage/SpriteAsset.h"
 
 namespace {
@@ -44,15 +45,22 @@ void HomeItem::OffsetFromTemplatePosition() {
   t.localPosition = t.localPosition + engine::Vector3{step, step, 0};
 }
 
-void HomeItem::ApplySortingOrder() {
+// Sprites and the doll's skeletons alike: everything under the item that draws in the world.
+template <class Change>
+void HomeItem::ForEachRenderer(Change change) {
   for (auto* renderer : sceneObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
-    renderer->sortingOrder = LayerIndex * OrderInLayerFactor + OwnOrder(renderer->sortingOrder);
+    change(renderer->sortingOrder);
+  for (auto* drawable : sceneObject().GetComponentsInChildren<engine::WorldDrawable>(true))
+    change(drawable->sortingOrder);
+}
+
+void HomeItem::ApplySortingOrder() {
+  ForEachRenderer([this](int& order) { order = LayerIndex * OrderInLayerFactor + OwnOrder(order); });
 }
 
 void HomeItem::OnReOrderLayer(int additionLayerNumber) {
   LayerIndex += additionLayerNumber;
-  for (auto* renderer : sceneObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
-    renderer->sortingOrder += additionLayerNumber * OrderInLayerFactor;
+  ForEachRenderer([additionLayerNumber](int& order) { order += additionLayerNumber * OrderInLayerFactor; });
 }
 
 void HomeItem::IsSelected(bool flag) {

@@ -2,7 +2,8 @@
 // Made by HomeItemController from its templates; the selection frame `ui` carries the delete
 // and turn-and-resize handles. Rule: every sprite under an item draws at
 // LayerIndex × OrderInLayerFactor + (its own order modulo 100), so a template keeps its own
-// order in 0..99 and a whole item sits in front of every item with a lower LayerIndex.
+// order in 0..99 and a whole item sits in front of every item with a lower LayerIndex
+// (skeletons count as sprites here).
 #pragma once
 
 #include <cstdint>
@@ -48,4 +49,6 @@ class HomeItem : public engine::Component {
  private:
   void OffsetFromTemplatePosition();
   void ApplySortingOrder();
+  template <class Change>
+  void ForEachRenderer(Change change);
 };

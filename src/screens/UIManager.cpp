@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "services/analytics/GAManager.h"
+#include "startup/ConsentDialog.h"
 #include "startup/InternetConnectionCheck.h"
 
 using Kova::Firebase::Analytics::GAManager;
@@ -38,7 +40,14 @@ void UIManager::Awake() {
 
 void UIManager::OnEnable() {
   if (auto* center = adsNotificationCenter.get()) center->AddObserver(this, OnRewardedAdNotAvailableEvent);
+  engine::Ref<UIManager> self(this);
+  backListener_ = engine::Application::AddBackListener([self] {
+    UIManager* manager = self.get();
+    return manager && manager->OnBack();
+  });
 }
+
+void UIManager::OnDisable() { engine::Application::RemoveBackListener(backListener_); }
 
 bool UIManager::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
   static const Kova::Utilities::HandlerTable<UIManager> table{
@@ -218,24 +227,32 @@ bool UIManager::CloseTopPopup() {
   return false;
 }
 
-void UIManager::OnBack() {
-  if (CloseTopPopup()) return;
-  if (IsShown(ObjectOf(UiDailyReward))) return CloseUIDailyReward();
-  if (IsShown(ObjectOf(UiOnlineReward))) return CloseUIOnlineReward();
-  if (IsShown(ObjectOf(uiGift))) return CloseUiGift();
+bool UIManager::OnBack() {
+  // The consent form sits above the game on its own canvas and answers the key itself.
+  const auto* consent = engine::Engine::Current().Scenes().FindObjectOfType<ConsentDialog>();
+  if (consent && consent->IsShowing()) return false;
+  if (CloseTopPopup()) return true;
+  if (IsShown(ObjectOf(UiDailyReward))) return CloseUIDailyReward(), true;
+  if (IsShown(ObjectOf(UiOnlineReward))) return CloseUIOnlineReward(), true;
+  if (IsShown(ObjectOf(uiGift))) return CloseUiGift(), true;
   if (IsShown(ObjectOf(uiInstagram)) || IsShown(ObjectOf(uiSelectTheme))) {
     SetShown(ObjectOf(uiInstagram), false);
     SetShown(ObjectOf(uiSelectTheme), false);
-    return ShowUiMain();
+    ShowUiMain();
+    return true;
   }
   UIHome* home = UiHome.get();
-  if (!home || !home->sceneObject().activeInHierarchy() || !gameState) return;
+  if (!home || !home->sceneObject().activeInHierarchy() || !gameState) return false;
   switch (gameState->screen) {
     case GameScreen::DollBuild:
-      return ShowPopupCloseConfirm();
+      ShowPopupCloseConfirm();
+      return true;
     case GameScreen::Show:
-      return ShowUiSelectTheme();
+      ShowUiSelectTheme();
+      return true;
     case GameScreen::Home:
-      return home->ShowPanelChooseMode();
+      home->ShowPanelChooseMode();
+      return true;
   }
+  return false;
 }

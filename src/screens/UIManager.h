@@ -88,15 +88,17 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   void ShowUiSelectTheme();
   void ShowUiInstagram();
 
-  /// The back key: closes the top popup, else goes back one screen (the editor asks whether
-  /// to leave without saving; home goes to the mode choice). On the mode choice it does nothing.
-  void OnBack();
+  /// The back key (the app's back listener while the manager is shown): closes the top popup,
+  /// else goes back one screen (the editor asks whether to leave without saving; home goes to
+  /// the mode choice). On the mode choice it does nothing. True when it did something.
+  bool OnBack();
 
   void OnRewardedAdNotAvailable(const Kova::Utilities::Notification& notification);
   bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& notification) override;
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
@@ -106,4 +108,6 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   bool CloseTopPopup();
   static void SetShown(engine::SceneObject* screen, bool shown);
   static bool IsShown(const engine::SceneObject* screen);
+
+  int backListener_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "framework/GameSettings.h"
 #include "framework/NotificationCenter.h"
 #include "platform/anim/FeedbackPlayer.h"
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/Prefs.h"
@@ -219,19 +220,19 @@ TEST_F(ScreenFlowTest, TheBackKeyClosesThePopupThenGoesBackOneScreenAndDoesNothi
   Start();
   main->ModeDressUp();  // into the editor
   test.Frames(1);
-  manager->OnBack();
+  engine::Application::NotifyBack();
   ASSERT_NE(manager->PopupCloseConfirm.get(), nullptr);
   EXPECT_TRUE(manager->PopupCloseConfirm->sceneObject().activeSelf());
-  manager->OnBack();
+  engine::Application::NotifyBack();
   EXPECT_FALSE(manager->PopupCloseConfirm->sceneObject().activeSelf());
   EXPECT_EQ(state.screen, GameScreen::DollBuild);
 
   state.ChangeScreen(GameScreen::Home);
   test.Frames(1);
-  manager->OnBack();
+  EXPECT_TRUE(engine::Application::NotifyBack());
   EXPECT_TRUE(main->sceneObject().activeSelf());
   EXPECT_FALSE(home->sceneObject().activeSelf());
-  manager->OnBack();
+  EXPECT_FALSE(engine::Application::NotifyBack());  // the mode choice: nothing to go back to
   EXPECT_TRUE(main->sceneObject().activeSelf());
   EXPECT_EQ(made, 1);
 }

@@ -1,24 +1,21 @@
 // The doll being dressed, standing on the stage while the editor or the show dress-up is
-// open, and gone in the room. Redrawn from the edited doll at each change of screen.
-// Rule: `draw` shows a doll under a holder (set by the scene); the skeletal doll takes its
-// place once the stage has one.
+// open, and gone while the player is in the room. On each change of screen it shows the
+// whole edited doll again through the stage's doll builder, which then follows each edit.
 #pragma once
-
-#include <functional>
 
 #include "data/GameState.h"
 #include "data/IGameStageChangeHandler.h"
-#include "data/UserSaveData.h"
+#include "doll/DollBuilder.h"
 #include "framework/NotificationHandlers.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
-class StageDollSketch : public engine::Component,
-                        public IGameStageChangeHandler,
-                        public Kova::Utilities::HandlerHost {
+class StageDollView : public engine::Component,
+                      public IGameStageChangeHandler,
+                      public Kova::Utilities::HandlerHost {
  public:
   GameState* gameState = nullptr;
-  UserSaveData* userSaveData = nullptr;
-  std::function<void(engine::SceneObject& holder, const DollData& doll)> draw;
+  engine::Ref<DollBuilder> builder;
 
   void OnScreenChange(const Kova::Utilities::Notification& notification) override;
   bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) override {
