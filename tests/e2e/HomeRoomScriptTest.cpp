@@ -1,0 +1,72 @@
+// The shipped home-room script against the real binary from a fresh data folder: a doll
+// saved, placed, moved, turned and resized, the room left and restored, a doll deleted;
+// then the stored room is read back from the store. And offline, a rewarded ad that cannot
+// be shown brings up the no-internet popup.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/HomeItemData.h"
+#include "platform/storage/Prefs.h"
+#include "support/PinaforeRun.h"
+
+namespace {
+
+using testing_support::PinaforeFolder;
+
+std::string ShippedScript() {
+  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/home-room.txt");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored) {
+  PinaforeFolder folder;
+  const std::string script = ShippedScript();
+  ASSERT_FALSE(script.empty());
+  auto run = folder.Run(script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "home-room-06-room-restored.png"));
+
+  auto prefs = engine::Prefs::Open(folder.path() / "data" / "prefs.sqlite");
+  ASSERT_TRUE(prefs);
+  HomeItemData room(*prefs);
+  ASSERT_EQ(room.items.size(), 1u) << "the deleted saved doll stays placed";
+  const HomeItemSerializedData& doll = room.items[0];
+  EXPECT_EQ(doll._type, ItemType::Character);
+  EXPECT_EQ(doll.LayerIndex, 0);
+  // Moved 2 units right and 1 up from where she was placed, then turned and grown by the handle.
+  EXPECT_NEAR(doll.position.x, 2, 0.05);
+  EXPECT_NEAR(doll.position.y, 2.2, 0.05);
+  EXPECT_GT(doll.scale.x, 1.05);
+  EXPECT_EQ(doll.scale.z, 0);
+  EXPECT_GT(doll.rotation.z, 10);
+  EXPECT_LT(doll.rotation.z, 90);
+}
+
+TEST(HomeRoomScript, OfflineARewardedAdThatCannotBeShownOffersARetry) {
+  PinaforeFolder folder;
+  {
+    std::ofstream services(folder.path() / "offline.json");
+    services << R"({"network": {"offline": true}})";
+  }
+  auto run = folder.Run(
+      "until Canvas/UIMain active timeout 30\n"
+      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
+      "until Canvas/UIHome active timeout 2\n"
+      "tap Canvas/UIHome/RewardButtons/BtnOnlineReward\n"
+      "until Canvas/UiOnlineReward active timeout 2\n"
+      "wait 1\n"
+      "tap Canvas/UiOnlineReward/Groups/Content/Group1/BtnGetNow\n"
+      "until Canvas/UIPopupHolder/PopupNoInternet active timeout 5\n"
+      "wait 0.4\n"
+      "screenshot home-room-no-internet.png\n"
+      "tap Canvas/UIPopupHolder/PopupNoInternet/Card/BtnClose\n"
+      "until Canvas/UIPopupHolder/PopupNoInternet inactive timeout 2\n",
+      "--services " + (folder.path() / "offline.json").string());
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+}
+
+}  // namespace
