@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ads/AdsManager.h"
+#include "ads/SelectModeNativeAd.h"
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
 #include "rewards/BtnOnlineReward.h"
@@ -56,6 +57,8 @@ using kit::PillButton;
 namespace colors = kit::colors;
 
 constexpr float kTopBarHeight = 170;
+// The banner ad runs along the bottom edge: the screens' bottom bars sit above it.
+constexpr float kBannerSpace = 160;
 
 struct Game {
   GameState* gameState = nullptr;
@@ -232,6 +235,36 @@ engine::SceneObject* ModeEntry(engine::SceneObject* content, const char* entryNa
   return &entry->sceneObject();
 }
 
+// A part of the native ad that the ad service attributes touches to.
+template <class T>
+T* Attributed(T* part) {
+  part->sceneObject().template AddComponent<engine::BoxCollider2D>();
+  return part;
+}
+
+// The native ad listed under the modes, as a card of its own; hidden until an ad is drawn.
+Kova::AdsManager::SelectModeNativeAd* NativeAdCard(engine::SceneObject* content) {
+  auto* card = engine::CreateUIObject("SelectModeNativeAd", content);
+  card->sizeDelta = {880, 400};
+  kit::Rounded(card, colors::White, 48);
+  auto* view = card->sceneObject().AddComponent<Kova::AdsManager::SelectModeNativeAd>();
+  engine::SceneObject* face = &card->sceneObject();
+  view->icon = Attributed(AddPanel(Place("Icon", face, {0, 1}, {170, 170}, {30, -30}), colors::White));
+  view->adChoises = Attributed(AddPanel(Place("AdChoices", face, {1, 1}, {44, 44}, {-20, -20}), colors::White));
+  view->headline = Attributed(AddLabel(Place("Headline", face, {0, 1}, {620, 90}, {230, -36}), "", 46, palette::Ink,
+                                       engine::TextAnchor::MiddleLeft, true));
+  view->advertiser = Attributed(
+      AddLabel(Place("Advertiser", face, {0, 1}, {620, 60}, {230, -130}), "", 36, palette::Rose, engine::TextAnchor::MiddleLeft));
+  view->bodyText = Attributed(AddLabel(Place("Body", face, {0.5f, 1}, {820, 80}, {0, -220}), "", 36, palette::Ink,
+                                       engine::TextAnchor::UpperLeft));
+  auto* action = Attributed(PillButton("CallToAction", face, {0.5f, 0}, {420, 120}, {0, 24}, "", palette::Rose,
+                                       colors::White));
+  view->callToAction = action;
+  view->callToActionText = action->sceneObject().Find("Label")->GetComponent<engine::Text>();
+  card->sceneObject().SetActive(false);
+  return view;
+}
+
 // Soft round shapes in the background, so the screen does not look flat.
 void Bubbles(engine::SceneObject* screen) {
   struct Bubble {
@@ -269,8 +302,8 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
   auto* view = engine::CreateUIObject("ScrollView", &screen->sceneObject());
   view->anchorMin = {0, 0};
   view->anchorMax = {1, 1};
-  view->sizeDelta = {0, -700};  // 460 under the title, 240 over the button group
-  view->anchoredPosition = {0, -110};
+  view->sizeDelta = {0, -850};  // 460 under the title, 390 over the button group and the banner
+  view->anchoredPosition = {0, -35};
   view->sceneObject().AddComponent<engine::Mask>();
   AddPanel(view, HexA(0xFFFFFF00));  // takes the drags between the entries
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
@@ -295,13 +328,14 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
                               "Dress up for a theme and win hearts", "★", Hex(0x9C7FE0), [self] {
                                 if (UIMain* m = self.get()) m->ModeShow();
                               });
+  panel->SelectModeNativeAd = NativeAdCard(&content->sceneObject());
   engine::Ref<PanelChooseMode> panelRef(panel);
   scroll->onValueChanged.AddListener([panelRef](Vector2 position) {
     if (PanelChooseMode* p = panelRef.get()) p->OnScrollChange(position);
   });
 
   // The button group slides down out of the way while the list scrolls.
-  auto* group = Place("ButtonGroup", &screen->sceneObject(), {0.5f, 0}, {560, 190}, {0, 40});
+  auto* group = Place("ButtonGroup", &screen->sceneObject(), {0.5f, 0}, {560, 190}, {0, kBannerSpace + 20});
   kit::Rounded(group, HexA(0xFFFFFFD0), 95);
   engine::Ref<UIManager> managerRef(&manager);
   OnClick(IconButton("BtnSettings", &group->sceneObject(), {0.5f, 0.5f}, 140, {-110, 0}, "⚙", palette::Lilac,
@@ -314,7 +348,7 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
             if (auto* sound = Kova::Scripts::SoundManager::Existing()) sound->ToggleBgMusic(!sound->bgMusicMuted);
           });
   auto* slide = group->sceneObject().AddComponent<engine::FeedbackPlayer>();
-  slide->Add(engine::AnchoredPositionFeedback(*group, {0, 40}, {0, -260}, {.duration = 0.3}));
+  slide->Add(engine::AnchoredPositionFeedback(*group, {0, kBannerSpace + 20}, {0, -260}, {.duration = 0.3}));
   panel->BtnFeedback = slide;
   return main;
 }
@@ -371,7 +405,7 @@ BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
 
 engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manager, Game game,
                                   HomeItemController& room) {
-  auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, 0}, HexA(0xFFF7FBF0), 70);
+  auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
   Label("Title", &gallery->sceneObject(), {0, 1}, {500, 90}, {50, -30}, "My dolls", 54, palette::Ink,
         engine::TextAnchor::MiddleLeft, true);
   engine::Ref<UIManager> managerRef(&manager);
@@ -441,7 +475,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
 
   home->homeOnlyUIObjects.emplace_back(BuildGallery(&screen->sceneObject(), manager, game, room));
 
-  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, 0}, HexA(0xFFF7FBF0), 70);
+  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
   Label("Title", &build->sceneObject(), {0.5f, 1}, {600, 70}, {0, -20}, "Dress your doll", 44, palette::Ink,
         engine::TextAnchor::MiddleCenter, true);
   OnClick(PillButton("BtnBack", &build->sceneObject(), {0, 0}, {380, 130}, {50, 40}, "Back", colors::Petal,
@@ -456,7 +490,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
           });
   home->dollBuilderOnlyUIObjects.emplace_back(&build->sceneObject());
 
-  auto* show = Place("ShowBar", &screen->sceneObject(), {0, 0}, {200, 200}, {30, 40});
+  auto* show = Place("ShowBar", &screen->sceneObject(), {0, 0}, {200, 200}, {30, kBannerSpace + 20});
   auto* back = show->sceneObject().AddComponent<BtnBackToSelectTheme>();
   engine::Ref<BtnBackToSelectTheme> backRef(back);
   OnClick(IconButton("BtnBackToSelectTheme", &show->sceneObject(), {0.5f, 0.5f}, 140, {}, "←", colors::White,
@@ -589,8 +623,8 @@ void BuildStageDoll(Game game) {
   builder->userSaveData = game.userSaveData;
   builder->_categoryDb = &CategoryDb::Asset();
   Doll* doll = CreateDoll(holder, &DressDb::Asset());
-  doll->transform().localPosition = {0, -6.6f, 0};
-  doll->transform().localScale = {1.3f, 1.3f, 1};
+  doll->transform().localPosition = {0, -4.9f, 0};
+  doll->transform().localScale = {1.25f, 1.25f, 1};
   builder->doll = doll;
   view->builder = builder;
   holder->SetActive(false);

@@ -3,10 +3,28 @@
 #include <cmath>
 #include <string>
 
+#include "ads/MySimpleAdController.h"
 #include "framework/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+
+void PanelChooseMode::OnEnable() {
+  auto* policy = Kova::AdsManager::MySimpleAdController::Find();
+  Kova::AdsManager::SelectModeNativeAd* view = SelectModeNativeAd.get();
+  if (!policy || !view) return;
+  engine::Ref<Kova::AdsManager::SelectModeNativeAd> ref(view);
+  policy->ShowNativeAd(
+      view,
+      [ref] {
+        engine::Log::Info("PanelChooseMode: Show native ad");
+        if (auto* v = ref.get()) v->sceneObject().SetActive(true);
+      },
+      [ref] {
+        engine::Log::Warning("PanelChooseMode: Show native ad failed");
+        if (auto* v = ref.get()) v->sceneObject().SetActive(false);
+      });
+}
 
 void PanelChooseMode::Start() {
   lastScrollVector = {0, 1};

@@ -1,5 +1,6 @@
 #include "screens/UIHome.h"
 
+#include "ads/MySimpleAdController.h"
 #include "framework/GameSettings.h"
 #include "framework/NotificationCenter.h"
 #include "platform/anim/FeedbackPlayer.h"
@@ -19,6 +20,13 @@ void UIHome::OnEnable() {
   Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, GameState::OnScreenChangeEvent);
   // Shown before the change it was opened for is announced: show the stage as it stands.
   if (gameState) ShowObjectsOf(gameState->screen);
+  if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) {
+    if (showBanner) {
+      policy->ShowBanner(true);
+    } else {
+      policy->ShowMRec(true);
+    }
+  }
   if (auto* entrance = sceneObject().GetComponent<engine::FeedbackPlayer>()) entrance->Play();
 }
 
@@ -49,4 +57,5 @@ void UIHome::SaveCurrentDoll() {
 void UIHome::ShowPanelChooseMode() {
   sceneObject().SetActive(false);
   if (UIManager* manager = UiManager.get()) manager->ShowUiMain();
+  if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) policy->ShowInterAd("ShowPanelChooseMode");
 }

@@ -1,5 +1,6 @@
 #include "screens/UIMain.h"
 
+#include "ads/MySimpleAdController.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/Prefs.h"
@@ -14,6 +15,7 @@ void UIMain::Awake() {
 }
 
 void UIMain::OnEnable() {
+  if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) policy->ShowBanner(true);
   if (auto* entrance = sceneObject().GetComponent<engine::FeedbackPlayer>()) entrance->Play();
 }
 

@@ -19,6 +19,6 @@ class UIMain : public engine::Component {
   void ModeShow();
 
   void Awake() override;
-  /// Plays the screen's entrance (a FeedbackPlayer on its object), if it has one.
+  /// Asks for the banner and plays the screen's entrance (a FeedbackPlayer on its object).
   void OnEnable() override;
 };

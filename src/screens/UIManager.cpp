@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "ads/MySimpleAdController.h"
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -194,7 +195,7 @@ void UIManager::ShowPopupSettings() {
   if (PopupSettings* p = Ensure(popupSettings, popupSettingsTemplate)) p->Show();
 }
 
-void UIManager::OnRewardedAdNotAvailable(const Kova::Utilities::Notification&) {
+void UIManager::OnRewardedAdNotAvailable(const Kova::Utilities::Notification& notification) {
   InternetConnectionCheck* check = InternetConnectionCheck::Existing();
   if (check && check->hasConnection) {
     engine::Log::Info("Video ad not available");
@@ -204,7 +205,16 @@ void UIManager::OnRewardedAdNotAvailable(const Kova::Utilities::Notification&) {
   engine::Log::Info("No internet connection");
   Popup* p = Ensure(PopupNoInternet, PopupNoInternetTemplate);
   if (!p) return;
-  p->SetData(std::nullopt, {}, {}, {});
+  // The retry asks again with the refused request's own success action.
+  using SuccessAction = std::function<void()>;
+  const SuccessAction* refused = notification.Data<SuccessAction>();
+  SuccessAction success = refused ? *refused : SuccessAction{};
+  p->SetData(
+      std::nullopt,
+      [success] {
+        if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) policy->ShowRewardedAd("RetryReward", success);
+      },
+      {}, {});
   p->Show();
 }
 
