@@ -141,6 +141,7 @@ TEST_F(ScreenFlowTest, AskingTwiceForAPopupShowsTheSameOneMadeOnce) {
 TEST_F(ScreenFlowTest, ARefusedRewardedAdShowsNoAdsOnlineAndNoInternetOffline) {
   Start();
   auto* check = SceneObject::Create("InternetConnectionCheck")->AddComponent<InternetConnectionCheck>();
+  check->SetEnabled(false);  // no probes of the real network: the test says what it answered
   check->hasConnection = true;
   ads->PostNotification(nullptr, UIManager::OnRewardedAdNotAvailableEvent);
   test.Frames(1);
