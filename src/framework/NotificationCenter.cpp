@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <deque>
 
 #include "framework/MainThreadDispatcher.h"
 #include "framework/SingleInstance.h"
@@ -20,6 +22,63 @@ engine::Ref<NotificationCenter>& DefaultRef() {
   static engine::Ref<NotificationCenter> center;
   return center;
 }
+}  // namespace
+
+// A queued post: the observers at post time and the notification. Records are reused, so
+// a post does not allocate; the queued action is one pointer and fits std::function inline.
+struct NotificationCenter::Posted {
+  std::shared_ptr<const ObserverList> observers;
+  Notification notification;
+};
+
+namespace {
+
+// Any thread takes records; the main thread gives them back after delivery. The main
+// thread keeps a small stock of its own, used without the lock (most posts come from it);
+// the rest is shared under the lock. The pool owns every record it ever made (a record
+// whose delivery never ran is simply not reused).
+class PostedPool {
+ public:
+  NotificationCenter::Posted* Take(bool mainThread) {
+    if (mainThread && !mainStock_.empty()) {
+      auto* record = mainStock_.back();
+      mainStock_.pop_back();
+      return record;
+    }
+    std::lock_guard lock(mutex_);
+    if (shared_.empty()) return &storage_.emplace_back();
+    auto* record = shared_.back();
+    shared_.pop_back();
+    return record;
+  }
+  /// Main thread.
+  void Give(NotificationCenter::Posted* record) {
+    // The payload and the observer list go at once, not when the record is next used.
+    record->observers.reset();
+    record->notification.sender = nullptr;
+    record->notification.data.reset();
+    if (mainStock_.size() < kMainStock) {
+      mainStock_.push_back(record);
+      return;
+    }
+    std::lock_guard lock(mutex_);
+    shared_.push_back(record);
+  }
+
+ private:
+  static constexpr std::size_t kMainStock = 256;
+  std::vector<NotificationCenter::Posted*> mainStock_;
+  std::mutex mutex_;
+  std::deque<NotificationCenter::Posted> storage_;
+  std::vector<NotificationCenter::Posted*> shared_;
+};
+
+// Never destroyed: deliveries may still be queued when statics go away.
+PostedPool& Pool() {
+  static PostedPool* pool = new PostedPool;
+  return *pool;
+}
+
 }  // namespace
 
 NotificationCenter* NotificationCenter::DefaultCenter() {
@@ -46,9 +105,10 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
   engine::Ref<engine::Component> ref(observer);
   std::lock_guard lock(mutex_);
   auto& list = notifications_[std::string(name)];
-  if (list && std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.SameTarget(ref); })) return;
+  if (list && std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.component.SameTarget(ref); }))
+    return;
   auto grown = list ? std::make_shared<ObserverList>(*list) : std::make_shared<ObserverList>();
-  grown->push_back(ref);
+  grown->push_back(Observer{ref});
   list = std::move(grown);
 }
 
@@ -58,7 +118,7 @@ void NotificationCenter::RemoveObserver(engine::Component* observer, std::string
   auto it = notifications_.find(name);
   if (it == notifications_.end()) return;
   auto shrunk = std::make_shared<ObserverList>(*it->second);
-  std::erase_if(*shrunk, [&](const auto& o) { return o.SameTarget(ref); });
+  std::erase_if(*shrunk, [&](const auto& o) { return o.component.SameTarget(ref); });
   if (shrunk->empty())
     notifications_.erase(it);
   else
@@ -90,30 +150,51 @@ void NotificationCenter::PostNotification(Notification notification) {
     observers = it->second;
   }
   // The first post happens on the main thread at start-up, which brings the dispatcher up.
-  if (engine::Engine::IsMainThread()) MainThreadDispatcher::Instance();
-  // The queued action carries the snapshot and the record: one allocation per post.
-  MainThreadDispatcher::RunOnMainThread(
-      [observers = std::move(observers), n = std::move(notification)] { Deliver(*observers, n); });
+  const bool mainThread = engine::Engine::IsMainThread();
+  if (mainThread) MainThreadDispatcher::Instance();
+  Posted* posted = Pool().Take(mainThread);
+  posted->observers = std::move(observers);
+  posted->notification = std::move(notification);
+  MainThreadDispatcher::RunOnMainThread([posted] {
+    // Given back also when a handler throws (the drain logs it and goes on).
+    struct GiveBack {
+      Posted* record;
+      ~GiveBack() { Pool().Give(record); }
+    } giveBack{posted};
+    Deliver(*posted->observers, posted->notification);
+  });
 }
 
 std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
-  auto dot = eventName.rfind('.');
-  return dot == std::string_view::npos ? eventName : eventName.substr(dot + 1);
+  // memrchr: the C library's word-at-a-time search, run once per delivery.
+  const void* dot = memrchr(eventName.data(), '.', eventName.size());
+  if (!dot) return eventName;
+  return eventName.substr(static_cast<const char*>(dot) - eventName.data() + 1);
+}
+
+void NotificationCenter::FindHosts(const Observer& observer, engine::SceneObject& object) {
+  observer.hosts.clear();
+  for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
+    engine::Component* c = object.ComponentAt(i);
+    if (auto* host = dynamic_cast<HandlerHost*>(c)) observer.hosts.emplace_back(c, host);
+  }
+  observer.componentsVersion = object.ComponentsVersion();
 }
 
 void NotificationCenter::Deliver(const ObserverList& observers, const Notification& notification) {
   std::string_view handler = HandlerName(notification.name);
-  for (const auto& ref : observers) {
-    engine::Component* observer = ref.get();
+  for (const Observer& entry : observers) {
+    engine::Component* observer = entry.component.get();
     if (!observer) continue;
     engine::SceneObject& object = observer->sceneObject();
-    // Components added by a handler wait for the next notification.
-    for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
+    if (entry.componentsVersion != object.ComponentsVersion()) FindHosts(entry, object);
+    // Walks the hosts found before the first call: components added by a handler wait for
+    // the next notification.
+    for (auto [component, host] : entry.hosts) {
       // A handler may deactivate or destroy the object; the remaining components are skipped.
       if (object.IsDestroyed() || !object.activeInHierarchy()) break;
-      engine::Component* c = object.ComponentAt(i);
-      if (c->IsDestroyed()) continue;
-      if (auto* host = dynamic_cast<HandlerHost*>(c)) host->CallHandler(handler, notification);
+      if (component->IsDestroyed()) continue;
+      host->CallHandler(handler, notification);
     }
   }
 }

@@ -4,9 +4,14 @@
 // calls, on each observer's scene object (if active), every component whose handler
 // table has the event's name, or the text after its last dot ("Hair.OnColorChanged"
 // calls OnColorChanged). Destroyed observers stay listed and are skipped.
+//
+// Costs: a post takes the table's lock, shares the observer list (no copy) and takes a
+// record from a pool, so it does not allocate once the pool is warm; delivery finds the
+// handler hosts of each observer's object once and again only when its components change.
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,8 +45,24 @@ class NotificationCenter : public engine::Component {
   static std::string_view HandlerName(std::string_view eventName);
 
  private:
-  using ObserverList = std::vector<engine::Ref<engine::Component>>;
+  struct Observer {
+    explicit Observer(engine::Ref<engine::Component> c) : component(c) {}
+    engine::Ref<engine::Component> component;
+    // The components of the observer's object that have handlers, as of componentsVersion.
+    // Delivery's own cache: written on the main thread only (posting threads never read it).
+    mutable std::uint32_t componentsVersion = 0;
+    mutable std::vector<std::pair<engine::Component*, HandlerHost*>> hosts;
+  };
+  using ObserverList = std::vector<Observer>;
+
+ public:
+  /// A queued post (observers at post time and the notification), reused from a pool.
+  struct Posted;
+
+ private:
+
   static void Deliver(const ObserverList& observers, const Notification& notification);
+  static void FindHosts(const Observer& observer, engine::SceneObject& object);
 
   // Guards the table: posting threads take snapshots while the main thread registers. A
   // list is never changed once published; registering replaces it, so a snapshot is one

@@ -11,8 +11,8 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/Notification.h"
 
@@ -25,24 +25,26 @@ class HandlerHost {
   virtual bool CallHandler(std::string_view handler, const Notification& notification) = 0;
 };
 
+/// A class's few handlers, compared in order: for a handful of names a short list beats
+/// hashing the name. A name listed twice runs its first entry.
 template <class Self>
 class HandlerTable {
  public:
   using Method = void (Self::*)(const Notification&);
 
-  HandlerTable(std::initializer_list<std::pair<std::string_view, Method>> entries) {
-    for (auto& [name, method] : entries) methods_.emplace(name, method);
-  }
+  HandlerTable(std::initializer_list<std::pair<std::string_view, Method>> entries) : methods_(entries) {}
 
   bool Call(Self& self, std::string_view handler, const Notification& n) const {
-    auto it = methods_.find(handler);
-    if (it == methods_.end()) return false;
-    (self.*(it->second))(n);
-    return true;
+    for (const auto& [name, method] : methods_) {
+      if (name != handler) continue;
+      (self.*method)(n);
+      return true;
+    }
+    return false;
   }
 
  private:
-  std::unordered_map<std::string_view, Method> methods_;
+  std::vector<std::pair<std::string_view, Method>> methods_;
 };
 
 }  // namespace Kova::Utilities

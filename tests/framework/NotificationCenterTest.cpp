@@ -138,6 +138,31 @@ TEST_F(NotificationCenterTest, EveryComponentOfTheObserversObjectIsCalled) {
   EXPECT_EQ(b->pings, 3);
 }
 
+// Delivery remembers which components of an object have handlers; a component added or
+// removed after the first delivery must still count from the next one on.
+TEST_F(NotificationCenterTest, ComponentsAddedOrRemovedLaterCountFromTheNextDelivery) {
+  auto* object = engine::SceneObject::Create("Changing");
+  auto* a = object->AddComponent<Listener>();
+  center->AddObserver(a, "OnPing");
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  Listener* added = nullptr;
+  a->onPing = [&] {
+    if (!added) added = object->AddComponent<Listener>();
+  };
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->pings, 0) << "added by a handler: waits for the next notification";
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(1);
+  EXPECT_EQ(added->pings, 1);
+  engine::Destroy(added);
+  center->PostNotification(nullptr, "OnPing");
+  test.Frames(2);
+  EXPECT_EQ(a->pings, 4) << "a destroyed component is skipped, the others still run";
+}
+
 TEST_F(NotificationCenterTest, HiddenObserversAreSkipped) {
   auto* l = Make("L");
   center->AddObserver(l, "OnPing");

@@ -62,6 +62,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (IsDestroyed() || !activeInHierarchy()) return;  // wakes up when the object is shown
   Engine& engine = Engine::Current();
   if (engine.Building()) {
@@ -183,7 +184,7 @@ void SceneObject::MarkDestroyedRecursive() {
 }
 
 void SceneObject::ReleaseDestroyedComponents() {
-  std::erase_if(components_, [](const auto& c) { return c->IsDestroyed() && c->destroyRan_; });
+  if (std::erase_if(components_, [](const auto& c) { return c->IsDestroyed() && c->destroyRan_; })) ++componentsVersion_;
 }
 
 void Destroy(SceneObject* object) {

@@ -3,6 +3,7 @@
 // at the root, by its Scene. Hold a Ref<SceneObject>, never a raw pointer, across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ class SceneObject : public Object {
   std::vector<Component*> Components() const;
   /// Index access without building a list (hot paths); destroyed ones included.
   int ComponentCount() const { return static_cast<int>(components_.size()); }
+  /// Changes whenever a component is added or released, so a cache of looked-up components
+  /// (the notification center's handler hosts) knows when to look again.
+  std::uint32_t ComponentsVersion() const { return componentsVersion_; }
   Component* ComponentAt(int index) const { return components_[index].get(); }
 
  private:
@@ -133,6 +137,7 @@ class SceneObject : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t componentsVersion_ = 1;
 };
 
 /// Destroys the object with its subtree at the end of the frame; References read as empty at once.
