@@ -25,19 +25,20 @@ namespace scenes {
 
 namespace {
 
-// Reference pixels (1080 × 1920, y up). The editor's own bar (back, save) takes the bottom 240.
-constexpr float kBarTop = 250;
-constexpr float kStripHeight = 230;
-constexpr float kPaletteHeight = 110;
+// Reference pixels (1080 × 1920, y up). The banner and the editor's own bar (back, save) take
+// the bottom 460.
+constexpr float kBarTop = 470;
+constexpr float kStripHeight = 200;
+constexpr float kPaletteHeight = 100;
 constexpr float kTabsWidth = 180;
-constexpr float kCell = 200;
+constexpr float kCell = 176;
 
 // Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
 // 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
-constexpr float kDollScale = 1.1f;
-const engine::Vector3 kBesidePalette{-0.9f, -3.3f, 0};
-const engine::Vector3 kWithoutPalette{-0.9f, -4.0f, 0};
-const engine::Vector3 kAlone{0, -4.6f, 0};
+constexpr float kDollScale = 1.0f;
+const engine::Vector3 kBesidePalette{-0.9f, -1.85f, 0};
+const engine::Vector3 kWithoutPalette{-0.9f, -2.6f, 0};
+const engine::Vector3 kAlone{0, -3.0f, 0};
 
 // White pictures, tinted by the image colour.
 constexpr const char* kCardSprite = "sprites/ui/dress_card.png";
@@ -147,7 +148,7 @@ BtnStyleItem* ItemCard(engine::SceneObject* parent) {
   item->background = background;
   item->deselectColor = kCard;
   item->selectColor = kSelected;
-  item->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {170, 170}, {}, nullptr);
+  item->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {150, 150}, {}, nullptr);
   item->icon->sceneObject().SetActive(false);
   item->starImage = Picture("Star", &rect->sceneObject(), {0, 1}, {56, 56}, {6, -6}, "sprites/fx/star.png");
   item->starImage->sceneObject().SetActive(false);
@@ -244,7 +245,7 @@ void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const Dres
   AddLabel(Place("Caption", &randomButton->sceneObject(), {0.5f, 0}, {220, 44}, {0, -46}), "Random", 30,
            palette::Ink, engine::TextAnchor::MiddleCenter, true);
 
-  engine::Button* resetButton = RoundButton("BtnResetDoll", root, {24, y + 190}, "↺", palette::Lilac);
+  engine::Button* resetButton = RoundButton("BtnResetDoll", root, {200, y}, "↺", palette::Lilac);
   auto* reset = resetButton->sceneObject().AddComponent<BtnResetDoll>();
   reset->_userSaveData = refs.userSaveData;
   reset->dollBuilder = stage.builder;
@@ -256,15 +257,14 @@ void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const Dres
 }  // namespace
 
 DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* homeSpace) {
-  auto* spaceObject = engine::SceneObject::Create("GameSpace");
+  auto* spaceObject = engine::SceneObject::Create("DollStage");
   auto* space = spaceObject->AddComponent<GameSpace>();
-  auto* buildSpace = engine::SceneObject::Create("DollBuildSpace", spaceObject);
-  auto* holder = engine::SceneObject::Create("DollPlace", buildSpace);
-  holder->transform().localPosition = kWithoutPalette;
-  auto* slide = holder->AddComponent<LoopTransformDoll>();
-  slide->positions = {kBesidePalette, kWithoutPalette, kAlone};
-  Doll* doll = CreateDoll(holder, refs.dressDb);
+  auto* buildSpace = engine::SceneObject::Create("Stage", spaceObject);
+  Doll* doll = CreateDoll(buildSpace, refs.dressDb);
+  doll->transform().localPosition = kWithoutPalette;
   doll->transform().localScale = {kDollScale, kDollScale, 1};
+  auto* slide = doll->sceneObject().AddComponent<LoopTransformDoll>();
+  slide->positions = {kBesidePalette, kWithoutPalette, kAlone};
   auto* builder = buildSpace->AddComponent<DollBuilder>();
   builder->userSaveData = refs.userSaveData;
   builder->doll = doll;

@@ -33,8 +33,8 @@ struct DressUpStage {
   LoopTransformDoll* slide = nullptr;
 };
 
-/// The world stage "GameSpace": "DollBuildSpace" (shown in the editor and the show) holding
-/// the doll; `homeSpace`, when given, is shown at home instead.
+/// The world stage "DollStage" (GameSpace): "Stage" (shown in the editor and the show) holding
+/// "Doll", which slides between its places; `homeSpace`, when given, is shown at home instead.
 DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* homeSpace);
 
 /// "DressUpPanels" (with RightLayout) filling `screen`: "CategoryPanel", "StylePanel",

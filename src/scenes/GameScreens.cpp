@@ -23,8 +23,8 @@
 #include "rewards/BtnOnlineReward.h"
 #include "scenes/OutfitIcons.h"
 #include "scenes/DollTemplate.h"
+#include "scenes/DressUpScreen.h"
 #include "doll/Doll.h"
-#include "doll/DollBuilder.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ScreenKit.h"
 #include "screens/BtnBackToSelectTheme.h"
@@ -36,7 +36,6 @@
 #include "screens/HomeItemController.h"
 #include "screens/PanelChooseMode.h"
 #include "screens/PopupSettings.h"
-#include "screens/StageDollView.h"
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "screens/UIManager.h"
@@ -612,22 +611,12 @@ HomeItemController* BuildRoom(Game game) {
   return room;
 }
 
-// The doll being dressed, large in the middle of the stage while the editor or the show is
-// open: her feet just above the editor's bar, her head under the top bar.
-void BuildStageDoll(Game game) {
-  auto* stage = engine::SceneObject::Create("DollStage");
-  auto* view = stage->AddComponent<StageDollView>();
-  view->gameState = game.gameState;
-  auto* holder = engine::SceneObject::Create("Stage", stage);
-  auto* builder = holder->AddComponent<DollBuilder>();
-  builder->userSaveData = game.userSaveData;
-  builder->_categoryDb = &CategoryDb::Asset();
-  Doll* doll = CreateDoll(holder, &DressDb::Asset());
-  doll->transform().localPosition = {0, -4.9f, 0};
-  doll->transform().localScale = {1.25f, 1.25f, 1};
-  builder->doll = doll;
-  view->builder = builder;
-  holder->SetActive(false);
+// The doll being dressed and its panels, while the editor or the show is open.
+void BuildDressUp(Game game, UIHome& home) {
+  GameDataManager* data = GameDataManager::Instance();
+  if (!data) return;
+  DressUpRefs refs{game.gameState, game.userSaveData, data->categoryDb, data->itemDb, data->dressDb, &data->colorDb};
+  BuildDressUpPanels(&home.sceneObject(), refs, BuildDressUpStage(refs, nullptr));
 }
 
 }  // namespace
@@ -635,7 +624,6 @@ void BuildStageDoll(Game game) {
 void BuildScreens(engine::SceneObject& canvas) {
   Game game = FindGame();
   HomeItemController* room = BuildRoom(game);
-  BuildStageDoll(game);
 
   auto* managerObject = engine::SceneObject::Create("UIManager");
   auto* manager = managerObject->AddComponent<UIManager>();
@@ -646,6 +634,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   // Sibling order is drawing order: the home screen under the mode choice, popups on top.
   UIHome* home = BuildUIHome(canvas, *manager, game, *room);
   manager->UiHome = home;
+  BuildDressUp(game, *home);
   manager->uiMain = BuildUIMain(canvas, *manager, game);
   manager->uiSelectTheme = ScreenPlace(canvas, "UISelectTheme");
   manager->uiInstagram = ScreenPlace(canvas, "UIInstagram");
