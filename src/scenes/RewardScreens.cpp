@@ -388,16 +388,4 @@ BtnGift* CreateGiftButton(engine::SceneObject* parent, float x, float y) {
   return button;
 }
 
-void PlaceRewardScreens(engine::SceneObject* canvas, engine::SceneObject* home) {
-  UIDailyReward* daily = CreateDailyRewardScreen(canvas);
-  UIOnlineReward* online = CreateOnlineRewardScreen(canvas, canvas);
-  UIGift* gift = CreateGiftScreen(canvas);
-  online->InitDataOnlineReward();
-  gift->InitGiftPack();
-  auto show = [](engine::Component* screen) { return [screen] { screen->sceneObject().SetActive(true); }; };
-  CreateDailyRewardButton(home, daily, 40, -300)->openScreen = show(daily);
-  CreateOnlineRewardButton(home, online, 40, -600)->openScreen = show(online);
-  CreateGiftButton(home, 40, -900)->openScreen = show(gift);
-}
-
 }  // namespace scenes

@@ -29,8 +29,4 @@ BtnDaily* CreateDailyRewardButton(engine::SceneObject* parent, UIDailyReward* sc
 BtnOnlineReward* CreateOnlineRewardButton(engine::SceneObject* parent, UIOnlineReward* screen, float x, float y);
 BtnGift* CreateGiftButton(engine::SceneObject* parent, float x, float y);
 
-/// The three reward screens on `canvas` and their buttons on `home`, each button opening its
-/// screen over the others and each close button hiding it again.
-void PlaceRewardScreens(engine::SceneObject* canvas, engine::SceneObject* home);
-
 }  // namespace scenes
