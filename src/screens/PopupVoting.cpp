@@ -1,0 +1,244 @@
+#include "screens/PopupVoting.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/MySimpleAdController.h"
+#include "framework/AssetReferenceUntils.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/storage/SpriteAsset.h"
+#include "services/analytics/GAManager.h"
+
+using Kova::Firebase::Analytics::GAManager;
+
+namespace {
+
+/// The finished-show counts that report the next show checkpoint.
+bool IsFinishMilestone(std::int32_t count) {
+  return count == 1 || count == 2 || count == 4 || count == 6 || count == 8 || count == 10;
+}
+
+std::int32_t Times(std::int32_t score, float bonus) {
+  return static_cast<std::int32_t>(static_cast<float>(score) * bonus);
+}
+
+}  // namespace
+
+float PopupVoting::BonusAt(float arrowX) {
+  if (arrowX < -149 || arrowX > 149) return 1.5f;
+  if (arrowX > -41 && arrowX < 41) return 3;
+  return 2;
+}
+
+float PopupVoting::GetBonusRewardCount() const {
+  engine::RectTransform* rect = arrow.get();
+  return BonusAt(rect ? rect->anchoredPosition.x : 0);
+}
+
+std::int32_t PopupVoting::GetScoreDollCurrentShow() const {
+  if (!userData || !dressDb || !themeSelected) return 0;
+  std::int32_t sum = 0;
+  for (int type = 0; type <= static_cast<int>(DressItemType::Bag); ++type) {
+    const DollItemData* slot = userData->GetDollDataPathByType(static_cast<DressItemType>(type));
+    if (!slot || slot->code.empty()) continue;
+    auto item = dressDb->Find(slot->code);
+    if (item) sum += item->scoreTheme.ScoreFor(themeSelected->nameId);
+  }
+  return sum;
+}
+
+DollShowItemData PopupVoting::SetNewDollShowItem() const {
+  DollShowItemData show;
+  show.heart = score;
+  if (themeSelected) show.theme = themeSelected->nameId;
+  if (userData) show.dollDataShow = userData->currentDoll;
+  return show;
+}
+
+void PopupVoting::Start() {
+  if (engine::RectTransform* bar = XRewardBar.get()) range = bar->sizeDelta.x / 2;
+}
+
+void PopupVoting::OnEnable() {
+  if (engine::RectTransform* column = textTransform.get()) column->anchoredPosition = {0, -600};
+  StartRoutine(Opening());
+}
+
+void PopupVoting::Update() {
+  if (engine::RectTransform* column = textTransform.get())
+    column->anchoredPosition.y += speed * static_cast<float>(engine::Time::deltaTime());
+  if (!isStart) return;
+  if (engine::RectTransform* rect = arrow.get())
+    rect->anchoredPosition.x = range * static_cast<float>(std::sin(3 * engine::Time::time()));
+  if (engine::Text* label = textBonusReward.get()) label->text = std::to_string(Times(score, GetBonusRewardCount()));
+}
+
+void PopupVoting::InitPopupVoting(const engine::Sprite& sprite) {
+  if (engine::Image* image = avatar.get()) {
+    if (auto picture = userData ? userData->GetAvatarUser() : nullptr) image->sprite = engine::Sprite(*picture);
+  }
+  if (engine::Image* image = imageShow.get()) image->sprite = sprite;
+  score = GetScoreDollCurrentShow();
+  StartRoutine(TextHear(0, score));
+  if (engine::Text* label = allHeartUser.get(); label && userData) label->text = std::to_string(userData->userInfo.heart);
+  StartRoutine(ShotEffect());
+}
+
+void PopupVoting::SaveDollShowToUserData() {
+  if (!userData) return;
+  userData->dollShowItemData.push_back(SetNewDollShowItem());
+  UserInfo& info = userData->userInfo;
+  info.heart += score;
+  if (onResultStored) onResultStored();
+  GAManager::LogEvent("finish_idol_mode");
+  info.log.count_finish_idol_mode += 1;
+  GAManager::SetUserProperty("count_finish_dress_idol", info.log.count_finish_idol_mode);
+  if (IsFinishMilestone(info.log.count_finish_idol_mode)) {
+    GAManager::Checkpoint(info.checkpoint.finish_show_idol);
+    info.checkpoint.finish_show_idol += 1;
+  }
+  userData->SaveUserData();
+}
+
+void PopupVoting::SaveAsBonusDollShow(float bonus) {
+  if (!userData || userData->dollShowItemData.empty()) return;
+  userData->dollShowItemData.back().heart = Times(score, bonus);
+  userData->userInfo.heart += static_cast<std::int32_t>((bonus - 1) * static_cast<float>(score));
+  userData->SaveUserData();
+}
+
+void PopupVoting::BonusHeartBtn(bool adReward) {
+  isStart = false;
+  auto* ads = Kova::AdsManager::MySimpleAdController::Find();
+  if (adReward) {
+    // No ad: the screen manager explains why; the buttons stay so the player can retry or decline.
+    engine::Ref<PopupVoting> self(this);
+    if (ads) ads->ShowRewardedAd(std::string(BonusPlacement), [self] {
+      if (PopupVoting* popup = self.get()) popup->OnBonusRewarded();
+    });
+    return;
+  }
+  SetStateBtn(false);
+  PlayClosingTransition();
+  if (ads) ads->ShowInterAd(std::string(BonusPlacement));
+}
+
+void PopupVoting::OnBonusRewarded() {
+  SetStateBtn(false);
+  float bonus = GetBonusRewardCount();
+  SaveAsBonusDollShow(bonus);
+  StartRoutine(TextHear(score, Times(score, bonus)));
+  StartRoutine(BonusEffect());
+  if (!userData) return;
+  UserLog& log = userData->userInfo.log;
+  log.count_bonus_reward += 1;
+  GAManager::SetUserProperty("collect_bonus_reward_show", log.count_bonus_reward);
+  GAManager::LogEvent("collect_bonus_reward_show");
+  userData->SaveUserData();
+}
+
+void PopupVoting::ShowUiSelectTheme() {
+  if (onShowFeed) onShowFeed();
+  ClosePopup();
+}
+
+void PopupVoting::StartArrow() {
+  isStart = true;
+  SetStateBtn(true);
+}
+
+void PopupVoting::StopArrow() { isStart = false; }
+
+void PopupVoting::SetStateBtn(bool state) {
+  if (engine::Button* button = noThankButton.get()) button->interactable = state;
+  if (engine::Button* button = bonusButton.get()) {
+    button->interactable = state;
+    if (auto* image = button->sceneObject().GetComponent<engine::Image>()) image->color = engine::Color::White();
+  }
+}
+
+void PopupVoting::GetTextCommentShow() {
+  engine::RectTransform* column = textTransform.get();
+  if (!column || !themeData) return;
+  const ThemeData& data = *themeData;
+  for (engine::SceneObject* row : column->sceneObject().Children()) {
+    std::string name = data.nameComments.empty()
+                           ? std::string()
+                           : data.nameComments[engine::Random::Range(0, static_cast<int>(data.nameComments.size()))];
+    std::string comment =
+        data.CommentShows.empty()
+            ? std::string()
+            : data.CommentShows[engine::Random::Range(0, static_cast<int>(data.CommentShows.size()))];
+    if (auto* label = row->GetComponentInChildren<engine::Text>(true)) label->text = name + ": " + comment;
+    if (row->ChildCount() == 0) continue;
+    std::vector<engine::SceneObject*> slots = row->Child(0)->Children();
+    for (engine::SceneObject* slot : slots) slot->SetActive(false);
+    // Never all the slots: a row keeps room at its end.
+    if (slots.size() < 3 || data.emojis.empty()) continue;
+    int count = engine::Random::Range(2, static_cast<int>(slots.size()));
+    for (int i = 0; i < count; ++i) {
+      const Kova::AssetReference& reference =
+          data.emojis[engine::Random::Range(0, static_cast<int>(data.emojis.size()))];
+      auto picture = Kova::AssetReferenceUntils::GetAsset<engine::SpriteAsset>(reference);
+      auto* image = slots[i]->GetComponent<engine::Image>();
+      if (!picture || !image) continue;
+      image->sprite = engine::Sprite(*picture);
+      image->SetNativeSize();
+      slots[i]->SetActive(true);
+    }
+  }
+}
+
+void PopupVoting::PlayClosingTransition() { StartRoutine(ClosingTransition()); }
+
+engine::Routine PopupVoting::Opening() {
+  isStart = true;
+  SetStateBtn(true);
+  if (engine::Button* button = noThankButton.get()) button->sceneObject().SetActive(false);
+  if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 480};
+  GetTextCommentShow();
+  co_await engine::WaitForSeconds{2.5};
+  if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 200};
+  co_await engine::WaitForSeconds{3};
+  if (engine::Button* button = noThankButton.get()) button->sceneObject().SetActive(true);
+}
+
+engine::Routine PopupVoting::ShotEffect() {
+  co_await engine::WaitForSeconds{0.1};
+  if (engine::FeedbackPlayer* player = feedbacks.get()) player->Play();
+  if (engine::FeedbackPlayer* player = feedbacksEfectShot.get()) player->Play();
+}
+
+engine::Routine PopupVoting::TextHear(std::int32_t hearPre, std::int32_t hearNext) {
+  if (engine::Text* label = textHeart.get()) label->text = std::to_string(hearPre);
+  co_await engine::WaitForSeconds{1.5};
+  if (engine::ParticleSystem* particles = heartParticle.get()) particles->Play();
+  double bonus = GetBonusRewardCount();
+  while (hearPre < hearNext) {
+    // Each step waits longer than the last: the count slows towards the end.
+    co_await engine::WaitForSeconds{0.5 / (bonus * (hearNext - hearPre))};
+    hearPre += 1;
+    if (engine::Text* label = textHeart.get()) label->text = std::to_string(hearPre);
+  }
+  if (engine::ParticleSystem* particles = heartParticle.get()) particles->Stop();
+}
+
+engine::Routine PopupVoting::BonusEffect() {
+  engine::ParticleSystem* burst = heartParticle2.get();
+  if (burst) {
+    if (engine::ParticleSystem* stream = heartParticle.get()) burst->transform().SetPosition(stream->transform().position());
+    burst->Play();
+  }
+  co_await engine::WaitForSeconds{3.5};
+  if (engine::ParticleSystem* particles = heartParticle2.get()) particles->Stop();
+  PlayClosingTransition();
+}
+
+engine::Routine PopupVoting::ClosingTransition() {
+  if (engine::FeedbackPlayer* player = feedbackChangerScreen.get()) {
+    engine::Routine playing = player->PlayRoutine();
+    co_await std::move(playing);
+  }
+  ShowUiSelectTheme();
+}
