@@ -50,6 +50,7 @@ std::int32_t PopupVoting::GetScoreDollCurrentShow() const {
 
 DollShowItemData PopupVoting::SetNewDollShowItem() const {
   DollShowItemData show;
+  show.id = showPicture;
   show.heart = score;
   if (themeSelected) show.theme = themeSelected->nameId;
   if (userData) show.dollDataShow = userData->currentDoll;

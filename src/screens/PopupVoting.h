@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "data/DressDb.h"
@@ -28,6 +29,9 @@ class PopupVoting : public PopupShow {
   const ThemeData* themeData = nullptr;
   /// The theme of the show being voted; set by the theme screen's owner before opening.
   const Theme* themeSelected = nullptr;
+  /// The stored name of this show's picture ("/Screenshot-….png"), recorded with the result so
+  /// the feed pairs each result with its own picture; empty when the picture failed.
+  std::string showPicture;
   engine::Ref<engine::RectTransform> arrow;
   engine::Ref<engine::RectTransform> XRewardBar;
   engine::Ref<engine::Button> bonusButton;

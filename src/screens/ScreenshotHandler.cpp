@@ -1,0 +1,50 @@
+#include "screens/ScreenshotHandler.h"
+
+#include <cstdio>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/PixelImage.h"
+#include "platform/storage/DataFolder.h"
+
+void ScreenshotHandler::Awake() {
+  instance = this;
+  if (!cameraScreenshot) cameraScreenshot = sceneObject().GetComponent<engine::Camera>();
+}
+
+void ScreenshotHandler::TakeScreenshot_Static(int width, int height) {
+  if (ScreenshotHandler* handler = instance.get()) handler->TakeScreenshot(width, height);
+}
+
+void ScreenshotHandler::TakeScreenshot(int width, int height) {
+  width_ = width;
+  height_ = height;
+  takeScreenshotOnNextFrame = true;
+}
+
+std::string ScreenshotHandler::PictureName(const std::tm& local) {
+  char name[64];
+  std::snprintf(name, sizeof name, "/Screenshot-%02d-%02d-%04d-%02d-%02d-%02d.png", local.tm_mday, local.tm_mon + 1,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return name;
+}
+
+void ScreenshotHandler::LateUpdate() {
+  if (!takeScreenshotOnNextFrame) return;
+  takeScreenshotOnNextFrame = false;
+  engine::Camera* camera = cameraScreenshot.get();
+  std::optional<engine::PixelImage> picture = camera ? camera->RenderToTexture(width_, height_) : std::nullopt;
+  if (!picture) {
+    engine::Log::Warning("ScreenshotHandler - no picture: the stage camera or the renderer is missing");
+    return;
+  }
+  std::string name = PictureName(engine::Time::LocalNow());
+  std::optional<std::filesystem::path> file = engine::DataFolder::Main().Resolve(std::string_view(name).substr(1));
+  // A picture that could not be written is not listed, so the feed never shows a broken post.
+  if (!file || !engine::SavePng(*picture, *file)) return;
+  engine::Log::Info("ScreenshotHandler - saved " + name);
+  if (!userData) return;
+  userData->filePathPicture.push_back(name);
+  userData->SaveUserData();
+}

@@ -1,0 +1,41 @@
+// What the photo feed shows, apart from how: followers from hearts, the picture file of each
+// show result, and the owner's name as the player may type it. Used by the feed screen, the
+// play-again popup and the vote.
+// Rule: a picture is looked for only inside the data folder; a missing one gives nothing and
+// the screen draws its placeholder card.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/UserSaveData.h"
+#include "platform/storage/DataFolder.h"
+
+namespace show_feed {
+
+inline constexpr std::int32_t kHeartsPerFollower = 15;
+/// Longest owner name kept, in characters: the profile line has room for this many.
+inline constexpr std::size_t kMaxNameLength = 24;
+
+inline std::int32_t Followers(std::int32_t hearts) { return hearts / kHeartsPerFollower; }
+
+/// The stored picture name ("/Screenshot-….png") of show result `index`: the one recorded
+/// with the result, else (results stored before pictures were recorded with them) the
+/// index-th picture taken. Empty when there is none.
+std::string PictureNameOf(const UserSaveData& data, std::size_t index);
+/// The picture file of show result `index` when it exists inside `folder`.
+std::optional<std::filesystem::path> PictureFileOf(const UserSaveData& data, std::size_t index,
+                                                   const engine::DataFolder& folder);
+/// The full path of a stored picture name when it names a file inside `folder`.
+std::optional<std::filesystem::path> PictureFile(std::string_view storedName, const engine::DataFolder& folder);
+
+/// The name to store for what the player typed: spaces around it dropped, cut to
+/// kMaxNameLength characters (never inside a character); nothing for a blank entry, which
+/// keeps the stored name.
+std::optional<std::string> AcceptedName(std::string_view typed);
+
+}  // namespace show_feed

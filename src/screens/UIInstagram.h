@@ -1,0 +1,62 @@
+// The photo feed: the player's avatar and editable name, posts (shows played) and followers
+// (hearts / 15), and one tile per show, newest first, each with its own picture. Extended by
+// one tile per submitted show; shown and hidden by the screen manager.
+// Rule: tiles are built once at start-up and then only added; pictures come from the data
+// folder by their stored names.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/UserSaveData.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "screens/ItemInstagram.h"
+
+class UIInstagram : public engine::Component {
+ public:
+  UserSaveData* userData = nullptr;
+  engine::Ref<engine::Image> userAvater;
+  engine::Ref<engine::TextInput> nameUser;
+  engine::Ref<engine::Text> post;
+  engine::Ref<engine::Text> follow;
+  engine::Ref<engine::SceneObject> grupItem;
+  engine::Ref<engine::Scrollbar> scroll;
+  std::function<ItemInstagram*(engine::SceneObject* parent)> itemDollTemplate;
+  std::vector<engine::Sprite> itemImgs;
+  engine::Ref<engine::FeedbackPlayer> feedbacks;
+  /// Its first child is the picture of the post being presented.
+  engine::Ref<engine::RectTransform> showTransform;
+  engine::Ref<engine::SceneObject> panelShowTransform;
+  /// The screen manager's play-again popup, given to every tile.
+  std::function<void(const std::string&, const engine::Sprite&)> onSelectItem;
+  /// The feed's close button: the screen manager shows the theme selection.
+  std::function<void()> onClose;
+
+  void OnEnable() override;
+
+  void InitInstagram();
+  /// A tile at the top for the show just submitted, with the picture of that stored name.
+  void UpdateItemInstagram(const std::string& pictureName);
+  /// The newest tile's picture; invalid when there is none.
+  engine::Sprite GetLastSprite() const;
+  void UpdatePostAndFollowInstagram();
+  void TransitionVotingToInstagram();
+  void CloseUIInstagram();
+  void ChangerNameUser();
+
+  /// The picture of a stored name; invalid (the placeholder) when its file is missing.
+  static engine::Sprite PictureSprite(const std::string& storedName);
+
+ private:
+  ItemInstagram* NewTile();
+  engine::Routine FollowerCount();
+  engine::Routine HidePresentation();
+};

@@ -1,0 +1,214 @@
+// The show's pictures: the stage photographed into the data folder under its local-time name
+// at the requested size, each show result paired with its own picture (a missing file gives
+// nothing: the feed draws a placeholder), followers from hearts, and the owner's name.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "../platform/ScratchDir.h"
+#include "data/CategoryDb.h"
+#include "data/GameState.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Prefs.h"
+#include "screens/ScreenshotHandler.h"
+#include "screens/ShowFeed.h"
+#include "screens/UIInstagram.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class ShowPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Prefs::SetMain(engine::Prefs::InMemory());
+    engine::DataFolder::SetMain(engine::DataFolder::Open(dir.path()));
+    save = std::make_unique<UserSaveData>(gameState, db, categories);
+  }
+  void Touch(const std::string& name) { std::ofstream(dir / name) << "png"; }
+  void Result(const std::string& picture) {
+    DollShowItemData show;
+    show.id = picture;
+    save->dollShowItemData.push_back(show);
+  }
+
+  ScratchDir dir;
+  testing_support::TestEngine test;
+  GameState gameState;
+  DressDb db;
+  CategoryDb categories;
+  std::unique_ptr<UserSaveData> save;
+};
+
+TEST_F(ShowPicturesTest, PictureNameIsTheLocalTimeDayFirst) {
+  std::tm local{};
+  local.tm_mday = 8;
+  local.tm_mon = 11;
+  local.tm_year = 126;
+  local.tm_hour = 4;
+  local.tm_min = 7;
+  local.tm_sec = 5;
+  EXPECT_EQ(ScreenshotHandler::PictureName(local), "/Screenshot-08-12-2026-04-07-05.png");
+}
+
+TEST_F(ShowPicturesTest, StageIsPhotographedIntoTheDataFolderAtTheRequestedSize) {
+  engine::Renderer renderer{{540, 960}};
+  ASSERT_TRUE(renderer.ok());
+  using namespace std::chrono;
+  test.calendar().Set(sys_days{year{2026} / 12 / 18} + hours(14) + minutes(7) + seconds(57));
+  auto* stage = engine::SceneObject::Create("StageCamera");
+  stage->AddComponent<engine::Camera>()->backgroundColor = {1, 0, 0, 1};
+  auto* handler = stage->AddComponent<ScreenshotHandler>();
+  handler->userData = save.get();
+
+  ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
+  test.Frames(1);
+
+  ASSERT_EQ(save->filePathPicture, std::vector<std::string>{"/Screenshot-18-12-2026-14-07-57.png"});
+  auto picture = engine::LoadPng(dir / "Screenshot-18-12-2026-14-07-57.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1080);
+  EXPECT_EQ(picture->height, 1920);
+  engine::Color middle = picture->At(540, 960);
+  EXPECT_GT(middle.r, 0.9f) << "the stage camera's view";
+  EXPECT_LT(middle.g, 0.1f);
+  test.Frames(3);
+  EXPECT_EQ(save->filePathPicture.size(), 1u) << "one request, one picture";
+}
+
+TEST_F(ShowPicturesTest, NoRendererNoPictureAndNothingListed) {
+  auto* stage = engine::SceneObject::Create("StageCamera");
+  stage->AddComponent<engine::Camera>();
+  stage->AddComponent<ScreenshotHandler>()->userData = save.get();
+  ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
+  test.Frames(1);
+  EXPECT_TRUE(save->filePathPicture.empty());
+}
+
+TEST_F(ShowPicturesTest, EachResultFindsItsOwnPictureOrNothing) {
+  Touch("Screenshot-01-01-2026-10-00-00.png");
+  Touch("Screenshot-01-01-2026-09-00-00.png");
+  // Listed in the order taken; the folder's own order plays no part.
+  save->filePathPicture = {"/Screenshot-01-01-2026-10-00-00.png", "/Screenshot-01-01-2026-09-00-00.png",
+                           "/Screenshot-01-01-2026-11-00-00.png"};
+  Result("/Screenshot-01-01-2026-10-00-00.png");
+  Result("/Screenshot-01-01-2026-11-00-00.png");  // its file is gone
+  Result("/Screenshot-01-01-2026-09-00-00.png");
+  Result("/../outside.png");
+  Result("");  // stored before pictures went with results: the picture at its position
+  const auto& folder = engine::DataFolder::Main();
+
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 0, folder), dir / "Screenshot-01-01-2026-10-00-00.png");
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 1, folder), std::nullopt) << "missing file: placeholder";
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 2, folder), dir / "Screenshot-01-01-2026-09-00-00.png");
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 3, folder), std::nullopt) << "never outside the data folder";
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 4, folder), std::nullopt) << "no fifth picture was taken";
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 5, folder), std::nullopt) << "no such result";
+  save->dollShowItemData.resize(2);
+  save->dollShowItemData[1].id.clear();
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 1, folder), dir / "Screenshot-01-01-2026-09-00-00.png");
+}
+
+TEST_F(ShowPicturesTest, FollowersAreHeartsOverFifteen) {
+  struct Case {
+    int hearts, followers;
+  } cases[] = {{0, 0}, {14, 0}, {15, 1}, {89, 5}, {90, 6}, {104, 6}, {105, 7}};
+  for (const Case& c : cases) EXPECT_EQ(show_feed::Followers(c.hearts), c.followers) << c.hearts;
+}
+
+TEST_F(ShowPicturesTest, OwnerNameAsTyped) {
+  EXPECT_EQ(show_feed::AcceptedName(""), std::nullopt);
+  EXPECT_EQ(show_feed::AcceptedName("   \t"), std::nullopt);
+  EXPECT_EQ(show_feed::AcceptedName("  Lily Rose "), "Lily Rose");
+  EXPECT_EQ(show_feed::AcceptedName(std::string(300, 'a')), std::string(show_feed::kMaxNameLength, 'a'));
+  // 30 two-byte letters: cut after 24 letters, never inside one.
+  std::string accents;
+  for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";
+  EXPECT_EQ(show_feed::AcceptedName(accents), accents.substr(0, 48));
+}
+
+}  // namespace
+
+namespace {
+
+class PhotoFeedTest : public ShowPicturesTest {
+ protected:
+  void SetUp() override {
+    ShowPicturesTest::SetUp();
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    auto* root = engine::CreateUIObject("UIInstagram", canvas);
+    root->sceneObject().SetActive(false);
+    feed = root->sceneObject().AddComponent<UIInstagram>();
+    feed->userData = save.get();
+    feed->grupItem = &engine::CreateUIObject("Grid", &root->sceneObject())->sceneObject();
+    feed->itemDollTemplate = [](engine::SceneObject* parent) {
+      auto* tile = engine::CreateUIObject("Item", parent)->sceneObject().AddComponent<ItemInstagram>();
+      tile->dollShow = engine::CreateUIObject("Picture", &tile->sceneObject())->sceneObject().AddComponent<engine::Image>();
+      tile->placeholder = &engine::CreateUIObject("Placeholder", &tile->sceneObject())->sceneObject();
+      return tile;
+    };
+    input = engine::CreateUIObject("Name", &root->sceneObject())->sceneObject().AddComponent<engine::TextInput>();
+    feed->nameUser = input;
+    feed->follow = engine::CreateUIObject("Follow", &root->sceneObject())->sceneObject().AddComponent<engine::Text>();
+  }
+  ItemInstagram* Tile(int i) { return feed->grupItem->Child(i)->GetComponent<ItemInstagram>(); }
+
+  UIInstagram* feed = nullptr;
+  engine::TextInput* input = nullptr;
+};
+
+TEST_F(PhotoFeedTest, TilesNewestFirstEachWithItsPictureOrThePlaceholder) {
+  Touch("Screenshot-01-01-2026-10-00-00.png");
+  Result("/Screenshot-01-01-2026-10-00-00.png");
+  Result("/Screenshot-01-01-2026-11-00-00.png");  // its file is gone
+  save->dollShowItemData[0].dollDataShow.uid = "first";
+  save->dollShowItemData[1].dollDataShow.uid = "second";
+  feed->InitInstagram();
+  ASSERT_EQ(feed->grupItem->ChildCount(), 2);
+  EXPECT_EQ(Tile(0)->idItem, "second");
+  EXPECT_TRUE(Tile(0)->placeholder->activeSelf());
+  EXPECT_FALSE(Tile(0)->dollShow->sceneObject().activeSelf());
+  EXPECT_EQ(Tile(1)->idItem, "first");
+  EXPECT_FALSE(Tile(1)->placeholder->activeSelf());
+  EXPECT_EQ(Tile(1)->dollShow->sprite.size().x, 0) << "a fake file has no PNG size, but it is the picture";
+
+  std::string opened;
+  Tile(1)->onSelect = [&](const std::string& id, const engine::Sprite&) { opened = id; };
+  Tile(1)->SelectItemInstagram();
+  EXPECT_EQ(opened, "first");
+}
+
+TEST_F(PhotoFeedTest, FollowersRiseByOneAfterThreeSecondsWhenTheLastHeartsCrossedFifteen) {
+  struct Case {
+    int hearts, before, after;
+  } cases[] = {{100, 6, 6}, {95, 5, 6}};
+  for (const Case& c : cases) {
+    save->userInfo.heart = c.hearts;
+    feed->sceneObject().SetActive(true);
+    EXPECT_EQ(feed->follow->text, std::to_string(c.before)) << c.hearts;
+    test.Seconds(2.9);
+    EXPECT_EQ(feed->follow->text, std::to_string(c.before)) << c.hearts;
+    test.Seconds(0.2);
+    EXPECT_EQ(feed->follow->text, std::to_string(c.after)) << c.hearts;
+    feed->sceneObject().SetActive(false);
+  }
+}
+
+TEST_F(PhotoFeedTest, RenamingKeepsTheStoredNameForABlankEntry) {
+  feed->InitInstagram();
+  EXPECT_EQ(input->text(), "Your Name");
+  input->SetText("   ");
+  feed->ChangerNameUser();
+  EXPECT_EQ(save->userInfo.nameUser, "Your Name");
+  EXPECT_EQ(input->text(), "Your Name");
+  input->SetText(std::string(100, 'x'));
+  feed->ChangerNameUser();
+  EXPECT_EQ(save->userInfo.nameUser, std::string(show_feed::kMaxNameLength, 'x'));
+  UserSaveData reloaded(gameState, db, categories);
+  reloaded.LoadUserData();
+  EXPECT_EQ(reloaded.userInfo.nameUser, save->userInfo.nameUser) << "stored at once";
+}
+
+}  // namespace
