@@ -1,0 +1,124 @@
+#include "screens/UISelectTheme.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ads/MySimpleAdController.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Prefs.h"
+#include "services/analytics/GAManager.h"
+
+using Kova::AdsManager::MySimpleAdController;
+using Kova::Firebase::Analytics::GAManager;
+
+namespace {
+
+// The invariant culture's general date and time: MM/dd/yyyy HH:mm:ss.
+std::string InvariantGeneralNow() {
+  std::tm t = engine::Time::LocalNow();
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  return text;
+}
+
+}  // namespace
+
+void UISelectTheme::OnEnable() {
+  if (engine::Button* start = StartTheme.get()) start->interactable = true;
+  if (engine::SceneObject* blocker = panelRaycast.get()) blocker->SetActive(false);
+  if (auto* ads = MySimpleAdController::Find()) ads->ShowMRec(true);
+}
+
+void UISelectTheme::InitGroupSelectTheme() {
+  UpdateTextHeart();
+  engine::SceneObject* group = themeGroupTransform.get();
+  if (!themeData || !group || !themeTemplate) return;
+  for (const Theme& theme : themeData->themes) {
+    ThemeRender* tile = themeTemplate(group);
+    if (!tile) continue;
+    themeRenders.push_back(tile);
+    tile->InitThemeIconData(theme);
+  }
+  GetThemeSelection(0);
+  if (engine::SceneObject* soon = themeCommingSoon.get()) soon->SetAsLastSibling();
+}
+
+void UISelectTheme::UpdateTextHeart() {
+  if (engine::Text* label = textHeart.get(); label && userData) label->text = std::to_string(userData->userInfo.heart);
+}
+
+void UISelectTheme::GetThemeSelection(int index) {
+  for (std::size_t i = 0; i < themeRenders.size(); ++i)
+    if (ThemeRender* tile = themeRenders[i].get()) tile->SetHighlighted(static_cast<int>(i) == index);
+}
+
+int UISelectTheme::HighlightedTile() const {
+  for (std::size_t i = 0; i < themeRenders.size(); ++i) {
+    ThemeRender* tile = themeRenders[i].get();
+    if (tile && tile->boderTheme && tile->boderTheme->activeSelf()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void UISelectTheme::SelectTheme() {
+  StartRoutine(RandomDraw());
+  StartRoutine(SwitchLater());
+  if (engine::Button* start = StartTheme.get()) start->interactable = false;
+  if (engine::SceneObject* blocker = panelRaycast.get()) blocker->SetActive(true);
+  if (!userData) return;
+  UserLog& log = userData->userInfo.log;
+  log.count_user_play_idol_build += 1;
+  GAManager::SetUserProperty("count_user_play_idol_build", log.count_user_play_idol_build);
+  GAManager::LogEvent("play_idol_mode");
+  userData->SaveUserData();
+  if (!engine::Prefs::Main().HasKey("TouchStep12")) GAManager::Checkpoint(userData->userInfo.checkpoint.first_play_idol);
+}
+
+engine::Routine UISelectTheme::RandomDraw() {
+  int tiles = static_cast<int>(themeRenders.size());
+  if (tiles == 0 || !themeData) co_return;
+  int index = 0;
+  for (int remaining = kDrawPicks; remaining > 0; --remaining) {
+    index = engine::Random::Range(0, tiles);
+    co_await engine::WaitForSeconds{0.1};
+    GetThemeSelection(index);
+  }
+  engine::Prefs& prefs = engine::Prefs::Main();
+  // Every player's first show is on the second theme; a one-theme catalogue keeps its only one.
+  if (!prefs.HasKey(FirstPlayIdolModeSessionKey) && tiles > 1) {
+    prefs.SetString(FirstPlayIdolModeSessionKey, InvariantGeneralNow());
+    prefs.Save();
+    index = 1;
+    GetThemeSelection(index);
+  }
+  if (index < static_cast<int>(themeData->themes.size())) themeSelected = &themeData->themes[index];
+}
+
+engine::Routine UISelectTheme::SwitchLater() {
+  co_await engine::WaitForSeconds{3};
+  ChangerScreenShow();
+}
+
+void UISelectTheme::ChangerScreenShow() {
+  if (!themeSelected) return;
+  if (textTitleShow) textTitleShow->text = themeSelected->nameId;
+  if (onShowTheme) onShowTheme(*themeSelected);
+  if (userData) {
+    userData->CreateNewDoll();
+    if (userData->_gameState) userData->_gameState->ChangeScreen(GameScreen::Show);
+  }
+  if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ChangerScreenShow");
+  sceneObject().SetActive(false);
+}
+
+void UISelectTheme::ShowUiMain() {
+  sceneObject().SetActive(false);
+  if (onBack) onBack();
+  if (userData) {
+    userData->CreateNewDoll();
+    if (userData->_gameState) userData->_gameState->ChangeScreen(GameScreen::Home);
+  }
+  if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ShowUiMain");
+}

@@ -1,0 +1,58 @@
+// The theme selection of the show: one tile per theme, the player's hearts and a start
+// button. The player does not choose: start runs a draw of 20 quick picks across the tiles
+// and the last one is the show's theme (a player's very first draw always lands on the second
+// theme); 3 s after the press the show dress-up opens on a new doll. Placed in the screen
+// manager's theme place; themeSelected is read by the dress-up panels and the vote.
+// Rule: the screen stays locked from the press until it is left.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "data/GameState.h"
+#include "data/ThemeData.h"
+#include "data/UserSaveData.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/ThemeRender.h"
+
+class UISelectTheme : public engine::Component {
+ public:
+  static constexpr std::string_view FirstPlayIdolModeSessionKey = "FirstPlayIdolModeSession";
+  static constexpr int kDrawPicks = 20;
+
+  UserSaveData* userData = nullptr;
+  const ThemeData* themeData = nullptr;
+  engine::Ref<engine::Text> textHeart;
+  std::function<ThemeRender*(engine::SceneObject* parent)> themeTemplate;
+  engine::Ref<engine::SceneObject> themeCommingSoon;
+  engine::Ref<engine::SceneObject> themeGroupTransform;
+  std::vector<engine::Ref<ThemeRender>> themeRenders;
+  engine::Ref<engine::Text> textTitleShow;
+  /// The theme of the current show; empty until the first draw or a play-again.
+  const Theme* themeSelected = nullptr;
+  engine::Ref<engine::Button> StartTheme;
+  engine::Ref<engine::SceneObject> panelRaycast;
+  /// The screen manager: the recommendation popup and the show dress-up for a theme.
+  std::function<void(const Theme&)> onShowTheme;
+  /// The screen manager: back to the mode choice.
+  std::function<void()> onBack;
+
+  void OnEnable() override;
+
+  void InitGroupSelectTheme();
+  void SelectTheme();
+  void ShowUiMain();
+  void ChangerScreenShow();
+  void UpdateTextHeart();
+  /// The tile that shows the highlight; -1 when none does.
+  int HighlightedTile() const;
+
+ private:
+  void GetThemeSelection(int index);
+  engine::Routine RandomDraw();
+  engine::Routine SwitchLater();
+};
