@@ -36,6 +36,7 @@
 #include "screens/HomeItemController.h"
 #include "screens/PanelChooseMode.h"
 #include "screens/PopupSettings.h"
+#include "screens/RateMyGame.h"
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "screens/UIManager.h"
@@ -185,6 +186,37 @@ UIManager::Template<PopupSettings> SettingsTemplate() {
   };
 }
 
+// Five stars in a row; the star buttons carry their picture on their own image.
+UIManager::Template<PopupRating> RatingTemplate() {
+  return [](engine::SceneObject* holder) -> PopupRating* {
+    engine::BuildScope scope;
+    auto* card = kit::PopupFrame("PopupRating", holder, {900, 700}, "Having fun?");
+    auto* popup = card->sceneObject().parent()->AddComponent<PopupRating>();
+    popup->text = Message(card, "Tap a star to rate your dressing room.", 160);
+    popup->star = engine::Sprite("sprites/ui/rating_star.png");
+    popup->starVote = engine::Sprite("sprites/ui/rating_star_lit.png");
+    auto* row = Place("Stars", &card->sceneObject(), {0.5f, 0}, {800, 150}, {0, 150});
+    for (int i = 0; i < 5; ++i) {
+      auto* rect = Place("BtnStar" + std::to_string(i + 1), &row->sceneObject(), {0.5f, 0.5f}, {140, 140},
+                         {(i - 2) * 155.0f, 0});
+      auto* image = rect->sceneObject().AddComponent<engine::Image>();
+      image->preserveAspect = true;
+      popup->stars.emplace_back(kit::Pressable(rect, image));
+    }
+    popup->BtnClose = CloseCross(card);
+    return popup;
+  };
+}
+
+// The game's part of the scene next to the screen manager: asks for a rating once enough
+// dolls are saved.
+void BuildRatingPrompt(UIManager& manager, Game game) {
+  auto* rate = engine::SceneObject::Create("RateMyGame")->AddComponent<RateMyGame>();
+  rate->userSaveData = game.userSaveData;
+  rate->inGamePopup = manager.RatingPopup();
+  rate->thanksPopup = manager.RatingThanksPopup();
+}
+
 void BuildPopupTemplates(UIManager& manager, UIHome& home, Game game) {
   engine::Ref<UIHome> homeRef(&home);
   UserSaveData* data = game.userSaveData;
@@ -211,6 +243,10 @@ void BuildPopupTemplates(UIManager& manager, UIHome& home, Game game) {
                                                    "Videos need the internet. Check your connection and try again.",
                                                    "Try again");
   manager.popupSettingsTemplate = SettingsTemplate();
+  manager.popupRatingTemplate = RatingTemplate();
+  manager.popupRatingThanksTemplate = NoticeTemplate("PopupRatingThanks", "Thank you!",
+                                                     "Thank you for your rating. We keep making the game better.",
+                                                     "OK");
 }
 
 // --- mode choice ---------------------------------------------------------------------------
@@ -641,6 +677,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   PlaceRewards(canvas, *manager, *home);
   manager->UIPopupHolder = &Fill("UIPopupHolder", &canvas)->sceneObject();
   BuildPopupTemplates(*manager, *home, game);
+  BuildRatingPrompt(*manager, game);
 }
 
 }  // namespace scenes

@@ -191,6 +191,9 @@ void UIManager::ShowPopupSubmitConfirm() {
   if (PopupConfirm* p = Ensure(PopupSubmitConfirm, PopupSubmitConfirmTemplate)) p->Show();
 }
 
+PopupRating* UIManager::RatingPopup() { return Ensure(popupRating, popupRatingTemplate); }
+Popup* UIManager::RatingThanksPopup() { return Ensure(popupRatingThanks, popupRatingThanksTemplate); }
+
 void UIManager::ShowPopupSettings() {
   if (PopupSettings* p = Ensure(popupSettings, popupSettingsTemplate)) p->Show();
 }

@@ -24,6 +24,7 @@
 #include "platform/core/Object.h"
 #include "screens/Popup.h"
 #include "screens/PopupConfirm.h"
+#include "screens/PopupRating.h"
 #include "rewards/UIDailyReward.h"
 #include "rewards/UIGift.h"
 #include "rewards/UIOnlineReward.h"
@@ -62,6 +63,15 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   /// The settings popup (music, privacy, version), opened from the home and mode screens.
   engine::Ref<PopupSettings> popupSettings;
   Template<PopupSettings> popupSettingsTemplate;
+  /// The rating prompt and its thank-you, set up and shown by RateMyGame.
+  engine::Ref<PopupRating> popupRating;
+  Template<PopupRating> popupRatingTemplate;
+  engine::Ref<Popup> popupRatingThanks;
+  Template<Popup> popupRatingThanksTemplate;
+
+  /// The rating prompt, made hidden on the first request; null without template or holder.
+  PopupRating* RatingPopup();
+  Popup* RatingThanksPopup();
 
   /// Closes the gift packs screen and shows the home screen again.
   void CloseUiGift();
