@@ -9,6 +9,8 @@
 #include "data/GameState.h"
 #include "data/UserSaveData.h"
 #include "doll/BtnRandomDress.h"
+#include "doll/Background.h"
+#include "doll/BtnLoop.h"
 #include "doll/BtnResetDoll.h"
 #include "doll/ChooseCategoryPanel.h"
 #include "doll/ChooseColorPanel.h"
@@ -313,6 +315,45 @@ TEST_F(DressUpPanelsTest, ResetMakesANewDollAnewAndKeepsASavedDollsUid) {
   EXPECT_FALSE(save->currentDoll.isNew);
   EXPECT_EQ(save->currentDoll.tShirt.code, "");
   EXPECT_FALSE(doll->tShirt->dressData) << "the stage shows the reset doll";
+}
+
+TEST_F(DressUpPanelsTest, HidingTheInterfaceMovesTheDollToTheMiddleAndShowingItBringsItBack) {
+  auto* loop = engine::SceneObject::Create("Loop")->AddComponent<BtnLoop>();
+  loop->transformDoll = slide;
+  slide->positions = {{-1, 0, 0}, {-1, -1, 0}, {0, -2, 0}};
+  Open(GameScreen::DollBuild);
+  OpenCategory(T::HairFront);
+  OpenCategory(T::Body);  // no colour change: the doll stands at place 1
+  EXPECT_EQ(slide->currentPos, 1);
+  loop->OnClick();
+  test.Seconds(1);
+  EXPECT_EQ(slide->currentPos, 2);
+  EXPECT_EQ(doll->transform().localPosition, (engine::Vector3{0, -2, 0}));
+  loop->OnClick();
+  test.Seconds(1);
+  EXPECT_EQ(slide->currentPos, 1);
+  EXPECT_EQ(doll->transform().localPosition, (engine::Vector3{-1, -1, 0}));
+}
+
+TEST_F(DressUpPanelsTest, AFirstStartWithoutABackgroundPicksTheDefaultOneWhenItExists) {
+  const std::string background =
+      R"({"Background_00005": {"type": "Background", "id": 5, "code": "Background_00005", "isHideByDefault": false,
+          "item": "sprites/items/background/Background_00005.png"}})";
+  for (bool listed : {true, false}) {
+    ItemDb items;
+    ASSERT_TRUE(items.ImportFromText(listed ? background : "{}", "backgrounds"));
+    save->userInfo.background.code.clear();
+    auto* object = engine::SceneObject::Create("Background");
+    auto* view = object->AddComponent<Background>();
+    view->itemDb = &items;
+    view->userSaveData = save.get();
+    view->background = object->AddComponent<engine::SpriteRenderer>();
+    test.Frames(3);
+    EXPECT_EQ(save->userInfo.background.code, listed ? "Background_00005" : "");
+    EXPECT_EQ(view->background->sprite.valid(), listed) << "the chosen background is shown";
+    engine::Destroy(object);
+    test.Frames(1);
+  }
 }
 
 }  // namespace
