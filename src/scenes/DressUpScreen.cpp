@@ -36,7 +36,7 @@ constexpr float kCell = 176;
 // Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
 // 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
 constexpr float kDollScale = 1.0f;
-const engine::Vector3 kBesidePalette{-0.9f, -1.85f, 0};
+const engine::Vector3 kBesidePalette{-0.9f, -1.7f, 0};
 const engine::Vector3 kWithoutPalette{-0.9f, -2.6f, 0};
 const engine::Vector3 kAlone{0, -3.0f, 0};
 
