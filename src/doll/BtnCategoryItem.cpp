@@ -1,5 +1,7 @@
 #include "doll/BtnCategoryItem.h"
 
+#include "startup/TouchManager.h"
+
 #include "ads/MySimpleAdController.h"
 #include "data/DressItemType.h"
 #include "data/ItemType.h"
@@ -76,6 +78,7 @@ void BtnCategoryItem::OnClick() {
     UnlockByAd();
   } else {
     Select();
+    TutorialCategory();
     const Kova::GameSettings& settings = Kova::GameSettings::Instance();
     GameScreen screen = _gameState->screen;
     std::string itemType =
@@ -99,6 +102,13 @@ void BtnCategoryItem::OnClick() {
       if (auto* ads = Kova::AdsManager::MySimpleAdController::Find()) ads->ShowInterAdOnCategoryChange();
   }
   CountChoice();
+}
+
+// A category chosen after the first pick completes the category step of the editor or the show.
+void BtnCategoryItem::TutorialCategory() const {
+  if (_gameState->screen == GameScreen::Home) return;
+  const int pick = _gameState->screen == GameScreen::Show ? 14 : 2;
+  if (TouchManager::IsDone(pick) && !TouchManager::IsDone(pick + 1)) TouchManager::NextStep();
 }
 
 void BtnCategoryItem::Select() {

@@ -51,6 +51,7 @@ class BtnCategoryItem : public engine::Component,
   bool IsCurrent() const;
   bool AdLocked() const;
   void Select();
+  void TutorialCategory() const;
   void UnlockByAd();
   void CountChoice();
 };

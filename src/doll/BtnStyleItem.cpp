@@ -1,5 +1,7 @@
 #include "doll/BtnStyleItem.h"
 
+#include "startup/TouchManager.h"
+
 #include "ads/MySimpleAdController.h"
 #include "doll/Analytics.h"
 #include "doll/ChooseStylePanel.h"
@@ -136,6 +138,15 @@ void BtnStyleItem::Apply() {
   _userSaveData->SetDress(*dressData);
   UpdateBg();
   CountPick();
+  TutorialPick();
+}
+
+// Picking an item completes the first pick step, or the second once a category was chosen.
+void BtnStyleItem::TutorialPick() const {
+  const bool show = _gameState->screen == GameScreen::Show;
+  const int first = show ? 14 : 2;
+  if (!TouchManager::IsDone(first) || (TouchManager::IsDone(first + 1) && !TouchManager::IsDone(first + 2)))
+    TouchManager::NextStep();
 }
 
 // Only the first two picks are milestones; later picks neither count nor save.

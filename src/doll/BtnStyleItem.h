@@ -58,5 +58,6 @@ class BtnStyleItem : public engine::Component {
   void LoadIcon(const BaseItemData& data);
   void Apply();
   void CountPick();
+  void TutorialPick() const;
   void UnlockByAd();
 };

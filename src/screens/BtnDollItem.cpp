@@ -1,5 +1,6 @@
 #include "screens/BtnDollItem.h"
 
+#include "startup/TouchManager.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
 #include "screens/HomeItemController.h"
@@ -27,6 +28,7 @@ void BtnDollItem::SetData(const DollData& data, int index, HomeItemController* h
 
 void BtnDollItem::OnClick() {
   if (HomeItemController* controller = _homeItemController.get()) controller->AddItem(_data);
+  if (!TouchManager::IsDone(6)) TouchManager::NextStep();
   if (_userSaveData && !_userSaveData->userInfo.log.user_first_select_doll) {
     _userSaveData->userInfo.log.user_first_select_doll = true;
     Kova::Firebase::Analytics::GAManager::Checkpoint(_userSaveData->userInfo.checkpoint.select_doll);

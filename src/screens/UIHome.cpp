@@ -1,5 +1,6 @@
 #include "screens/UIHome.h"
 
+#include "startup/TouchManager.h"
 #include "ads/MySimpleAdController.h"
 #include "framework/GameSettings.h"
 #include "framework/NotificationCenter.h"
@@ -55,6 +56,7 @@ void UIHome::SaveCurrentDoll() {
 }
 
 void UIHome::ShowPanelChooseMode() {
+  if (TouchManager* tutorial = TouchManager::instance.get()) tutorial->StopToturial();
   sceneObject().SetActive(false);
   if (UIManager* manager = UiManager.get()) manager->ShowUiMain();
   if (auto* policy = Kova::AdsManager::MySimpleAdController::Find()) policy->ShowInterAd("ShowPanelChooseMode");

@@ -1,5 +1,6 @@
 #include "screens/UIMain.h"
 
+#include "startup/TouchManager.h"
 #include "ads/MySimpleAdController.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
@@ -33,6 +34,7 @@ void UIMain::ModeDressUp() {
   GAManager::SetUserProperty("count_open_dress", log.count_choose_mode_dress);
   GAManager::LogEvent("choose_dress_mode");
   userData->SaveUserData();
+  if (!TouchManager::IsDone(1)) TouchManager::NextStep();
 
   // Until the first doll is saved, the dress-up mode opens straight on a new doll.
   if (!engine::Prefs::Main().HasKey(UserSaveData::TouchStep5Key)) {
@@ -54,4 +56,5 @@ void UIMain::ModeShow() {
   GAManager::SetUserProperty("count_open_show", log.count_choose_mode_idol);
   GAManager::LogEvent("choose_idol_mode");
   userData->SaveUserData();
+  if (!TouchManager::IsDone(11)) TouchManager::NextStep();
 }

@@ -1,5 +1,6 @@
 #include "screens/UIManager.h"
 
+#include "startup/TouchManager.h"
 #include <cstdio>
 #include <ctime>
 
@@ -68,6 +69,8 @@ void UIManager::Start() {
     }
   }
   ShowUiMain();
+  if (TouchManager* tutorial = TouchManager::instance.get())
+    if (!TouchManager::IsDone(0)) tutorial->PlayToturialMain();
 }
 
 // --- screens -------------------------------------------------------------------------------
