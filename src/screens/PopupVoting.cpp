@@ -1,5 +1,6 @@
 #include "screens/PopupVoting.h"
 
+#include "startup/TouchManager.h"
 #include <cmath>
 #include <string>
 
@@ -76,6 +77,8 @@ void PopupVoting::Update() {
 }
 
 void PopupVoting::InitPopupVoting(const engine::Sprite& sprite) {
+  if (!TouchManager::IsDone(18))
+    if (TouchManager* tutorial = TouchManager::instance.get()) tutorial->StopToturial();
   if (engine::Image* image = avatar.get()) {
     if (auto picture = userData ? userData->GetAvatarUser() : nullptr) image->sprite = engine::Sprite(*picture);
   }

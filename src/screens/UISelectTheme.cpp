@@ -1,5 +1,6 @@
 #include "screens/UISelectTheme.h"
 
+#include "startup/TouchManager.h"
 #include <cstdio>
 #include <string>
 
@@ -73,7 +74,10 @@ void UISelectTheme::SelectTheme() {
   GAManager::SetUserProperty("count_user_play_idol_build", log.count_user_play_idol_build);
   GAManager::LogEvent("play_idol_mode");
   userData->SaveUserData();
-  if (!engine::Prefs::Main().HasKey("TouchStep12")) GAManager::Checkpoint(userData->userInfo.checkpoint.first_play_idol);
+  if (!engine::Prefs::Main().HasKey("TouchStep12")) {
+    GAManager::Checkpoint(userData->userInfo.checkpoint.first_play_idol);
+    TouchManager::NextStep();
+  }
 }
 
 engine::Routine UISelectTheme::RandomDraw() {
@@ -114,6 +118,8 @@ void UISelectTheme::ChangerScreenShow() {
 }
 
 void UISelectTheme::ShowUiMain() {
+  // The show's hint stops pulsing; the step stays pending for the next visit.
+  if (TouchManager* tutorial = TouchManager::instance.get()) tutorial->StopAllRoutines();
   sceneObject().SetActive(false);
   if (onBack) onBack();
   if (userData) {
