@@ -679,7 +679,11 @@ engine::SceneObject* MakeHint(engine::SceneObject& canvas, int index, const Hint
   const std::string name = "Hint" + std::to_string(index);
   engine::RectTransform* hint = nullptr;
   if (spot.beside && control->parent()) {
-    hint = engine::CreateUIObject(name, control->parent());
+    // Under a "Hints" layer filling the control's parent: screens that show or hide their
+    // children by themselves (the dress-up panels) leave what is inside that layer alone.
+    engine::SceneObject* layer = control->parent()->Find("Hints");
+    if (!layer) layer = &Fill("Hints", control->parent())->sceneObject();
+    hint = engine::CreateUIObject(name, layer);
     if (auto* rect = control->GetComponent<engine::RectTransform>()) {
       hint->anchorMin = rect->anchorMin;
       hint->anchorMax = rect->anchorMax;
