@@ -27,7 +27,9 @@
 #include "doll/Doll.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ShowScreens.h"
 #include "screens/BtnBackToSelectTheme.h"
+#include "screens/BtnSupmitConfirm.h"
 #include "screens/BtnCreateNewDollItem.h"
 #include "screens/BtnDollItem.h"
 #include "screens/BtnHomeItemDelete.h"
@@ -233,11 +235,14 @@ void BuildPopupTemplates(UIManager& manager, UIHome& home, Game game) {
   manager.PopupResetHomeTemplate = ConfirmTemplate("PopupResetHome", "Clear the room?",
                                                    "Every doll and decoration leaves the room. Your saved dolls stay.",
                                                    "Clear", "Keep", nullptr);
-  // What resetting a doll and submitting a show do is bound by the dressing and show screens.
+  // What resetting a doll does is bound by the dressing screens.
   manager.PopupResetDollTemplate = ConfirmTemplate("PopupResetDoll", "Start again?",
                                                    "Your doll goes back to her first outfit.", "Reset", "Keep", nullptr);
   manager.PopupSubmitConfirmTemplate = ConfirmTemplate("PopupSubmitConfirm", "Ready for the show?",
-                                                       "Send your doll to the judges.", "Send", "Not yet", nullptr);
+                                                       "Send your doll to the judges.", "Send", "Not yet", [] {
+                                                         if (BtnSupmitConfirm* submit = BtnSupmitConfirm::instance.get())
+                                                           submit->Yes();
+                                                       });
   manager.PopupNoAdsTemplate = NoticeTemplate("PopupNoAds", "No video right now",
                                               "There is no video to watch at the moment. Please try again later.", "OK");
   manager.PopupNoInternetTemplate = NoticeTemplate("PopupNoInternet", "No internet",
@@ -757,6 +762,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   manager->UIPopupHolder = &Fill("UIPopupHolder", &canvas)->sceneObject();
   BuildPopupTemplates(*manager, *home, game);
   BuildRatingPrompt(*manager, game);
+  BuildShowScreens(canvas, *manager, *home);
   BuildTutorial(canvas, game);
 }
 

@@ -1,0 +1,291 @@
+#include "scenes/ShowScreens.h"
+
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/TextInput.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/UiBuild.h"
+#include "screens/BtnSupmitConfirm.h"
+#include "screens/PopupVoting.h"
+#include "screens/ScreenshotHandler.h"
+#include "screens/ShowFeed.h"
+#include "doll/ChooseStylePanel.h"
+#include "screens/UIHome.h"
+#include "screens/UIInstagram.h"
+#include "screens/UIManager.h"
+#include "screens/UISelectTheme.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector2;
+using kit::Label;
+using kit::OnClick;
+using kit::PillButton;
+namespace colors = kit::colors;
+
+constexpr float kBannerSpace = 160;
+
+ThemeRender* ThemeTile(engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject("Theme", parent);
+  auto* tile = rect->sceneObject().AddComponent<ThemeRender>();
+  auto* border = Fill("Border", &rect->sceneObject());
+  border->sizeDelta = {24, 24};
+  kit::Rounded(border, palette::Rose, 52);
+  tile->boderTheme = &border->sceneObject();
+  auto* card = Fill("Card", &rect->sceneObject());
+  kit::Rounded(card, colors::White, 44);
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {380, 300}, {0, -20});
+  tile->image = picture->sceneObject().AddComponent<engine::Image>();
+  tile->image->preserveAspect = true;
+  tile->textTheme = Label("Name", &card->sceneObject(), {0.5f, 0}, {380, 80}, {0, 20}, "", 48, palette::Ink,
+                          engine::TextAnchor::MiddleCenter, true);
+  return tile;
+}
+
+UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager, UIHome& home) {
+  auto* rect = place.GetComponent<engine::RectTransform>();
+  AddPanel(rect, colors::Sky);
+  auto* screen = place.AddComponent<UISelectTheme>();
+  screen->userData = manager.userSaveData;
+  screen->themeData = &ThemeData::Instance();
+  Label("Title", &place, {0.5f, 1}, {900, 140}, {0, -120}, "Pick of the show", 80, colors::White,
+        engine::TextAnchor::MiddleCenter, true);
+  auto* hearts = kit::Card("Hearts", &place, {0.5f, 1}, {360, 110}, {0, -270}, colors::White, 55);
+  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 52, palette::Rose,
+                            engine::TextAnchor::MiddleCenter, true);
+  auto* group = Place("Themes", &place, {0.5f, 0.5f}, {960, 1100}, {0, 40});
+  auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {440, 420};
+  grid->spacing = {40, 40};
+  grid->columns = 2;
+  screen->themeGroupTransform = &group->sceneObject();
+  screen->themeTemplate = ThemeTile;
+  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 150}, {0, kBannerSpace + 120},
+                                  "Start the show", palette::Rose, colors::White);
+  engine::Ref<UISelectTheme> self(screen);
+  OnClick(screen->StartTheme.get(), [self] {
+    if (UISelectTheme* s = self.get()) s->SelectTheme();
+  });
+  OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {90, -110}, "←", colors::White, palette::Rose), [self] {
+    if (UISelectTheme* s = self.get()) s->ShowUiMain();
+  });
+  auto* blocker = Fill("PanelRaycast", &place);
+  AddPanel(blocker, engine::Color{0, 0, 0, 0});
+  screen->panelRaycast = &blocker->sceneObject();
+  engine::Ref<UIManager> managerRef(&manager);
+  engine::Ref<UIHome> homeRef(&home);
+  screen->onShowTheme = [managerRef, homeRef](const Theme&) {
+    if (UIHome* h = homeRef.get()) h->sceneObject().SetActive(true);
+    if (UIManager* m = managerRef.get())
+      if (engine::SceneObject* feed = m->uiInstagram.get()) feed->SetActive(false);
+  };
+  screen->onBack = [managerRef] {
+    if (UIManager* m = managerRef.get()) m->ShowUiMain();
+  };
+  screen->InitGroupSelectTheme();
+  return screen;
+}
+
+void CommentRows(engine::SceneObject* column) {
+  for (int i = 0; i < 6; ++i) {
+    auto* row = Place("Comment" + std::to_string(i + 1), column, {0.5f, 1}, {780, 90}, {0, -20.f - 100 * i});
+    auto* emojis = Place("Emojis", &row->sceneObject(), {1, 0.5f}, {240, 80}, {-10, 0});
+    for (int slot = 0; slot < 3; ++slot) {
+      auto* image = Place("Emoji" + std::to_string(slot + 1), &emojis->sceneObject(), {0, 0.5f}, {70, 70},
+                          {40.f + 80 * slot, 0});
+      image->sceneObject().AddComponent<engine::Image>();
+    }
+    Label("Text", &row->sceneObject(), {0, 0.5f}, {540, 90}, {280, 0}, "", 36, palette::Ink,
+          engine::TextAnchor::MiddleLeft);
+  }
+}
+
+PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
+  auto* card = kit::PopupFrame("PopupVoting", manager.UIPopupHolder.get(), {960, 1640}, "The judges say");
+  engine::SceneObject* root = card->sceneObject().parent();
+  auto* vote = root->AddComponent<PopupVoting>();
+  vote->userData = manager.userSaveData;
+  vote->dressDb = &DressDb::Asset();
+  vote->themeData = &ThemeData::Instance();
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {360, 640}, {0, -180});
+  kit::Rounded(picture, colors::Petal, 30);
+  auto* shot = Fill("Shot", &picture->sceneObject());
+  vote->imageShow = shot->sceneObject().AddComponent<engine::Image>();
+  vote->imageShow->preserveAspect = true;
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -840}, palette::Rose, 55);
+  vote->textHeart = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 60, colors::White,
+                          engine::TextAnchor::MiddleCenter, true);
+  // Stretched across the card: the opening sets only its height.
+  auto* panel = Place("Comments", &card->sceneObject(), {0.5f, 1}, {0, 200}, {0, -970});
+  panel->anchorMin = {0, 1};
+  panel->anchorMax = {1, 1};
+  panel->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
+  vote->textPanel = panel;
+  auto* column = Place("Column", &panel->sceneObject(), {0.5f, 0}, {820, 620}, {0, -600});
+  CommentRows(&column->sceneObject());
+  vote->textTransform = column;
+  auto* bar = Place("XRewardBar", &card->sceneObject(), {0.5f, 0}, {600, 70}, {0, 330});
+  kit::Rounded(bar, colors::Petal, 35);
+  auto zone = [&](const char* name, float width, engine::Color color, const char* text) {
+    auto* z = Place(name, &bar->sceneObject(), {0.5f, 0.5f}, {width, 70});
+    kit::Rounded(z, color, 35);
+    Label("Text", &z->sceneObject(), {0.5f, 0.5f}, {120, 60}, {}, text, 34, colors::White,
+          engine::TextAnchor::MiddleCenter, true);
+    return z;
+  };
+  zone("Zone2", 298, colors::Mint, "");
+  zone("Zone3", 82, palette::Rose, "x3");
+  Label("Left", &bar->sceneObject(), {0, 0.5f}, {150, 60}, {75, 0}, "x1.5", 30, palette::Ink);
+  Label("Right", &bar->sceneObject(), {1, 0.5f}, {150, 60}, {-75, 0}, "x1.5", 30, palette::Ink);
+  auto* arrow = Place("Arrow", &bar->sceneObject(), {0.5f, 1}, {60, 60}, {0, 40});
+  AddLabel(arrow, "▼", 56, palette::Ink, engine::TextAnchor::MiddleCenter, true);
+  vote->arrow = arrow;
+  vote->XRewardBar = bar;
+  vote->bonusButton = PillButton("BtnBonus", &card->sceneObject(), {0.5f, 0}, {640, 140}, {0, 150}, "Watch an ad     ",
+                                 colors::White, palette::Rose);
+  vote->textBonusReward = Label("Bonus", &vote->bonusButton->sceneObject(), {1, 0.5f}, {130, 80}, {-40, 0}, "", 40,
+                                palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  vote->noThankButton = PillButton("BtnNoThanks", &card->sceneObject(), {0.5f, 0}, {360, 100}, {0, 30}, "No, thanks",
+                                   colors::White, palette::Ink);
+  engine::Ref<PopupVoting> self(vote);
+  OnClick(vote->bonusButton.get(), [self] {
+    if (PopupVoting* v = self.get()) v->BonusHeartBtn(true);
+  });
+  OnClick(vote->noThankButton.get(), [self] {
+    if (PopupVoting* v = self.get()) v->BonusHeartBtn(false);
+  });
+  engine::Ref<UIManager> managerRef(&manager);
+  engine::Ref<UIHome> homeRef(&home);
+  engine::Ref<UIInstagram> feedRef(&feed);
+  vote->onResultStored = [feedRef] {
+    if (UIInstagram* f = feedRef.get()) f->UpdatePostAndFollowInstagram();
+  };
+  vote->onShowFeed = [managerRef, homeRef, feedRef] {
+    if (UIHome* h = homeRef.get()) h->sceneObject().SetActive(false);
+    if (UIManager* m = managerRef.get()) m->ShowUiInstagram();
+    if (UIInstagram* f = feedRef.get()) f->TransitionVotingToInstagram();
+  };
+  return vote;
+}
+
+ItemInstagram* FeedTile(engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject("Post", parent);
+  auto* tile = rect->sceneObject().AddComponent<ItemInstagram>();
+  auto* back = Fill("Back", &rect->sceneObject());
+  auto* face = kit::Rounded(back, colors::White, 24);
+  auto* button = kit::Pressable(back, face);
+  engine::Ref<ItemInstagram> self(tile);
+  OnClick(button, [self] {
+    if (ItemInstagram* t = self.get()) t->SelectItemInstagram();
+  });
+  auto* picture = Fill("Picture", &back->sceneObject());
+  picture->sizeDelta = {-12, -12};
+  tile->dollShow = picture->sceneObject().AddComponent<engine::Image>();
+  tile->dollShow->preserveAspect = true;
+  auto* placeholder = Fill("Placeholder", &back->sceneObject());
+  placeholder->sizeDelta = {-12, -12};
+  kit::Rounded(placeholder, colors::Petal, 20);
+  Label("Text", &placeholder->sceneObject(), {0.5f, 0.5f}, {300, 120}, {}, "Photo\nmissing", 36, palette::Ink);
+  tile->placeholder = &placeholder->sceneObject();
+  return tile;
+}
+
+UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager) {
+  auto* rect = place.GetComponent<engine::RectTransform>();
+  AddPanel(rect, colors::Blush);
+  auto* feed = place.AddComponent<UIInstagram>();
+  feed->userData = manager.userSaveData;
+  auto* profile = kit::Card("Profile", &place, {0.5f, 1}, {1020, 420}, {0, -30}, colors::White, 48);
+  auto* avatar = Place("Avatar", &profile->sceneObject(), {0, 1}, {220, 220}, {150, -140});
+  kit::Circle(avatar, colors::Petal);
+  feed->userAvater = Fill("Picture", &avatar->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  auto* nameFrame = Place("NameUser", &profile->sceneObject(), {0, 1}, {560, 100}, {580, -80});
+  kit::Rounded(nameFrame, colors::Blush, 30);
+  auto* input = nameFrame->sceneObject().AddComponent<engine::TextInput>();
+  input->textComponent = Label("Text", &nameFrame->sceneObject(), {0.5f, 0.5f}, {520, 90}, {}, "", 46, palette::Ink,
+                               engine::TextAnchor::MiddleLeft, true);
+  input->characterLimit = static_cast<int>(show_feed::kMaxNameLength);
+  feed->nameUser = input;
+  engine::Ref<UIInstagram> self(feed);
+  input->onEndEdit.AddListener([self](const std::string&) {
+    if (UIInstagram* f = self.get()) f->ChangerNameUser();
+  });
+  auto count = [&](const char* name, float x, const char* caption) {
+    auto* box = Place(name, &profile->sceneObject(), {0, 1}, {260, 150}, {x, -220});
+    Label("Caption", &box->sceneObject(), {0.5f, 0}, {260, 60}, {0, 10}, caption, 34, palette::Lilac);
+    return Label("Count", &box->sceneObject(), {0.5f, 1}, {260, 80}, {0, -10}, "0", 56, palette::Ink,
+                 engine::TextAnchor::MiddleCenter, true);
+  };
+  feed->post = count("Posts", 450, "posts");
+  feed->follow = count("Followers", 730, "followers");
+  auto* grid = Place("Posts", &place, {0.5f, 1}, {1020, 1300}, {0, -480});
+  auto* layout = grid->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = {330, 330};
+  layout->spacing = {15, 15};
+  layout->columns = 3;
+  feed->grupItem = &grid->sceneObject();
+  feed->itemDollTemplate = FeedTile;
+  auto* present = Fill("PanelShow", &place);
+  AddPanel(present, colors::Dim);
+  feed->panelShowTransform = &present->sceneObject();
+  auto* frame = Place("ShowTransform", &present->sceneObject(), {0.5f, 0.5f}, {600, 1066});
+  auto* shown = Fill("Picture", &frame->sceneObject());
+  shown->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
+  feed->showTransform = frame;
+  OnClick(PillButton("BtnCloseInstagram", &place, {0.5f, 0}, {520, 140}, {0, kBannerSpace + 40}, "Next show",
+                     palette::Rose, colors::White),
+          [self] {
+            if (UIInstagram* f = self.get()) f->CloseUIInstagram();
+          });
+  engine::Ref<UIManager> managerRef(&manager);
+  feed->onClose = [managerRef] {
+    if (UIManager* m = managerRef.get()) m->ShowUiSelectTheme();
+  };
+  feed->InitInstagram();
+  return feed;
+}
+
+}  // namespace
+
+void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& home) {
+  (void)canvas;
+  if (engine::Camera* camera = engine::Camera::main()) {
+    auto* photographer = camera->sceneObject().AddComponent<ScreenshotHandler>();
+    photographer->userData = manager.userSaveData;
+  }
+  UISelectTheme* themes = BuildThemeScreen(*manager.uiSelectTheme.get(), manager, home);
+  UIInstagram* feed = BuildFeed(*manager.uiInstagram.get(), manager);
+  PopupVoting* vote = BuildVote(manager, home, *feed);
+
+  // The dress-up grid puts the items that suit the drawn theme first.
+  if (auto* grid = home.sceneObject().GetComponentInChildren<ChooseStylePanel>(true)) {
+    engine::Ref<UISelectTheme> themesRef(themes);
+    grid->themeSelected = [themesRef]() -> const Theme* {
+      UISelectTheme* screen = themesRef.get();
+      return screen ? screen->themeSelected : nullptr;
+    };
+  }
+
+  auto* submit = manager.sceneObject().AddComponent<BtnSupmitConfirm>();
+  submit->userData = manager.userSaveData;
+  submit->feed = feed;
+  submit->vote = vote;
+  submit->themes = themes;
+
+  auto* bar = Place("SubmitBar", &home.sceneObject(), {1, 0}, {420, 200}, {-240, kBannerSpace + 20});
+  engine::Ref<UIManager> managerRef(&manager);
+  OnClick(PillButton("BtnSubmitShow", &bar->sceneObject(), {0.5f, 0.5f}, {400, 140}, {}, "Submit", palette::Rose,
+                     colors::White),
+          [managerRef] {
+            if (UIManager* m = managerRef.get()) m->ShowPopupSubmitConfirm();
+          });
+  home.showBuilderOnlyUIObjects.emplace_back(&bar->sceneObject());
+}
+
+}  // namespace scenes

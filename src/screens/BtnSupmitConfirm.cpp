@@ -1,0 +1,27 @@
+#include "screens/BtnSupmitConfirm.h"
+
+#include <string>
+
+#include "ads/MySimpleAdController.h"
+#include "screens/ScreenshotHandler.h"
+
+void BtnSupmitConfirm::Yes() {
+  std::size_t before = userData ? userData->filePathPicture.size() : 0;
+  ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
+  StartRoutine(OpenVote(before));
+}
+
+engine::Routine BtnSupmitConfirm::OpenVote(std::size_t picturesBefore) {
+  co_await engine::WaitForSeconds{1};
+  std::string picture;
+  if (userData && userData->filePathPicture.size() > picturesBefore) picture = userData->filePathPicture.back();
+  if (UIInstagram* photoFeed = feed.get()) photoFeed->UpdateItemInstagram(picture);
+  if (PopupVoting* popup = vote.get()) {
+    popup->showPicture = picture;
+    if (UISelectTheme* screen = themes.get()) popup->themeSelected = screen->themeSelected;
+    popup->sceneObject().SetActive(true);
+    popup->InitPopupVoting(UIInstagram::PictureSprite(picture));
+    popup->SaveDollShowToUserData();
+  }
+  if (auto* ads = Kova::AdsManager::MySimpleAdController::Find()) ads->ShowInterAd(std::string(Placement));
+}
