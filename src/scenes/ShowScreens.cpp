@@ -10,6 +10,7 @@
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
 #include "screens/BtnSupmitConfirm.h"
+#include "screens/PopupPlayAgain.h"
 #include "screens/PopupVoting.h"
 #include "screens/ScreenshotHandler.h"
 #include "screens/ShowFeed.h"
@@ -196,7 +197,37 @@ ItemInstagram* FeedTile(engine::SceneObject* parent) {
   return tile;
 }
 
-UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager) {
+PopupPlayAgain* BuildPlayAgain(UIManager& manager, UISelectTheme& themes) {
+  auto* card = kit::PopupFrame("PopupPlayAgain", manager.UIPopupHolder.get(), {880, 1400}, "Your show");
+  auto* popup = card->sceneObject().parent()->AddComponent<PopupPlayAgain>();
+  popup->userData = manager.userSaveData;
+  popup->themeData = &ThemeData::Instance();
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {420, 746}, {0, -190});
+  kit::Rounded(picture, colors::Petal, 30);
+  popup->itemImg = Fill("Shot", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  popup->itemImg->preserveAspect = true;
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -960}, palette::Rose, 55);
+  popup->heartCurrent = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 60, colors::White,
+                              engine::TextAnchor::MiddleCenter, true);
+  engine::Ref<PopupPlayAgain> self(popup);
+  OnClick(PillButton("BtnPlayAgain", &card->sceneObject(), {0.5f, 0}, {480, 140}, {0, 170}, "Play again",
+                     palette::Rose, colors::White),
+          [self] {
+            if (PopupPlayAgain* p = self.get()) p->PlayAgain();
+          });
+  OnClick(PillButton("BtnClose", &card->sceneObject(), {0.5f, 0}, {360, 110}, {0, 40}, "Close", colors::Petal,
+                     palette::Ink),
+          [self] {
+            if (PopupPlayAgain* p = self.get()) p->ClosePopupPlayAgain();
+          });
+  engine::Ref<UISelectTheme> themesRef(&themes);
+  popup->onPlayAgain = [themesRef](const Theme& theme) {
+    if (UISelectTheme* screen = themesRef.get()) screen->PlayTheme(theme);
+  };
+  return popup;
+}
+
+UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlayAgain& playAgain) {
   auto* rect = place.GetComponent<engine::RectTransform>();
   AddPanel(rect, colors::Blush);
   auto* feed = place.AddComponent<UIInstagram>();
@@ -247,6 +278,13 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager) {
   feed->onClose = [managerRef] {
     if (UIManager* m = managerRef.get()) m->ShowUiSelectTheme();
   };
+  engine::Ref<PopupPlayAgain> playAgainRef(&playAgain);
+  feed->onSelectItem = [playAgainRef](const std::string& id, const engine::Sprite& sprite) {
+    PopupPlayAgain* popup = playAgainRef.get();
+    if (!popup) return;
+    popup->InitPopupPlayAgain(id, sprite);
+    popup->sceneObject().SetActive(true);
+  };
   feed->InitInstagram();
   return feed;
 }
@@ -260,7 +298,8 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
     photographer->userData = manager.userSaveData;
   }
   UISelectTheme* themes = BuildThemeScreen(*manager.uiSelectTheme.get(), manager, home);
-  UIInstagram* feed = BuildFeed(*manager.uiInstagram.get(), manager);
+  PopupPlayAgain* playAgain = BuildPlayAgain(manager, *themes);
+  UIInstagram* feed = BuildFeed(*manager.uiInstagram.get(), manager, *playAgain);
   PopupVoting* vote = BuildVote(manager, home, *feed);
 
   // The dress-up grid puts the items that suit the drawn theme first.

@@ -107,13 +107,18 @@ engine::Routine UISelectTheme::SwitchLater() {
 
 void UISelectTheme::ChangerScreenShow() {
   if (!themeSelected) return;
-  if (textTitleShow) textTitleShow->text = themeSelected->nameId;
-  if (onShowTheme) onShowTheme(*themeSelected);
+  PlayTheme(*themeSelected);
+  if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ChangerScreenShow");
+}
+
+void UISelectTheme::PlayTheme(const Theme& theme) {
+  themeSelected = &theme;
+  if (textTitleShow) textTitleShow->text = theme.nameId;
+  if (onShowTheme) onShowTheme(theme);
   if (userData) {
     userData->CreateNewDoll();
     if (userData->_gameState) userData->_gameState->ChangeScreen(GameScreen::Show);
   }
-  if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ChangerScreenShow");
   sceneObject().SetActive(false);
 }
 

@@ -47,6 +47,9 @@ class UISelectTheme : public engine::Component {
   void SelectTheme();
   void ShowUiMain();
   void ChangerScreenShow();
+  /// A new show on `theme` without the draw (play again from the feed); `theme` must belong
+  /// to themeData.
+  void PlayTheme(const Theme& theme);
   void UpdateTextHeart();
   /// The tile that shows the highlight; -1 when none does.
   int HighlightedTile() const;
