@@ -68,6 +68,12 @@ std::string LocalDateTime::ToIso() const {
   return buf;
 }
 
+std::string LocalDateTime::ToInvariantGeneral() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", month, day, year, hour, minute, second);
+  return buf;
+}
+
 std::optional<LocalDateTime> LocalDateTime::ParseIso(std::string_view text) {
   LocalDateTime v;
   size_t pos = 0;

@@ -29,6 +29,9 @@ struct LocalDateTime {
 
   /// "yyyy-MM-ddTHH:mm:ss".
   std::string ToIso() const;
+  /// The invariant culture's general date and time, "MM/dd/yyyy HH:mm:ss": how the first-session
+  /// marks are stored.
+  std::string ToInvariantGeneral() const;
   /// Reads "yyyy-MM-ddTHH:mm:ss" with optional fractional seconds and an optional "Z" or
   /// "+hh:mm" / "-hh:mm" suffix (dropped: the value is a local wall time). Nothing for any
   /// other text or an impossible date.

@@ -1,10 +1,9 @@
 #include "screens/UIManager.h"
 
 #include "startup/TouchManager.h"
-#include <cstdio>
-#include <ctime>
 
 #include "ads/MySimpleAdController.h"
+#include "data/LocalDateTime.h"
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,19 +19,6 @@
 #include "startup/InternetConnectionCheck.h"
 
 using Kova::Firebase::Analytics::GAManager;
-
-namespace {
-
-// The invariant culture's general date and time: month/day/year hours:minutes:seconds.
-std::string InvariantGeneralNow() {
-  std::tm t = engine::Time::LocalNow();
-  char text[96];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
-                t.tm_hour, t.tm_min, t.tm_sec);
-  return text;
-}
-
-}  // namespace
 
 void UIManager::Awake() {
   if (!instance.get()) instance = this;
@@ -61,7 +47,7 @@ void UIManager::Start() {
   engine::Log::Info("UImanager start");
   engine::Prefs& prefs = engine::Prefs::Main();
   if (!prefs.HasKey(GameState::FirstGameSessionKey)) {
-    prefs.SetString(GameState::FirstGameSessionKey, InvariantGeneralNow());
+    prefs.SetString(GameState::FirstGameSessionKey, LocalDateTime::FromTm(engine::Time::LocalNow()).ToInvariantGeneral());
     prefs.Save();
     if (userSaveData) {
       GAManager::Checkpoint(userSaveData->userInfo.checkpoint.home_ui);

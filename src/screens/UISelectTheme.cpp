@@ -1,10 +1,10 @@
 #include "screens/UISelectTheme.h"
 
 #include "startup/TouchManager.h"
-#include <cstdio>
 #include <string>
 
 #include "ads/MySimpleAdController.h"
+#include "data/LocalDateTime.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
@@ -12,19 +12,6 @@
 
 using Kova::AdsManager::MySimpleAdController;
 using Kova::Firebase::Analytics::GAManager;
-
-namespace {
-
-// The invariant culture's general date and time: MM/dd/yyyy HH:mm:ss.
-std::string InvariantGeneralNow() {
-  std::tm t = engine::Time::LocalNow();
-  char text[96];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
-                t.tm_hour, t.tm_min, t.tm_sec);
-  return text;
-}
-
-}  // namespace
 
 void UISelectTheme::OnEnable() {
   if (engine::Button* start = StartTheme.get()) start->interactable = true;
@@ -92,7 +79,7 @@ engine::Routine UISelectTheme::RandomDraw() {
   engine::Prefs& prefs = engine::Prefs::Main();
   // Every player's first show is on the second theme; a one-theme catalogue keeps its only one.
   if (!prefs.HasKey(FirstPlayIdolModeSessionKey) && tiles > 1) {
-    prefs.SetString(FirstPlayIdolModeSessionKey, InvariantGeneralNow());
+    prefs.SetString(FirstPlayIdolModeSessionKey, LocalDateTime::FromTm(engine::Time::LocalNow()).ToInvariantGeneral());
     prefs.Save();
     index = 1;
     GetThemeSelection(index);

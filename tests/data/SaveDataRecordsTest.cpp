@@ -156,6 +156,10 @@ TEST(SaveDataRecordsTest, IsoDatesReadInTheirCommonFormsAndRejectOthers) {
   }
 }
 
+TEST(SaveDataRecordsTest, FirstSessionMarksAreMonthFirst) {
+  EXPECT_EQ((LocalDateTime{2026, 12, 3, 9, 5, 7}.ToInvariantGeneral()), "12/03/2026 09:05:07");
+}
+
 TEST(SaveDataRecordsTest, DayArithmeticCountsCalendarDays) {
   const LocalDateTime a{2024, 2, 28, 0, 0, 0};
   const LocalDateTime b{2024, 3, 1, 0, 0, 0};
