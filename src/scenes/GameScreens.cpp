@@ -24,6 +24,7 @@
 #include "scenes/OutfitIcons.h"
 #include "scenes/DollTemplate.h"
 #include "scenes/DressUpScreen.h"
+#include "doll/Background.h"
 #include "doll/Doll.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ScreenKit.h"
@@ -553,7 +554,7 @@ engine::SceneObject* ScreenPlace(engine::SceneObject& canvas, const char* name) 
 }
 
 // The reward screens over the others, opened and closed through the screen manager; their
-// buttons in a column on the home screen's left.
+// buttons in a column on the home screen's left, in the room only.
 void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home) {
   engine::Ref<UIManager> ref(&manager);
   auto call = [ref](void (UIManager::*operation)()) {
@@ -590,6 +591,7 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   CreateGiftButton(&column->sceneObject(), 20, -520)->openScreen = call(&UIManager::ShowUiGift);
   home.btnDailyReward = &dailyButton->sceneObject();
   home.btnOnlineReward = &onlineButton->sceneObject();
+  home.homeOnlyUIObjects.emplace_back(&column->sceneObject());
 }
 
 // --- the room ------------------------------------------------------------------------------
@@ -609,21 +611,27 @@ HomeItem* RoomItem(engine::SceneObject* parent, const char* name, engine::Vector
   auto* outlineSprite = outline->AddComponent<engine::SpriteRenderer>();
   outlineSprite->sprite = engine::Sprite("sprites/ui/select_frame.png");
   outlineSprite->sortingOrder = 80;
-  outline->transform().localScale = {bodySize.x / 2, bodySize.y / 2, 1};  // the frame picture is 2 units wide
-  auto handle = [&](const char* handleName, const char* picture, Vector2 corner) {
+  auto handle = [&](const char* handleName, const char* picture) {
     auto* h = engine::SceneObject::Create(handleName, frame);
     h->SetTag(handleName);
-    h->transform().localPosition = {corner.x * bodySize.x / 2, corner.y * bodySize.y / 2, 0};
     auto* sprite = h->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = engine::Sprite(picture);
     sprite->sortingOrder = 90;  // over the item's own pictures, so a press finds the handle first
     h->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
     return h;
   };
-  handle(HomeItemController::DeleteTag.data(), "sprites/ui/handle_delete.png", {-1, 1})
-      ->AddComponent<BtnHomeItemDelete>()
-      ->_homeItem = item;
-  handle(HomeItemController::ScaleTag.data(), "sprites/ui/handle_scale.png", {1, -1});
+  auto* remove = handle(HomeItemController::DeleteTag.data(), "sprites/ui/handle_delete.png");
+  remove->AddComponent<BtnHomeItemDelete>()->_homeItem = item;
+  auto* resize = handle(HomeItemController::ScaleTag.data(), "sprites/ui/handle_scale.png");
+  // The outline round the body, the delete handle at its top left, the resize handle at its
+  // bottom right.
+  engine::Ref<engine::SceneObject> outlineRef(outline), removeRef(remove), resizeRef(resize);
+  item->fitFrame = [outlineRef, removeRef, resizeRef](Vector2 size) {
+    if (auto* o = outlineRef.get()) o->transform().localScale = {size.x / 2, size.y / 2, 1};  // the picture is 2 units wide
+    if (auto* d = removeRef.get()) d->transform().localPosition = {-size.x / 2, size.y / 2, 0};
+    if (auto* r = resizeRef.get()) r->transform().localPosition = {size.x / 2, -size.y / 2, 0};
+  };
+  item->fitFrame(bodySize);
   item->ui = frame;
   frame->SetActive(false);
   return item;
@@ -653,12 +661,28 @@ HomeItemController* BuildRoom(Game game) {
   return room;
 }
 
-// The doll being dressed and its panels, while the editor or the show is open.
+// The room's backdrop: the background the player chose, over the stage's own, shown at home.
+engine::SceneObject* BuildRoomBackdrop(const ItemDb* itemDb, UserSaveData* userSaveData) {
+  auto* space = engine::SceneObject::Create("RoomSpace");
+  auto* picture = engine::SceneObject::Create("Background", space);
+  picture->transform().localScale = {2, 2, 1};  // backgrounds are drawn at half the reference size
+  auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+  sprite->sortingOrder = -90;
+  auto* background = picture->AddComponent<Background>();
+  background->itemDb = itemDb;
+  background->userSaveData = userSaveData;
+  background->background = sprite;
+  return space;
+}
+
+// The doll being dressed and its panels, while the editor or the show is open; the room's
+// backdrop at home.
 void BuildDressUp(Game game, UIHome& home) {
   GameDataManager* data = GameDataManager::Instance();
   if (!data) return;
   DressUpRefs refs{game.gameState, game.userSaveData, data->categoryDb, data->itemDb, data->dressDb, &data->colorDb};
-  BuildDressUpPanels(&home.sceneObject(), refs, BuildDressUpStage(refs, nullptr));
+  engine::SceneObject* roomSpace = BuildRoomBackdrop(data->itemDb, game.userSaveData);
+  BuildDressUpPanels(&home.sceneObject(), refs, BuildDressUpStage(refs, roomSpace));
 }
 
 

@@ -32,8 +32,9 @@ void HomeItem::SetData(const ItemData& itemData) {
     if (auto asset = itemData.GetAssetRef<engine::SpriteAsset>(); renderer && asset) {
       renderer->sprite = engine::Sprite(*asset);
       // The body is as large as its picture, so the whole picture can be picked up.
-      if (auto* box = body->GetComponent<engine::BoxCollider2D>())
-        box->size = renderer->sprite.size() * (1 / renderer->sprite.pixelsPerUnit);
+      engine::Vector2 size = renderer->sprite.size() * (1 / renderer->sprite.pixelsPerUnit);
+      if (auto* box = body->GetComponent<engine::BoxCollider2D>()) box->size = size;
+      if (fitFrame) fitFrame(size);
     }
   }
   ApplySortingOrder();

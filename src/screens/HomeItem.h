@@ -15,6 +15,7 @@
 #include "data/ItemType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Vector.h"
 
 namespace engine {
 class SceneObject;
@@ -37,6 +38,9 @@ class HomeItem : public engine::Component {
   engine::Ref<engine::SceneObject> ui;
   /// Shows `doll` on a new doll instance under `holder` (set in the template).
   std::function<void(engine::SceneObject& holder, const DollData& doll)> _dollTemplate;
+  /// Lays the selection frame and its handles around a body of this size, world units (set
+  /// in the template; a decoration's body takes the size of its picture).
+  std::function<void(engine::Vector2 bodySize)> fitFrame;
 
   /// A placed doll (a copy: later edits of the saved doll leave it as it is).
   void SetData(const DollData& dollData);

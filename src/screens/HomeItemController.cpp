@@ -249,7 +249,9 @@ void HomeItemController::LoadData() {
     HomeItem* item = nullptr;
     if (record._type == ItemType::Character && record._dollData) {
       item = AddItem(*record._dollData);
-    } else if ((record._type == ItemType::ChatFrame || record._type == ItemType::Alphabet) && record._itemData) {
+    } else if (record._type != ItemType::Character && record._type != ItemType::Background && record._itemData) {
+      // Every decoration the room places comes back (a background is the room's backdrop, not
+      // a placed item): skipping emoticons and pets would lose them on the first return.
       item = AddItem(*record._itemData);
     }
     if (!item) continue;

@@ -55,7 +55,12 @@ TEST(HomeRoomScript, OfflineARewardedAdThatCannotBeShownOffersARetry) {
   auto run = folder.Run(
       "until Canvas/UIMain active timeout 30\n"
       "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
-      "until Canvas/UIHome active timeout 2\n"
+      // The first visit opens the editor; the reward buttons are in the room.
+      "until Canvas/UIHome/DollBuildBar active timeout 2\n"
+      "tap Canvas/UIHome/DollBuildBar/BtnBack\n"
+      "until Canvas/UIPopupHolder/PopupCloseConfirm active timeout 2\n"
+      "tap Canvas/UIPopupHolder/PopupCloseConfirm/Card/BtnYes\n"
+      "until Canvas/UIHome/Gallery active timeout 2\n"
       "tap Canvas/UIHome/RewardButtons/BtnOnlineReward\n"
       "until Canvas/UiOnlineReward active timeout 2\n"
       "wait 1\n"

@@ -247,7 +247,7 @@ TEST_F(HomeItemControllerTest, TheRoomIsStoredOnEachTriggerButNeverBeforeItWasSh
   EXPECT_TRUE(room->items.empty());
 }
 
-TEST_F(HomeItemControllerTest, RestoringRenumbersTheLayersInStoredOrderAndSkipsWhatTheRoomCannotShow) {
+TEST_F(HomeItemControllerTest, RestoringRenumbersTheLayersInStoredOrderKeepsEveryDecorationAndSkipsBackgrounds) {
   auto record = [](ItemType type, float x, int layer) {
     HomeItemSerializedData r;
     r._type = type;
@@ -259,16 +259,18 @@ TEST_F(HomeItemControllerTest, RestoringRenumbersTheLayersInStoredOrderAndSkipsW
     else r._itemData = ItemData{}, r._itemData->type = type;
     return r;
   };
-  room->homeItemData->Save({record(ItemType::Character, 1, 7), record(ItemType::Pet, 2, 8), record(ItemType::ChatFrame, 3, 9)});
+  room->homeItemData->Save({record(ItemType::Character, 1, 7), record(ItemType::Pet, 2, 8),
+                            record(ItemType::Background, 4, 9), record(ItemType::ChatFrame, 3, 12)});
   EnterRoom();
-  ASSERT_EQ(room->items.size(), 2u);
-  EXPECT_EQ(Layers(), (std::vector<int>{0, 1}));
-  const engine::Transform& t = room->items[1]->sceneObject().transform();
+  ASSERT_EQ(room->items.size(), 3u);
+  EXPECT_EQ(Layers(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(room->items[1]->_type, ItemType::Pet) << "a placed pet comes back with the room";
+  const engine::Transform& t = room->items[2]->sceneObject().transform();
   EXPECT_FLOAT_EQ(t.position().x, 3);
   EXPECT_FLOAT_EQ(t.position().y, 2);
   EXPECT_NEAR(t.rotation(), 30, 1e-3);
   EXPECT_FLOAT_EQ(t.localScale.x, 1.5f);
-  EXPECT_EQ(room->items[1]->_type, ItemType::ChatFrame);
+  EXPECT_EQ(room->items[2]->_type, ItemType::ChatFrame);
 
   room->ResetHomeItemData();
   EXPECT_TRUE(room->items.empty());
