@@ -19,4 +19,6 @@ class BodyColor : public engine::Component {
 
   void Start() override { ChangeColor(); }
   void ChangeColor();
+  /// Every slot of the skeleton but the underwear takes `skin` (also used by the body thumbnails).
+  static void Tint(engine::SkeletonAnimation* body, engine::Color skin);
 };

@@ -87,4 +87,17 @@ int SkeletonAnimation::DrawWorld(Renderer& renderer, const Camera::View& view) {
   return static_cast<int>(batches_.size());
 }
 
+std::optional<Rect> SkeletonAnimation::WorldBounds(Renderer& renderer) {
+  // Through a view of one output pixel a world unit centred on the origin, output points are
+  // world points with y turned down.
+  BuildGeometry(renderer.textures(), Camera::View{1, {0, 0}, {0, 0}});
+  if (vertices_.empty()) return std::nullopt;
+  Vector2 lo = vertices_[0].position, hi = lo;
+  for (const Vertex2D& v : vertices_) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  return Rect::MinMax({lo.x, -hi.y}, {hi.x, -lo.y});
+}
+
 }  // namespace engine

@@ -48,6 +48,7 @@ class SkeletonAnimation : public WorldDrawable {
   const std::vector<Batch>& batches() const { return batches_; }
 
   int DrawWorld(Renderer& renderer, const Camera::View& view) override;
+  std::optional<Rect> WorldBounds(Renderer& renderer) override;
 
  private:
   const Texture* TextureOf(TextureCache& textures, int slot);

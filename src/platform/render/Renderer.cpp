@@ -252,6 +252,34 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
   }
 }
 
+std::optional<Rect> Renderer::WorldBounds(const SceneObject& only) {
+  if (!ok()) return std::nullopt;
+  std::vector<SpriteEntry> entries;
+  SpritesInDrawOrder(&only, entries);
+  std::optional<Rect> box;
+  auto add = [&box](Rect r) {
+    box = box ? Rect::MinMax({std::min(box->x, r.x), std::min(box->y, r.y)},
+                             {std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax())})
+              : r;
+  };
+  for (const SpriteEntry& e : entries) {
+    if (e.drawable) {
+      if (std::optional<Rect> r = e.drawable->WorldBounds(*this)) add(*r);
+      continue;
+    }
+    Rect b = e.renderer->LocalBounds();
+    Affine2D m = e.renderer->transform().LocalToWorld();
+    const Vector2 corners[4] = {m.Apply(b.min()), m.Apply({b.xMax(), b.y}), m.Apply(b.max()), m.Apply({b.x, b.yMax()})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+      lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+      hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    add(Rect::MinMax(lo, hi));
+  }
+  return box;
+}
+
 void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) {
   SDL_Color c = ToSdl(tint);
   SDL_Vertex v[4];

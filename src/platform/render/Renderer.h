@@ -81,6 +81,10 @@ class Renderer {
   std::optional<PixelImage> RenderCamera(const Camera& camera, int width, int height,
                                          const SceneObject* only = nullptr);
 
+  /// The world box of what the subtree of `only` draws now (x, y its lower-left corner, y up);
+  /// nothing when it draws nothing or is inactive. Frames object snapshots.
+  std::optional<Rect> WorldBounds(const SceneObject& only);
+
   const ScreenMapping& mapping() const { return mapping_; }
   TextureCache& textures() { return *textures_; }
   using ScreenLayerMaker = std::function<std::unique_ptr<ScreenLayer>(SDL_Renderer*)>;

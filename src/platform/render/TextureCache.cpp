@@ -36,10 +36,15 @@ TextureCache::~TextureCache() {
     if (t.sdl) SDL_DestroyTexture(t.sdl);
 }
 
+namespace {
+bool IsMadeKey(std::string_view key) { return key.starts_with(TextureCache::kMadePrefix); }
+}  // namespace
+
 const Texture* TextureCache::Get(const std::filesystem::path& file) {
   std::string key = file.string();
   auto it = textures_.find(key);
   if (it == textures_.end()) {
+    if (IsMadeKey(key)) return nullptr;  // released, or made by another renderer: no file to load
     Texture t;
     t.sdl = LoadChecked(renderer_, ResolveTexturePath(file).string());
     if (t.sdl) {
@@ -49,6 +54,31 @@ const Texture* TextureCache::Get(const std::filesystem::path& file) {
     it = textures_.emplace(std::move(key), t).first;
   }
   return it->second.sdl ? &it->second : nullptr;
+}
+
+const Texture* TextureCache::Put(const std::string& key, const PixelImage& image) {
+  if (!IsMadeKey(key) || image.empty()) {
+    Log::Warning("TextureCache: refused to make \"" + key + "\" (not a made key, or no pixels)");
+    return nullptr;
+  }
+  Release(key);
+  SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                       image.height);
+  if (!sdl || SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * 4) != 0) {
+    Log::Warning("TextureCache: cannot make \"" + key + "\": " + SDL_GetError());
+    if (sdl) SDL_DestroyTexture(sdl);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  return &(textures_[key] = Texture{sdl, image.width, image.height});
+}
+
+void TextureCache::Release(const std::string& key) {
+  if (!IsMadeKey(key)) return;
+  auto it = textures_.find(key);
+  if (it == textures_.end()) return;
+  if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+  textures_.erase(it);
 }
 
 namespace {

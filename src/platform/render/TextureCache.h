@@ -1,6 +1,8 @@
 // GPU textures of PNG files, by path, owned by the Renderer. A texture loads on first use
 // and stays loaded for the whole run; a file that fails to load is reported once and then
-// draws nothing. Main thread only (it talks to the SDL renderer).
+// draws nothing. Pictures the game makes while it runs (object snapshots) are put in under
+// keys starting with kMadePrefix and released by their owner. Main thread only (it talks to
+// the SDL renderer).
 //
 //   if (const engine::Texture* t = renderer.textures().Get(sprite.texture)) draw(t);
 #pragma once
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -20,8 +23,13 @@ struct Texture {
   int width = 0, height = 0;
 };
 
+struct PixelImage;
+
 class TextureCache {
  public:
+  /// Keys of made pictures start with this; a sprite naming a released one draws nothing.
+  static constexpr std::string_view kMadePrefix = "made:";
+
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -33,6 +41,11 @@ class TextureCache {
   /// transparent square of twice their sum: the corners of rounded shapes and soft shadows.
   /// Made once per size; null when both are 0.
   const Texture* Disc(int radius, int softness);
+  /// Uploads `image` under `key` (kMadePrefix first), replacing an earlier picture of that key.
+  /// Null, with a warning, when the key is not a made key or the upload fails.
+  const Texture* Put(const std::string& key, const PixelImage& image);
+  /// Frees a made picture; nothing for another key or one not in the cache.
+  void Release(const std::string& key);
   int loadedCount() const { return static_cast<int>(textures_.size()); }
   /// Different for every cache made in the run, so a texture pointer kept from an earlier
   /// renderer is never mistaken for one of this cache.
