@@ -29,6 +29,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ShowScreens.h"
+#include "scenes/TutorialHints.h"
 #include "screens/BtnBackToSelectTheme.h"
 #include "screens/BtnSupmitConfirm.h"
 #include "screens/BtnCreateNewDollItem.h"
@@ -40,7 +41,6 @@
 #include "screens/PanelChooseMode.h"
 #include "screens/PopupSettings.h"
 #include "screens/RateMyGame.h"
-#include "startup/TouchManager.h"
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "screens/UIManager.h"
@@ -686,83 +686,6 @@ void BuildDressUp(Game game, UIHome& home) {
 }
 
 
-// --- tutorial ------------------------------------------------------------------------------
-
-// Hints sit on the control they point at, so each is seen exactly when its control is; none
-// of their pictures catches a touch meant for the control.
-struct HintSpot {
-  const char* control;  // path under the canvas
-  const char* caption;
-  Vector2 captionAnchor;
-  Vector2 captionOffset;
-  // Scrolling strips clip their children: their hint is a sibling covering the same rect.
-  bool beside = false;
-};
-
-engine::SceneObject* MakeHint(engine::SceneObject& canvas, int index, const HintSpot& spot) {
-  engine::SceneObject* control = canvas.Find(spot.control);
-  if (!control) {
-    engine::Log::Warning(std::string("Tutorial: no control ") + spot.control + " for hint " + std::to_string(index));
-    return nullptr;
-  }
-  const std::string name = "Hint" + std::to_string(index);
-  engine::RectTransform* hint = nullptr;
-  if (spot.beside && control->parent()) {
-    // Under a "Hints" layer filling the control's parent: screens that show or hide their
-    // children by themselves (the dress-up panels) leave what is inside that layer alone.
-    engine::SceneObject* layer = control->parent()->Find("Hints");
-    if (!layer) layer = &Fill("Hints", control->parent())->sceneObject();
-    hint = engine::CreateUIObject(name, layer);
-    if (auto* rect = control->GetComponent<engine::RectTransform>()) {
-      hint->anchorMin = rect->anchorMin;
-      hint->anchorMax = rect->anchorMax;
-      hint->pivot = rect->pivot;
-      hint->sizeDelta = rect->sizeDelta;
-      hint->anchoredPosition = rect->anchoredPosition;
-    }
-  } else {
-    hint = Fill(name, control);
-  }
-  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
-  kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
-  AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
-      ->raycastTarget = false;
-  return &hint->sceneObject();
-}
-
-void BuildTutorial(engine::SceneObject& canvas, Game game) {
-  engine::BuildScope scope;
-  auto* touch = engine::SceneObject::Create("TouchManager")->AddComponent<TouchManager>();
-  touch->gameState = game.gameState;
-  // Hint n follows step n - 1; steps whose screens have no hint yet leave their slot empty.
-  const std::vector<std::pair<int, HintSpot>> spots = {
-      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 50}}},
-      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 1},
-           {0, 50}}},
-      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, true}},
-      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.8f}, {-620, 0}, true}},
-      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, true}},
-      {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-130, 60}}},
-      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 60}, true}},
-  };
-  touch->ListTransformTouchs.resize(19);
-  for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
-  engine::SceneObject* first = touch->ListTransformTouchs[1].get();
-  if (!first) return;
-  // The fingertip sits a little below and right of the control's centre.
-  auto* hand = Place("Hand", first, {0.5f, 0.5f}, {130, 162}, {40, -85});
-  auto* picture = hand->sceneObject().AddComponent<engine::Image>();
-  picture->sprite = engine::Sprite("sprites/ui/tutorial_hand.png");
-  picture->raycastTarget = false;
-  auto* pulse = hand->sceneObject().AddComponent<engine::FeedbackPlayer>();
-  pulse->Add(engine::ScaleFeedback(hand->sceneObject(), {0.8f, 0.8f, 1}, {1, 1, 1}, {.duration = 0.5}));
-  auto* glow = hand->sceneObject().AddComponent<engine::FeedbackPlayer>();
-  glow->Add(engine::AlphaFeedback(*picture, 0.5f, 1, {.duration = 0.3}));
-  touch->effectTouch = &hand->sceneObject();
-  touch->effect = pulse;
-  touch->effect2 = glow;
-}
-
 }  // namespace
 
 void BuildScreens(engine::SceneObject& canvas) {
@@ -787,7 +710,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   BuildPopupTemplates(*manager, *home, game);
   BuildRatingPrompt(*manager, game);
   BuildShowScreens(canvas, *manager, *home);
-  BuildTutorial(canvas, game);
+  BuildTutorial(canvas, *manager, game.gameState);
 }
 
 }  // namespace scenes

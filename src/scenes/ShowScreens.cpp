@@ -19,6 +19,7 @@
 #include "screens/UIInstagram.h"
 #include "screens/UIManager.h"
 #include "screens/UISelectTheme.h"
+#include "startup/TouchManager.h"
 
 namespace scenes {
 
@@ -323,6 +324,10 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
                      colors::White),
           [managerRef] {
             if (UIManager* m = managerRef.get()) m->ShowPopupSubmitConfirm();
+            if (TouchManager* tutorial = TouchManager::instance.get(); tutorial && !TouchManager::IsDone(17)) {
+              tutorial->SkipSaveTouch(17);
+              tutorial->NextTouchStep();
+            }
           });
   home.showBuilderOnlyUIObjects.emplace_back(&bar->sceneObject());
 }

@@ -1,7 +1,7 @@
 // The tutorial's steps on the manual clock: a fresh install's first hints and keys, the save
 // that skips the picking steps, the create-new-doll button ending the dress-up part, the show
-// counter, a restart in the middle resuming at the stored step, and the hand that is only
-// seen with its hint's screen.
+// counter, the show submitted before its picks, a restart in the middle resuming at the
+// stored step, and the hand that is only seen with its hint's screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +130,26 @@ TEST_F(TouchManagerTest, TheShowModeHasItsOwnCounterWhateverTheDressUpProgress) 
   EXPECT_EQ(Stored("indexIdolKey"), 12);
   EXPECT_EQ(Stored("indexDressKey"), 2);
   EXPECT_EQ(ShownHints(), std::vector<int>{12});
+}
+
+TEST_F(TouchManagerTest, SubmittingTheShowEarlyMarksItsSkippedStepsAndTheVoteEndsItWithoutAHint) {
+  Create();
+  state.screen = GameScreen::Show;
+  TouchManager::NextStep();  // step 11: the show mode chosen
+  TouchManager::NextStep();  // step 12: the draw
+  EXPECT_EQ(ShownHints(), std::vector<int>{13});
+  touch->SkipSaveTouch(17);  // what the submit does while "TouchStep17" is absent
+  TouchManager::NextStep();
+  for (int step = 11; step <= 17; ++step) EXPECT_TRUE(Done(step)) << step;
+  EXPECT_EQ(Stored("indexIdolKey"), 18);
+  EXPECT_EQ(ShownHints(), std::vector<int>{18});
+  EXPECT_TRUE(HandOn(18));
+
+  touch->StopToturial();  // the vote opens
+  EXPECT_TRUE(Done(18));
+  EXPECT_TRUE(ShownHints().empty());
+  EXPECT_FALSE(hand->activeInHierarchy());
+  EXPECT_FALSE(Done(2)) << "the dress-up part is left as it was";
 }
 
 TEST_F(TouchManagerTest, ARestartInTheMiddleResumesAtTheStoredStep) {

@@ -1,0 +1,125 @@
+#include "scenes/TutorialHints.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/UiBuild.h"
+#include "screens/UIManager.h"
+#include "startup/TouchManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector2;
+namespace colors = kit::colors;
+
+constexpr int kHints = 19;
+
+// Where a hint sits and what it says. Its pictures never catch a touch meant for the control.
+struct HintSpot {
+  const char* control;  // path under the canvas, or under the popup for a popup's hint
+  const char* caption;
+  Vector2 captionAnchor;
+  Vector2 captionOffset;
+  // Scrolling strips clip their children: their hint is a sibling covering the same rect.
+  bool beside = false;
+};
+
+engine::RectTransform* BesideRect(engine::SceneObject& control, const std::string& name) {
+  // Under a "Hints" layer filling the control's parent: screens that show or hide their
+  // children by themselves (the dress-up panels) leave what is inside that layer alone.
+  engine::SceneObject* layer = control.parent()->Find("Hints");
+  if (!layer) layer = &Fill("Hints", control.parent())->sceneObject();
+  auto* hint = engine::CreateUIObject(name, layer);
+  if (auto* rect = control.GetComponent<engine::RectTransform>()) {
+    hint->anchorMin = rect->anchorMin;
+    hint->anchorMax = rect->anchorMax;
+    hint->pivot = rect->pivot;
+    hint->sizeDelta = rect->sizeDelta;
+    hint->anchoredPosition = rect->anchoredPosition;
+  }
+  return hint;
+}
+
+engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSpot& spot) {
+  engine::SceneObject* control = root.Find(spot.control);
+  if (!control) {
+    engine::Log::Warning(std::string("Tutorial: no control ") + spot.control + " for hint " + std::to_string(index));
+    return nullptr;
+  }
+  const std::string name = "Hint" + std::to_string(index);
+  engine::RectTransform* hint =
+      spot.beside && control->parent() ? BesideRect(*control, name) : Fill(name, control);
+  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
+  kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
+  AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
+      ->raycastTarget = false;
+  hint->sceneObject().SetActive(false);
+  return &hint->sceneObject();
+}
+
+// A popup made on its first showing gets its hint then; the steps that show that hint run
+// after the popup is shown, so the slot is filled in time.
+template <typename P>
+void HintOnPopup(UIManager::Template<P>& make, engine::Ref<TouchManager> touch, int index, HintSpot spot) {
+  make = [base = std::move(make), touch, index, spot](engine::SceneObject* holder) -> P* {
+    P* popup = base ? base(holder) : nullptr;
+    TouchManager* manager = touch.get();
+    if (popup && manager) manager->ListTransformTouchs[index] = MakeHint(popup->sceneObject(), index, spot);
+    return popup;
+  };
+}
+
+void BuildHand(TouchManager& touch, engine::SceneObject& firstHint) {
+  // The fingertip sits a little below and right of the control's centre.
+  auto* hand = Place("Hand", &firstHint, {0.5f, 0.5f}, {130, 162}, {40, -85});
+  auto* picture = hand->sceneObject().AddComponent<engine::Image>();
+  picture->sprite = engine::Sprite("sprites/ui/tutorial_hand.png");
+  picture->raycastTarget = false;
+  auto* pulse = hand->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  pulse->Add(engine::ScaleFeedback(hand->sceneObject(), {0.8f, 0.8f, 1}, {1, 1, 1}, {.duration = 0.5}));
+  auto* glow = hand->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  glow->Add(engine::AlphaFeedback(*picture, 0.5f, 1, {.duration = 0.3}));
+  touch.effectTouch = &hand->sceneObject();
+  touch.effect = pulse;
+  touch.effect2 = glow;
+}
+
+}  // namespace
+
+void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* gameState) {
+  engine::BuildScope scope;
+  auto* touch = engine::SceneObject::Create("TouchManager")->AddComponent<TouchManager>();
+  touch->gameState = gameState;
+  // Hint n follows step n - 1; a step whose control has no hint leaves its slot empty.
+  const std::vector<std::pair<int, HintSpot>> spots = {
+      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 50}}},
+      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 1},
+           {0, 50}}},
+      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, true}},
+      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.8f}, {-620, 0}, true}},
+      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, true}},
+      {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-130, 60}}},
+      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 60}, true}},
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 110}}},
+      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, true}},
+      {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.8f}, {-620, 0}, true}},
+      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, true}},
+      {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}}},
+  };
+  touch->ListTransformTouchs.resize(kHints);
+  for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
+  engine::Ref<TouchManager> touchRef(touch);
+  HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
+              {"Card/BtnYes", "Tap Send for the vote", {0.5f, 0}, {-200, -250}});
+  if (engine::SceneObject* first = touch->ListTransformTouchs[1].get()) BuildHand(*touch, *first);
+}
+
+}  // namespace scenes
