@@ -78,7 +78,6 @@ void BtnCategoryItem::OnClick() {
     UnlockByAd();
   } else {
     Select();
-    TutorialCategory();
     const Kova::GameSettings& settings = Kova::GameSettings::Instance();
     GameScreen screen = _gameState->screen;
     std::string itemType =
@@ -102,6 +101,8 @@ void BtnCategoryItem::OnClick() {
       if (auto* ads = Kova::AdsManager::MySimpleAdController::Find()) ads->ShowInterAdOnCategoryChange();
   }
   CountChoice();
+  // Asking for the unlock ad counts as choosing the tab, watched or not.
+  TutorialCategory();
 }
 
 // A category chosen after the first pick completes the category step of the editor or the show.

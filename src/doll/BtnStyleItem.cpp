@@ -100,9 +100,11 @@ void BtnStyleItem::OnClick() {
   if (AdLocked()) {
     engine::Log::Info("Show reward ads");
     UnlockByAd();
-    return;
+  } else {
+    Apply();
   }
-  Apply();
+  // Asking for the unlock ad counts as the pick, watched or not.
+  TutorialPick();
 }
 
 void BtnStyleItem::UnlockByAd() {
@@ -138,7 +140,6 @@ void BtnStyleItem::Apply() {
   _userSaveData->SetDress(*dressData);
   UpdateBg();
   CountPick();
-  TutorialPick();
 }
 
 // Picking an item completes the first pick step, or the second once a category was chosen.

@@ -4,6 +4,7 @@
 #include "doll/RightLayout.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
+#include "startup/TouchManager.h"
 
 void ChooseCategoryPanel::OnEnable() {
   Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, GameState::OnScreenChangeEvent);
@@ -40,16 +41,25 @@ void ChooseCategoryPanel::FillHome() {
   }
 }
 
+// A new player's first doll (and first show) opens on the long skirts, the column scrolled
+// to show them; afterwards the editor opens on the body with the column at its top. The
+// column is scrolled once every tab is in it: a list shorter than its view does not scroll.
 void ChooseCategoryPanel::FillDress() {
+  const bool tutorial = _gameState->screen == GameScreen::Show ? !TouchManager::IsDone(13) : !TouchManager::IsDone(2);
+  bool bodyOpened = false;
   for (const DressCategoryData& category : categoryDb->data.dressCategories) {
     if (lock_rule::IsHidden(*_userSaveData, category)) continue;
     BtnCategoryItem* tab = MakeTab();
     if (!tab) continue;
     tab->SetData(category);
     tab->sceneObject().SetName("BtnCategory" + std::string(DressItemTypeName(category.type)));
-    if (category.type != DressItemType::Body) continue;
+    const DressItemType opens = tutorial ? DressItemType::LongSkirt : DressItemType::Body;
+    if (category.type != opens) continue;
     tab->OnClick();
-    if (RightLayout* layout = RightLayout::instance.get())
-      if (SwipeControl* swipe = layout->CategorySwipe()) swipe->SwipeUpper();
+    bodyOpened = !tutorial;
   }
+  SwipeControl* swipe = RightLayout::instance ? RightLayout::instance->CategorySwipe() : nullptr;
+  if (!swipe) return;
+  if (tutorial) swipe->SwipeMid();
+  else if (bodyOpened) swipe->SwipeUpper();
 }

@@ -1,7 +1,7 @@
 // The category tabs: rebuilt on every change of screen from the category catalogue (dress
 // categories in dress-up and show, item categories at home), leaving out hidden ones, then
-// opening the first category of the screen (the body, or the saved dolls) by a simulated
-// click. Reused by the doll editor and the show dress-up. Tabs are named "BtnCategory<Type>"
+// opening the first category of the screen (the body, or the saved dolls; the long skirts
+// while the tutorial's first pick is ahead) by a simulated click. Reused by the doll editor and the show dress-up. Tabs are named "BtnCategory<Type>"
 // so scripts can find them. Rule: tabs are made anew on each rebuild, never reused.
 #pragma once
 

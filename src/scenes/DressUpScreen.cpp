@@ -109,10 +109,8 @@ ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal) {
 void AddSwipe(ScrollList list, bool horizontal) {
   auto* swipe = list.view->sceneObject().AddComponent<SwipeControl>();
   auto* scroll = list.view->sceneObject().GetComponent<engine::ScrollRect>();
-  if (horizontal) {
-    swipe->scrollRect = scroll;
-    return;
-  }
+  swipe->scrollRect = scroll;
+  if (horizontal) return;
   auto* barRect = Place("Scrollbar", &list.view->sceneObject(), {1, 0.5f}, {0, 0});
   auto* bar = barRect->sceneObject().AddComponent<engine::Scrollbar>();
   scroll->verticalScrollbar = bar;

@@ -134,6 +134,9 @@ class DressUpPanelsTest : public doll_test::DollFixture {
     stylePanel->btnBodyTemplate = make;
     stylePanel->btnStyleTemplate = make;
     theme.nameId = "Beach";
+    // The tutorial's first picks are behind this player; the tutorial test clears them.
+    engine::Prefs::Main().SetString("TouchStep2", "TouchStep2");
+    engine::Prefs::Main().SetString("TouchStep13", "TouchStep13");
     test.Frames(1);
   }
 
@@ -192,6 +195,37 @@ TEST_F(DressUpPanelsTest, EnteringOpensTheBodyAndLeavesTheCategoryCountAsItWas) 
   EXPECT_EQ(Tab(T::Jacket), nullptr) << "a hidden category is not listed";
   EXPECT_TRUE(Tab(T::Hat)->adsImage->sceneObject().activeSelf());
   EXPECT_FALSE(Tab(T::TShirt)->adsImage->sceneObject().activeSelf());
+}
+
+TEST_F(DressUpPanelsTest, UntilTheTutorialsFirstPickEachScreenOpensOnTheLongSkirts) {
+  struct Case {
+    GameScreen screen;
+    bool step2Done, step13Done;
+    T opened;
+  };
+  const Case cases[] = {
+      {GameScreen::DollBuild, false, true, T::LongSkirt},
+      {GameScreen::DollBuild, true, false, T::Body},
+      {GameScreen::Show, true, false, T::LongSkirt},
+      {GameScreen::Show, false, true, T::Body},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::Main().DeleteAll();
+    if (c.step2Done) engine::Prefs::Main().SetString("TouchStep2", "TouchStep2");
+    if (c.step13Done) engine::Prefs::Main().SetString("TouchStep13", "TouchStep13");
+    save->userInfo.log.count_choose_category_dress = 4;
+    save->userInfo.log.count_choose_category_idol = 4;
+    gameState.ChangeScreen(GameScreen::Home);
+    test.Frames(1);
+    Open(c.screen);
+    SCOPED_TRACE(std::string(GameScreenName(c.screen)) + (c.step2Done ? " step 2 done" : "") +
+                 (c.step13Done ? " step 13 done" : ""));
+    ASSERT_NE(gameState.currentDressCategory, nullptr);
+    EXPECT_EQ(gameState.currentDressCategory->type, c.opened);
+    EXPECT_EQ(Items().front()->dressData->type, c.opened);
+    EXPECT_EQ(save->userInfo.log.count_choose_category_dress, 4);
+    EXPECT_EQ(save->userInfo.log.count_choose_category_idol, 4);
+  }
 }
 
 TEST_F(DressUpPanelsTest, PickedItemIsOnTheDollInTheSameFrameAndOnlyTwoPicksSave) {

@@ -19,7 +19,7 @@ float AlignY(TextAnchor a) { return static_cast<int>(a) / 3 * 0.5f; }  // 0 top,
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> out;
   for (SceneObject* c : sceneObject().Children())
-    if (c->activeSelf())
+    if (c->activeSelf() && !c->IsDestroyed())
       if (auto* rt = c->GetComponent<RectTransform>()) out.push_back(rt);
   return out;
 }
