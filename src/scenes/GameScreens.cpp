@@ -21,7 +21,7 @@
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
 #include "rewards/BtnOnlineReward.h"
-#include "scenes/OutfitIcons.h"
+#include "scenes/DollCardPicture.h"
 #include "scenes/DollTemplate.h"
 #include "scenes/DressUpScreen.h"
 #include "doll/Background.h"
@@ -416,7 +416,7 @@ BtnCreateNewDollItem* NewDollCard(engine::SceneObject* parent) {
 
 BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
   auto* rect = engine::CreateUIObject("BtnDollItem" + std::to_string(row), parent);
-  rect->sizeDelta = {280, 380};
+  rect->sizeDelta = {kDollCardWidth, 380};  // her feet show between the edit and delete buttons
   auto* face = kit::Rounded(rect, colors::White, 40);
   auto* card = rect->sceneObject().AddComponent<BtnDollItem>();
   card->background = face;
@@ -426,11 +426,7 @@ BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
   });
   card->label = Label("Label", &rect->sceneObject(), {0.5f, 1}, {260, 70}, {0, -10}, "Character", 38, palette::Ink,
                       engine::TextAnchor::MiddleCenter, true);
-  auto* preview = Place("Doll", &rect->sceneObject(), {0.5f, 1}, {196, 196}, {0, -70});
-  engine::Ref<engine::SceneObject> previewRef(&preview->sceneObject());
-  card->doll = [previewRef](const DollData& doll) {
-    if (engine::SceneObject* holder = previewRef.get()) ShowOutfitIcons(*holder, doll);
-  };
+  BuildDollCardPicture(*card, *rect);
   auto* icon = Place("Icon", &rect->sceneObject(), {0, 0}, {1, 1});
   card->icon = AddPanel(icon, HexA(0xFFFFFF00));
   icon->sceneObject().SetActive(false);
@@ -482,13 +478,16 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
     engine::BuildScope scope;
     return NewDollCard(parent);
   };
-  list->dollTemplate = [](engine::SceneObject* parent) {
+  engine::Ref<DollPreviews> previews(AddDollPreviews(gallery->sceneObject(), game.userSaveData));
+  list->dollTemplate = [previews](engine::SceneObject* parent) {
     engine::BuildScope scope;
     // Named by place in the row when made: BtnDollItem1 is the newest doll.
     int row = 1;
     for (engine::SceneObject* child : parent->Children())
       if (!child->IsDestroyed() && child->GetComponent<BtnDollItem>()) ++row;
-    return DollCard(parent, row);
+    BtnDollItem* card = DollCard(parent, row);
+    card->previews = previews;
+    return card;
   };
   return &gallery->sceneObject();
 }

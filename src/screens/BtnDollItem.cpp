@@ -22,8 +22,24 @@ void BtnDollItem::SetData(const DollData& data, int index, HomeItemController* h
   _index = index;
   _homeItemController = homeItemController;
   if (engine::Text* text = label.get()) text->text = LabelOf(_index);
-  if (doll) doll(_data);
+  // The picture may come at once (kept from before) or in a later frame.
+  if (engine::Image* image = doll.get()) image->sceneObject().SetActive(false);
+  if (engine::SceneObject* placeholder = dollPlaceholder.get()) placeholder->SetActive(true);
+  if (DollPreviews* p = previews.get()) {
+    engine::Ref<BtnDollItem> self(this);
+    p->Request(_data, [self](const engine::Sprite& picture) {
+      if (BtnDollItem* card = self.get()) card->ShowPicture(picture);
+    });
+  }
   if (engine::Image* image = icon.get()) image->sceneObject().SetActive(true);
+}
+
+void BtnDollItem::ShowPicture(const engine::Sprite& picture) {
+  engine::Image* image = doll.get();
+  if (!image) return;
+  image->sprite = picture;
+  image->sceneObject().SetActive(true);
+  if (engine::SceneObject* placeholder = dollPlaceholder.get()) placeholder->SetActive(false);
 }
 
 void BtnDollItem::OnClick() {

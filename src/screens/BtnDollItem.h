@@ -5,8 +5,6 @@
 // the card moves down one and its label follows ("Character {n}").
 #pragma once
 
-#include <functional>
-
 #include "data/DollData.h"
 #include "data/GameState.h"
 #include "data/UserSaveData.h"
@@ -15,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/DollPreviews.h"
 
 class HomeItemController;
 
@@ -26,8 +25,11 @@ class BtnDollItem : public engine::Component, public Kova::Utilities::HandlerHos
   /// Shown once the card is set up.
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> label;
-  /// Shows a doll on the card's small preview (set in the template).
-  std::function<void(const DollData&)> doll;
+  /// The card's picture of the doll, taken by the gallery's previews; hidden until it comes,
+  /// while `dollPlaceholder` shows.
+  engine::Ref<engine::Image> doll;
+  engine::Ref<engine::SceneObject> dollPlaceholder;
+  engine::Ref<DollPreviews> previews;
   DollData _data;
   int _index = 0;
   engine::Ref<HomeItemController> _homeItemController;
@@ -39,6 +41,7 @@ class BtnDollItem : public engine::Component, public Kova::Utilities::HandlerHos
   void OnClickEdit();
   void OnClickDelete();
   void OnDollDelete(const Kova::Utilities::Notification& notification);
+  void ShowPicture(const engine::Sprite& picture);
 
   void OnEnable() override;
   bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& notification) override;
