@@ -27,6 +27,8 @@ void PopupRating::ShowStars(int lit) {
 }
 
 void PopupRating::Ratting(int mark) {
+  if (answered) return;
+  answered = true;
   ShowStars(mark);
   if (mark >= 4)
     StartRoutine(PrimaryAfterPause());

@@ -1,6 +1,8 @@
 // The rating prompt: a row of stars. Four or five stars run the primary action (the store
 // page) half a second after lighting up, so the player sees her choice; one to three run the
 // secondary action (the thank-you) at once. Made by the screen manager, set up by RateMyGame.
+// A star tapped after the answer (a double tap, or another star within the half second)
+// changes nothing, so the store opens once and never after a thank-you.
 // Rule: the stars are bound once, when the popup is created, after the base buttons.
 #pragma once
 
@@ -23,6 +25,8 @@ class PopupRating : public Popup {
   void Awake() override;
 
  private:
+  bool answered = false;
+
   void ShowStars(int lit);
   engine::Routine PrimaryAfterPause();
 };

@@ -149,4 +149,17 @@ TEST_F(RateMyGameTest, FourStarsOrMoreOpenTheStoreAfterHalfASecondFewerThankAndR
   }
 }
 
+TEST_F(RateMyGameTest, StarsTappedAfterTheAnswerChangeNothing) {
+  SaveDolls(5);
+  StartGame();
+  prompt->stars[4].get()->onClick.Invoke();
+  prompt->stars[4].get()->onClick.Invoke();  // a double tap
+  prompt->stars[1].get()->onClick.Invoke();  // a change of mind within the half second
+  test.Seconds(2.1);
+  EXPECT_EQ(LitStars(), 5);
+  EXPECT_EQ(opened.size(), 1u) << "the store opens once";
+  EXPECT_FALSE(Shown(thanks)) << "no thank-you after a high mark";
+  EXPECT_TRUE(rate.get());
+}
+
 }  // namespace
