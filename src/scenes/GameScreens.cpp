@@ -1,5 +1,6 @@
 #include "scenes/GameScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "doll/Background.h"
 #include "doll/Doll.h"
 #include "scenes/RewardScreens.h"
+#include "scenes/RoomPicker.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ShowScreens.h"
 #include "scenes/TutorialHints.h"
@@ -444,16 +446,14 @@ BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
 engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manager, Game game,
                                   HomeItemController& room) {
   auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
-  Label("Title", &gallery->sceneObject(), {0, 1}, {500, 90}, {50, -30}, "My dolls", 54, palette::Ink,
-        engine::TextAnchor::MiddleLeft, true);
   engine::Ref<UIManager> managerRef(&manager);
-  OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {330, 120}, {-40, -16}, "Clear room",
+  OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {200, 124}, {-28, -22}, "Clear",
                      colors::Petal, palette::Ink),
           [managerRef] {
             if (UIManager* m = managerRef.get()) m->ShowPopupResetHome();
           });
 
-  auto* view = Place("DollList", &gallery->sceneObject(), {0.5f, 0}, {1080, 440}, {0, 20});
+  auto* view = Place("DollList", &gallery->sceneObject(), {0.5f, 0}, {1080, 420}, {0, 20});
   view->sceneObject().AddComponent<engine::Mask>();
   AddPanel(view, HexA(0xFFFFFF00));
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
@@ -466,7 +466,7 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
   content->sizeDelta = {0, 0};
   auto* row = content->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 30;
-  row->padding = {40, 40, 30, 30};
+  row->padding = {40, 40, 20, 20};
   row->childAlignment = engine::TextAnchor::MiddleLeft;
   row->fitToContent = true;
   scroll->content = content;
@@ -489,6 +489,9 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
     card->previews = previews;
     return card;
   };
+  if (GameDataManager* data = GameDataManager::Instance())
+    BuildRoomPicker(&gallery->sceneObject(), &view->sceneObject(),
+                    {game.gameState, game.userSaveData, data->categoryDb, data->itemDb, &room}, 840, 420);
   return &gallery->sceneObject();
 }
 
@@ -603,6 +606,9 @@ HomeItem* RoomItem(engine::SceneObject* parent, const char* name, engine::Vector
   auto* item = root->AddComponent<HomeItem>();
   auto* body = engine::SceneObject::Create("Body", root);
   body->AddComponent<engine::BoxCollider2D>()->size = bodySize;
+  // The hit test takes the front-most body by the order of its sprite: even a doll's body
+  // (whose pictures are the doll's) carries one, so a tap picks what is drawn in front.
+  body->AddComponent<engine::SpriteRenderer>();
   item->_collider = body;
 
   auto* frame = engine::SceneObject::Create("Frame", root);
@@ -625,7 +631,10 @@ HomeItem* RoomItem(engine::SceneObject* parent, const char* name, engine::Vector
   // The outline round the body, the delete handle at its top left, the resize handle at its
   // bottom right.
   engine::Ref<engine::SceneObject> outlineRef(outline), removeRef(remove), resizeRef(resize);
-  item->fitFrame = [outlineRef, removeRef, resizeRef](Vector2 size) {
+  item->fitFrame = [outlineRef, removeRef, resizeRef](Vector2 body) {
+    // Small pictures get a frame a little larger than themselves, so the handles leave
+    // enough of the picture free to pick it up.
+    Vector2 size{std::max(body.x, 1.8f), std::max(body.y, 1.8f)};
     if (auto* o = outlineRef.get()) o->transform().localScale = {size.x / 2, size.y / 2, 1};  // the picture is 2 units wide
     if (auto* d = removeRef.get()) d->transform().localPosition = {-size.x / 2, size.y / 2, 0};
     if (auto* r = resizeRef.get()) r->transform().localPosition = {size.x / 2, -size.y / 2, 0};
@@ -653,9 +662,8 @@ HomeItemController* BuildRoom(Game game) {
     return item;
   };
   room->alphabetTemplate = [](engine::SceneObject* parent) {
-    HomeItem* item = RoomItem(parent, "ItemContainer", {-2.5f, 4.5f, 0}, {1.3f, 1.3f});
-    item->_collider.get()->AddComponent<engine::SpriteRenderer>();
-    return item;
+    // Above and right of where a doll is placed, clear of the reward buttons.
+    return RoomItem(parent, "ItemContainer", {1.6f, 4.6f, 0}, {1.3f, 1.3f});
   };
   return room;
 }

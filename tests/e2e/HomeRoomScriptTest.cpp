@@ -1,7 +1,8 @@
 // The shipped home-room script against the real binary from a fresh data folder: a doll
-// saved, placed, moved, turned and resized, the room left and restored, a doll deleted;
-// then the stored room is read back from the store. And offline, a rewarded ad that cannot
-// be shown brings up the no-internet popup.
+// saved, placed, moved, turned and resized, a chat frame placed and moved, a background
+// chosen, the room left and restored, a doll deleted; then the stored room and background
+// are read back from the store. And offline, a rewarded ad that cannot be shown brings up the
+// no-internet popup.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/HomeItemData.h"
+#include "data/UserSaveData.h"
 #include "platform/storage/Prefs.h"
 #include "support/PinaforeRun.h"
 
@@ -28,12 +32,12 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   ASSERT_FALSE(script.empty());
   auto run = folder.Run(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "home-room-06-room-restored.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "home-room-07-room-restored.png"));
 
   auto prefs = engine::Prefs::Open(folder.path() / "data" / "prefs.sqlite");
   ASSERT_TRUE(prefs);
   HomeItemData room(*prefs);
-  ASSERT_EQ(room.items.size(), 1u) << "the deleted saved doll stays placed";
+  ASSERT_EQ(room.items.size(), 2u) << "the deleted saved doll stays placed, with the chat frame";
   const HomeItemSerializedData& doll = room.items[0];
   EXPECT_EQ(doll._type, ItemType::Character);
   EXPECT_EQ(doll.LayerIndex, 0);
@@ -44,6 +48,18 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   EXPECT_EQ(doll.scale.z, 0);
   EXPECT_GT(doll.rotation.z, 10);
   EXPECT_LT(doll.rotation.z, 90);
+  // The chat frame came in at (1.7, 4.7), in front of the doll, and was moved 1 right and 1 up.
+  const HomeItemSerializedData& frame = room.items[1];
+  EXPECT_EQ(frame._type, ItemType::ChatFrame);
+  ASSERT_TRUE(frame._itemData);
+  EXPECT_EQ(frame._itemData->code, "ChatFrame_00001");
+  EXPECT_EQ(frame.LayerIndex, 1);
+  EXPECT_NEAR(frame.position.x, 2.7, 0.05);
+  EXPECT_NEAR(frame.position.y, 5.7, 0.05);
+  // The chosen background is the player's.
+  auto info = nlohmann::json::parse(prefs->GetString(std::string(UserSaveData::userInfoKey)), nullptr, false);
+  ASSERT_TRUE(info.is_object());
+  EXPECT_EQ(info["background"]["code"], "Background_00001");
 }
 
 TEST(HomeRoomScript, OfflineARewardedAdThatCannotBeShownOffersARetry) {

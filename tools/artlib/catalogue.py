@@ -60,7 +60,8 @@ RECOLOURABLE = {"HairFront", "HairBeside", "TShirt", "Jacket", "ShortSkirt", "Lo
 # One dress tab and one room tab open with a rewarded ad. Neither holds a reward-only item:
 # a reward must show up where the player can see it, never behind a locked tab.
 AD_LOCKED_TABS = {"Stickers", "Alphabet"}
-ITEM_TABS = ["Background", "Emoticon", "ChatFrame", "Alphabet", "Pet"]
+# The room's tabs: its saved dolls first (the tab the room opens on), then the decorations.
+ITEM_TABS = ["Character", "Background", "Emoticon", "ChatFrame", "Alphabet", "Pet"]
 
 
 def category_db():

@@ -91,6 +91,14 @@ def _glyph(kind):
     if kind == "Stickers":
         return (shape(star_path(64, 66, 52, 24), "butter", 5) + flat(star_path(64, 66, 30, 14), "white", 0.5) +
                 '<circle cx="100" cy="22" r="10" fill="%s"/>' % PALETTE["rose"])
+    if kind == "Character":  # the saved dolls: a doll's face with her bow
+        return (shape("M22 70 Q22 20 64 20 Q106 20 106 70 L106 112 H22 Z", "cocoa") +
+                '<circle cx="64" cy="66" r="32" fill="%s" stroke="%s" stroke-width="4"/>' % (PALETTE["peach"], line(PALETTE["peach"])) +
+                flat("M34 58 Q40 28 64 28 Q88 28 94 58 Q72 44 34 58 Z", "cocoa") +
+                '<circle cx="53" cy="68" r="4" fill="%s"/><circle cx="75" cy="68" r="4" fill="%s"/>' % (PALETTE["ink"], PALETTE["ink"]) +
+                '<path d="M56 80 Q64 87 72 80" stroke="%s" stroke-width="3.5" fill="none" stroke-linecap="round"/>' % PALETTE["rose"] +
+                shape("M64 26 L40 12 L40 40 Z", "rose", 3) + shape("M64 26 L88 12 L88 40 Z", "rose", 3) +
+                '<circle cx="64" cy="26" r="7" fill="%s"/>' % PALETTE["berry"])
     if kind == "Background":
         return ('<rect x="14" y="24" width="100" height="80" rx="10" fill="%s" stroke="%s" stroke-width="6"/>' % (PALETTE["sky"], PALETTE["caramel"]) +
                 '<path d="M18 96 L46 62 L66 84 L82 68 L110 96 Z" fill="%s"/>' % PALETTE["sage"] +
@@ -116,7 +124,7 @@ TAB_TILES = {"Body": "peach", "HairFront": "butter", "HairBeside": "butter", "Ey
              "Mouth": "blush", "TShirt": "mint", "Jacket": "mint", "ShortSkirt": "blush", "LongSkirt": "lavender",
              "Pants": "sky", "Socks": "lavender", "Shoes": "peach", "Hat": "butter", "Glasses": "mint",
              "Earring": "lavender", "Necklace": "blush", "Bag": "peach", "Wings": "lavender", "Stickers": "butter",
-             "Background": "sky", "Emoticon": "butter", "ChatFrame": "lavender", "Alphabet": "mint", "Pet": "peach"}
+             "Character": "blush", "Background": "sky", "Emoticon": "butter", "ChatFrame": "lavender", "Alphabet": "mint", "Pet": "peach"}
 
 
 def category_icon(kind):
