@@ -10,7 +10,12 @@
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
 #include "screens/BtnSupmitConfirm.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "screens/PopupPlayAgain.h"
+#include "screens/PopupRecomment.h"
+#include "screens/StageBackdrop.h"
 #include "screens/PopupVoting.h"
 #include "screens/ScreenshotHandler.h"
 #include "screens/ShowFeed.h"
@@ -50,7 +55,7 @@ ThemeRender* ThemeTile(engine::SceneObject* parent) {
   return tile;
 }
 
-UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager, UIHome& home) {
+UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) {
   auto* rect = place.GetComponent<engine::RectTransform>();
   AddPanel(rect, colors::Sky);
   auto* screen = place.AddComponent<UISelectTheme>();
@@ -81,17 +86,70 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager, 
   AddPanel(blocker, engine::Color{0, 0, 0, 0});
   screen->panelRaycast = &blocker->sceneObject();
   engine::Ref<UIManager> managerRef(&manager);
-  engine::Ref<UIHome> homeRef(&home);
-  screen->onShowTheme = [managerRef, homeRef](const Theme&) {
-    if (UIHome* h = homeRef.get()) h->sceneObject().SetActive(true);
-    if (UIManager* m = managerRef.get())
-      if (engine::SceneObject* feed = m->uiInstagram.get()) feed->SetActive(false);
+  screen->onShowTheme = [managerRef](const Theme& theme) {
+    if (UIManager* m = managerRef.get()) m->ShowPopupRecommentShow(theme);
   };
   screen->onBack = [managerRef] {
     if (UIManager* m = managerRef.get()) m->ShowUiMain();
   };
   screen->InitGroupSelectTheme();
   return screen;
+}
+
+constexpr int kRecommendationSlots = 5;
+
+PopupRecomment* BuildRecommendation(engine::SceneObject* holder, UserSaveData* userData) {
+  auto* card = kit::PopupFrame("PopupRecomment", holder, {940, 1420}, "");
+  engine::SceneObject* root = card->sceneObject().parent();
+  auto* popup = root->AddComponent<PopupRecomment>();
+  popup->userData = userData;
+  popup->themeData = &ThemeData::Instance();
+  popup->title = card->sceneObject().Find("Title")->GetComponent<engine::Text>();
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {840, 560}, {0, -190});
+  kit::Rounded(picture, colors::Petal, 36);
+  popup->imageBackGround = Fill("Image", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  popup->imageBackGround->preserveAspect = true;
+  popup->description = Label("Description", &card->sceneObject(), {0.5f, 1}, {820, 150}, {0, -770}, "", 44,
+                             palette::Ink, engine::TextAnchor::MiddleCenter);
+  Label("Caption", &card->sceneObject(), {0.5f, 1}, {820, 70}, {0, -920}, "Dress for it", 38, palette::Lilac,
+        engine::TextAnchor::MiddleCenter, true);
+  auto* row = Place("Items", &card->sceneObject(), {0.5f, 1}, {850, 160}, {0, -1000});
+  popup->grupItem = &row->sceneObject();
+  auto* entrance = root->GetComponent<engine::FeedbackPlayer>();
+  for (int i = 0; i < kRecommendationSlots; ++i) {
+    auto* slot = Place("Item" + std::to_string(i + 1), &row->sceneObject(), {0, 0.5f}, {154, 154},
+                       {174.f * i, 0});
+    // The icon is the first child; the face behind it is the slot's own picture.
+    auto* icon = Fill("Icon", &slot->sceneObject());
+    icon->sizeDelta = {-24, -24};
+    icon->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
+    kit::Rounded(slot, colors::Blush, 40);
+    popup->itemRecomments.emplace_back(&slot->sceneObject());
+    // Each filled slot pops out of nothing, one after another; unfilled ones stay as they are.
+    auto grow = engine::ScaleFeedback(slot->sceneObject(), {0, 0, 1}, {1, 1, 1},
+                                      {.duration = 0.2, .delay = 0.1 + 0.05 * i, .ease = engine::Ease::OutBack});
+    grow->fromCurrent = true;
+    entrance->Add(std::move(grow));
+  }
+  popup->feedbacks = entrance;
+  engine::Ref<PopupRecomment> self(popup);
+  OnClick(PillButton("BtnStartShow", &card->sceneObject(), {0.5f, 0}, {520, 150}, {0, 70}, "Let's dress!",
+                     palette::Rose, colors::White),
+          [self] {
+            if (PopupRecomment* p = self.get()) p->BtnStartShow();
+          });
+  return popup;
+}
+
+// The stage's backdrop shows the drawn theme's stage during the show.
+StageBackdrop* ThemeStage(UIManager& manager) {
+  engine::SceneObject* object = engine::Engine::Current().Scenes().Find("Stage/Background");
+  auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!sprite) return nullptr;
+  auto* backdrop = object->AddComponent<StageBackdrop>();
+  backdrop->gameState = manager.gameState;
+  backdrop->background = sprite;
+  return backdrop;
 }
 
 void CommentRows(engine::SceneObject* column) {
@@ -298,7 +356,12 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
     auto* photographer = camera->sceneObject().AddComponent<ScreenshotHandler>();
     photographer->userData = manager.userSaveData;
   }
-  UISelectTheme* themes = BuildThemeScreen(*manager.uiSelectTheme.get(), manager, home);
+  UISelectTheme* themes = BuildThemeScreen(*manager.uiSelectTheme.get(), manager);
+  themes->background = ThemeStage(manager);
+  UserSaveData* userData = manager.userSaveData;
+  manager.PopupRecommentTemplate = [userData](engine::SceneObject* holder) {
+    return BuildRecommendation(holder, userData);
+  };
   PopupPlayAgain* playAgain = BuildPlayAgain(manager, *themes);
   UIInstagram* feed = BuildFeed(*manager.uiInstagram.get(), manager, *playAgain);
   PopupVoting* vote = BuildVote(manager, home, *feed);
@@ -330,6 +393,11 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
             }
           });
   home.showBuilderOnlyUIObjects.emplace_back(&bar->sceneObject());
+
+  auto* title = kit::Card("ShowTitle", &home.sceneObject(), {0.5f, 1}, {400, 80}, {0, -200}, colors::White, 40);
+  themes->textTitleShow = Label("TextTitleShow", &title->sceneObject(), {0.5f, 0.5f}, {380, 76}, {}, "", 44,
+                                palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  home.showBuilderOnlyUIObjects.emplace_back(&title->sceneObject());
 }
 
 }  // namespace scenes

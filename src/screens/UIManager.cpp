@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "screens/HomeItemController.h"
+#include "screens/PopupRecomment.h"
 #include "screens/PopupSettings.h"
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
@@ -187,6 +188,16 @@ void UIManager::ShowPopupSettings() {
   if (PopupSettings* p = Ensure(popupSettings, popupSettingsTemplate)) p->Show();
 }
 
+void UIManager::ShowPopupRecommentShow(const Theme& theme) {
+  if (PopupRecomment* p = Ensure(popupRecomment, PopupRecommentTemplate)) {
+    p->sceneObject().SetActive(true);
+    p->InitPopupRecomment(theme);
+  }
+  SetShown(ObjectOf(uiInstagram), false);
+  SetShown(ObjectOf(UiHome), true);
+  SetShown(ObjectOf(uiSelectTheme), false);
+}
+
 void UIManager::OnRewardedAdNotAvailable(const Kova::Utilities::Notification& notification) {
   InternetConnectionCheck* check = InternetConnectionCheck::Existing();
   if (check && check->hasConnection) {
@@ -221,6 +232,8 @@ bool UIManager::CloseTopPopup() {
     if (child->IsDestroyed() || !child->activeSelf()) continue;
     if (Popup* popup = child->GetComponent<Popup>()) {
       popup->OnCloseClick();
+    } else if (PopupRecomment* recommendation = child->GetComponent<PopupRecomment>()) {
+      recommendation->BtnStartShow();  // the player is let in to dress, as by its button
     } else {
       child->SetActive(false);
     }

@@ -32,6 +32,8 @@
 class UIMain;
 class UIHome;
 class PopupSettings;
+class PopupRecomment;
+struct Theme;
 
 class UIManager : public engine::Component, public Kova::Utilities::HandlerHost {
  public:
@@ -68,6 +70,9 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   Template<PopupRating> popupRatingTemplate;
   engine::Ref<Popup> popupRatingThanks;
   Template<Popup> popupRatingThanksTemplate;
+  /// The theme's recommendation, opened with the show dress-up.
+  engine::Ref<PopupRecomment> popupRecomment;
+  Template<PopupRecomment> PopupRecommentTemplate;
 
   /// The rating prompt, made hidden on the first request; null without template or holder.
   PopupRating* RatingPopup();
@@ -91,6 +96,8 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   void ShowPopupCloseConfirm();
   void ShowPopupSubmitConfirm();
   void ShowPopupSettings();
+  /// The recommendation popup filled for `theme`, over the home screen (feed and themes hidden).
+  void ShowPopupRecommentShow(const Theme& theme);
 
   void ShowUiMain();
   void ShowUiGift();

@@ -5,6 +5,7 @@
 
 #include "ads/MySimpleAdController.h"
 #include "data/LocalDateTime.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
@@ -17,6 +18,16 @@ void UISelectTheme::OnEnable() {
   if (engine::Button* start = StartTheme.get()) start->interactable = true;
   if (engine::SceneObject* blocker = panelRaycast.get()) blocker->SetActive(false);
   if (auto* ads = MySimpleAdController::Find()) ads->ShowMRec(true);
+}
+
+void UISelectTheme::Start() {
+  const engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  if (!background) background = scenes.FindObjectOfType<StageBackdrop>(true);
+  if (!textTitleShow) {
+    const auto titles = scenes.FindObjectsOfType<engine::Text>(true);
+    for (engine::Text* label : titles)
+      if (label->sceneObject().name() == "TextTitleShow") textTitleShow = label;
+  }
 }
 
 void UISelectTheme::InitGroupSelectTheme() {
@@ -98,10 +109,16 @@ void UISelectTheme::ChangerScreenShow() {
   if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ChangerScreenShow");
 }
 
+void UISelectTheme::InitShowScreen() {
+  if (!themeSelected) return;
+  if (onShowTheme) onShowTheme(*themeSelected);
+  if (StageBackdrop* stage = background.get()) stage->ShowTheme(*themeSelected);
+  if (engine::Text* title = textTitleShow.get()) title->text = themeSelected->nameId;
+}
+
 void UISelectTheme::PlayTheme(const Theme& theme) {
   themeSelected = &theme;
-  if (textTitleShow) textTitleShow->text = theme.nameId;
-  if (onShowTheme) onShowTheme(theme);
+  InitShowScreen();
   if (userData) {
     userData->CreateNewDoll();
     if (userData->_gameState) userData->_gameState->ChangeScreen(GameScreen::Show);

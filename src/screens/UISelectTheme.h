@@ -17,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/StageBackdrop.h"
 #include "screens/ThemeRender.h"
 
 class UISelectTheme : public engine::Component {
@@ -31,22 +32,30 @@ class UISelectTheme : public engine::Component {
   engine::Ref<engine::SceneObject> themeCommingSoon;
   engine::Ref<engine::SceneObject> themeGroupTransform;
   std::vector<engine::Ref<ThemeRender>> themeRenders;
+  /// The stage's backdrop, which shows the theme's stage during the show; looked up in the
+  /// scene on the first frame when not set.
+  engine::Ref<StageBackdrop> background;
+  /// The show's title on the show dress-up; on the first frame, when not set, the label of the
+  /// scene object named "TextTitleShow".
   engine::Ref<engine::Text> textTitleShow;
   /// The theme of the current show; empty until the first draw or a play-again.
   const Theme* themeSelected = nullptr;
   engine::Ref<engine::Button> StartTheme;
   engine::Ref<engine::SceneObject> panelRaycast;
-  /// The screen manager: the recommendation popup and the show dress-up for a theme.
+  /// The screen manager: the recommendation popup over the show dress-up (ShowPopupRecommentShow).
   std::function<void(const Theme&)> onShowTheme;
   /// The screen manager: back to the mode choice.
   std::function<void()> onBack;
 
   void OnEnable() override;
+  void Start() override;
 
   void InitGroupSelectTheme();
   void SelectTheme();
   void ShowUiMain();
   void ChangerScreenShow();
+  /// The recommendation popup, the theme's stage and the show's title for themeSelected.
+  void InitShowScreen();
   /// A new show on `theme` without the draw (play again from the feed); `theme` must belong
   /// to themeData.
   void PlayTheme(const Theme& theme);

@@ -28,7 +28,7 @@ TEST(ShowScript, AWholeShowFromAFreshDataFolderIsPhotographedScoredAndPosted) {
   ASSERT_FALSE(script.empty());
   auto run = folder.Run(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "show-06-feed.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "show-07-feed.png"));
 
   auto prefs = engine::Prefs::Open(folder.path() / "data" / "prefs.sqlite");
   ASSERT_TRUE(prefs);
