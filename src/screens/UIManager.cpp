@@ -10,11 +10,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
+#include "screens/BtnBackToSelectTheme.h"
 #include "screens/HomeItemController.h"
 #include "screens/PopupRecomment.h"
 #include "screens/PopupSettings.h"
 #include "screens/UIHome.h"
+#include "screens/UIInstagram.h"
 #include "screens/UIMain.h"
+#include "screens/UISelectTheme.h"
 #include "services/analytics/GAManager.h"
 #include "startup/ConsentDialog.h"
 #include "startup/InternetConnectionCheck.h"
@@ -128,6 +131,9 @@ void UIManager::OnModeShow() {
 void UIManager::ShowUiSelectTheme() {
   SetShown(ObjectOf(UiHome), false);
   SetShown(ObjectOf(uiSelectTheme), true);
+  // A vote may have added hearts since the screen was last seen.
+  if (engine::SceneObject* themes = uiSelectTheme.get())
+    if (auto* screen = themes->GetComponent<UISelectTheme>()) screen->UpdateTextHeart();
 }
 
 void UIManager::CloseUiGift() {
@@ -250,10 +256,24 @@ bool UIManager::OnBack() {
   if (IsShown(ObjectOf(UiDailyReward))) return CloseUIDailyReward(), true;
   if (IsShown(ObjectOf(UiOnlineReward))) return CloseUIOnlineReward(), true;
   if (IsShown(ObjectOf(uiGift))) return CloseUiGift(), true;
-  if (IsShown(ObjectOf(uiInstagram)) || IsShown(ObjectOf(uiSelectTheme))) {
-    SetShown(ObjectOf(uiInstagram), false);
-    SetShown(ObjectOf(uiSelectTheme), false);
-    ShowUiMain();
+  if (engine::SceneObject* feed = uiInstagram.get(); IsShown(feed)) {
+    // As its close button: on to the theme selection.
+    if (auto* screen = feed->GetComponent<UIInstagram>()) {
+      screen->CloseUIInstagram();
+    } else {
+      SetShown(feed, false);
+      ShowUiSelectTheme();
+    }
+    return true;
+  }
+  if (engine::SceneObject* themes = uiSelectTheme.get(); IsShown(themes)) {
+    // As its back button (a new doll, the room's stage), except while a draw holds it.
+    if (auto* screen = themes->GetComponent<UISelectTheme>()) {
+      if (!IsShown(screen->panelRaycast.get())) screen->ShowUiMain();
+    } else {
+      SetShown(themes, false);
+      ShowUiMain();
+    }
     return true;
   }
   UIHome* home = UiHome.get();
@@ -263,7 +283,10 @@ bool UIManager::OnBack() {
       ShowPopupCloseConfirm();
       return true;
     case GameScreen::Show:
-      ShowUiSelectTheme();
+      if (auto* back = engine::Engine::Current().Scenes().FindObjectOfType<BtnBackToSelectTheme>(true))
+        back->BackToSelectTheme();
+      else
+        ShowUiSelectTheme();
       return true;
     case GameScreen::Home:
       home->ShowPanelChooseMode();

@@ -106,8 +106,10 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   void ShowUiInstagram();
 
   /// The back key (the app's back listener while the manager is shown): closes the top popup,
-  /// else goes back one screen (the editor asks whether to leave without saving; home goes to
-  /// the mode choice). On the mode choice it does nothing. True when it did something.
+  /// else goes back one screen as that screen's own back button does (the editor asks whether
+  /// to leave without saving; home goes to the mode choice; the feed to the themes, the themes
+  /// to the mode choice, except during a draw). On the mode choice it does nothing. True when
+  /// it did something.
   bool OnBack();
 
   void OnRewardedAdNotAvailable(const Kova::Utilities::Notification& notification);

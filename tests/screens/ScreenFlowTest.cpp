@@ -20,6 +20,7 @@
 #include "screens/UIHome.h"
 #include "screens/UIMain.h"
 #include "screens/UIManager.h"
+#include "screens/UISelectTheme.h"
 #include "startup/InternetConnectionCheck.h"
 #include "support/TestEngine.h"
 
@@ -236,6 +237,25 @@ TEST_F(ScreenFlowTest, TheBackKeyClosesThePopupThenGoesBackOneScreenAndDoesNothi
   EXPECT_FALSE(engine::Application::NotifyBack());  // the mode choice: nothing to go back to
   EXPECT_TRUE(main->sceneObject().activeSelf());
   EXPECT_EQ(made, 1);
+
+  // The themes go back as their own back button does (a new doll, the room's stage), but not
+  // while a draw holds the screen.
+  auto* themeScreen = themes->AddComponent<UISelectTheme>();
+  themeScreen->userData = save.get();
+  themeScreen->onBack = [this] { manager->ShowUiMain(); };
+  themeScreen->panelRaycast = SceneObject::Create("PanelRaycast", themes);
+  main->ModeShow();
+  test.Frames(1);
+  themeScreen->panelRaycast->SetActive(true);
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_TRUE(themes->activeSelf());
+  themeScreen->panelRaycast->SetActive(false);
+  const std::string showDoll = save->currentDoll.uid;
+  EXPECT_TRUE(engine::Application::NotifyBack());
+  EXPECT_FALSE(themes->activeSelf());
+  EXPECT_TRUE(main->sceneObject().activeSelf());
+  EXPECT_EQ(state.screen, GameScreen::Home);
+  EXPECT_NE(save->currentDoll.uid, showDoll);
 }
 
 class PanelChooseModeTest : public ::testing::Test {
