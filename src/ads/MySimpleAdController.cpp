@@ -1,5 +1,7 @@
 #include "ads/MySimpleAdController.h"
 
+#include <algorithm>
+
 #include "framework/GameSettings.h"
 #include "framework/MainThreadDispatcher.h"
 #include "platform/core/Log.h"
@@ -65,12 +67,22 @@ void MySimpleAdController::ShowNativeAd(NativeAdView* view, Action onLoaded, Act
 
 void MySimpleAdController::ShowBanner(bool isShow) {
   AdsManager::ShowBanner(isShow);
-  if (isShow) AdsManager::ShowMRec(false);
+  if (!isShow) return;
+  mrecWanted_ = false;
+  AdsManager::ShowMRec(false);
 }
 
 void MySimpleAdController::ShowMRec(bool isShow) {
-  AdsManager::ShowMRec(isShow);
+  mrecWanted_ = isShow;
+  if (!isShow || mrecCovers_ == 0) AdsManager::ShowMRec(isShow);
   if (isShow) AdsManager::ShowBanner(false);
+}
+
+void MySimpleAdController::CoverMRec(bool covered) {
+  const bool wasCovered = mrecCovers_ > 0;
+  mrecCovers_ = covered ? mrecCovers_ + 1 : std::max(0, mrecCovers_ - 1);
+  const bool isCovered = mrecCovers_ > 0;
+  if (wasCovered != isCovered && mrecWanted_) AdsManager::ShowMRec(!isCovered);
 }
 
 void MySimpleAdController::SkipAOA() { AdsManager::SkipAppOpenAdOnNextShowRequest(); }

@@ -3,8 +3,8 @@
 // return from the background, locks interstitials and app-open ads for their countdowns
 // (GameSettings, remotely configurable) after every full-screen ad, delays each interstitial
 // request by half a second, plays the ad-loading animation before a category-change
-// interstitial, keeps the banner and the MREC apart, and reports the game's requests to
-// attribution.
+// interstitial, keeps the banner and the MREC apart, steps the MREC aside while a popup
+// covers its screen, and reports the game's requests to attribution.
 // Rule: main thread only; screens call MySimpleAdController::Find() (or Instance()).
 #pragma once
 
@@ -35,6 +35,11 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
   /// Showing one hides the other.
   void ShowBanner(bool isShow);
   void ShowMRec(bool isShow);
+  /// A popup over the screen in front (MRecCover) comes and goes. The MREC sits over the
+  /// popup's lower half and above its dimmed backdrop, so it stays hidden while any popup is
+  /// up and comes back when the last one goes, unless the banner (or no MREC) was asked for
+  /// meanwhile. A request for the MREC while covered is kept for then.
+  void CoverMRec(bool covered);
   /// The next app-open request is refused once (a share sheet is about to cover the game).
   void SkipAOA();
 
@@ -52,6 +57,9 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
   engine::Routine AppOpenOnReturn();
   static void LockInterAd();
   static void LockAppOpenAd();
+
+  bool mrecWanted_ = false;
+  int mrecCovers_ = 0;
 };
 
 }  // namespace Kova::AdsManager

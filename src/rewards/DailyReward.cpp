@@ -157,6 +157,8 @@ UserSaveData& UIDailyReward::Save() {
   return *userSaveData;
 }
 
+void UIDailyReward::OnEnable() { rewards::ShowMRec(); }
+
 void UIDailyReward::Start() { InitDailyReward(); }
 
 void UIDailyReward::InitDailyReward() {

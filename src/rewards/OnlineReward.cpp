@@ -335,6 +335,7 @@ void UIOnlineReward::CloseUIOnlineRewrad() {
 }
 
 void UIOnlineReward::OnEnable() {
+  rewards::ShowMRec();
   if (built_) GetPopupOnlineCurrent();
 }
 

@@ -20,4 +20,8 @@ void ShowBanner() {
   if (auto* policy = MySimpleAdController::Find()) policy->ShowBanner(true);
 }
 
+void ShowMRec() {
+  if (auto* policy = MySimpleAdController::Find()) policy->ShowMRec(true);
+}
+
 }  // namespace rewards

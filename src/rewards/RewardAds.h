@@ -1,5 +1,6 @@
 // The ad requests of the reward screens, through the game's ad policy: the rewarded ad of a
-// claim, the banner while the gift screen is shown, the interstitial on closing.
+// claim, the MREC while the daily or online screen is shown, the banner while the gift screen
+// is shown, the interstitial on closing.
 // Used by the daily, online and gift screens and their cards.
 // Rule: without an ad policy (tests, a scene without ads) nothing is requested and no
 // reward is given.
@@ -14,5 +15,6 @@ namespace rewards {
 void ShowRewardedAd(std::string_view placement, std::function<void()> successAction);
 void ShowInterAd(std::string_view placement);
 void ShowBanner();
+void ShowMRec();
 
 }  // namespace rewards

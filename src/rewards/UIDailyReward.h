@@ -47,6 +47,8 @@ class UIDailyReward : public engine::Component {
   /// Asked to close this screen (the screen manager's close); hides the screen when unset.
   std::function<void()> closeScreen;
 
+  /// Asks for the MREC each time the screen is shown.
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 

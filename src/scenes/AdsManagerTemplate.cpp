@@ -23,6 +23,10 @@ engine::SceneObject* CreateAdsManager(engine::SceneObject* home, Kova::Utilities
   mediation->androidInterAdUnitId = mediation->iosInterAdUnitId = "house-inter";
   mediation->androidMRecAdUnitId = mediation->iosMRecAdUnitId = "house-mrec";
   mediation->androidRewardedAdUnitId = mediation->iosRewardedAdUnitId = "house-rewarded";
+  // The banner and the MREC both sit on the bottom edge: the screens keep their controls out of
+  // its lowest 160 (banner) or 750 (MREC) reference pixels (assets/README.md).
+  mediation->bannerPosition = engine::sdk::AdViewPosition::BottomCenter;
+  mediation->mRecPosition = engine::sdk::AdViewPosition::BottomCenter;
   manager->adsMediation = mediation;
   // Native ads from the mobile-ads service; the manager shows the adapter once consent is given.
   auto* nativeObject = engine::SceneObject::Create("AdmobNativeAdsAdapter", home);

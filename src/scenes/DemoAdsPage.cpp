@@ -192,26 +192,26 @@ void BuildDemoAdsPage(engine::SceneObject& demoCanvas) {
   panel->appOpen = Line("AppOpenStatus", page, 500, "App-open: loading");
   panel->rewards = Line("RewardsLabel", page, 600, "Rewards: 0", 56);
 
-  const engine::Vector2 size{760, 140};
-  OnClick(MakeButton("BtnInterstitial", page, {0.5f, 1}, size, {0, -760}, "Interstitial", palette::Rose,
+  // Everything stays above the MREC's place along the bottom edge (its lowest 750 pixels).
+  const engine::Vector2 size{760, 100};
+  OnClick(MakeButton("BtnInterstitial", page, {0.5f, 1}, size, {0, -690}, "Interstitial", palette::Rose,
                      engine::Color::White()),
           panel, &DemoAdsPanel::ShowInterstitial);
-  OnClick(MakeButton("BtnRewarded", page, {0.5f, 1}, size, {0, -940}, "Rewarded", palette::Rose, engine::Color::White()),
+  OnClick(MakeButton("BtnRewarded", page, {0.5f, 1}, size, {0, -805}, "Rewarded", palette::Rose, engine::Color::White()),
           panel, &DemoAdsPanel::ShowRewarded);
-  OnClick(MakeButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -1120}, "App-open", palette::Lilac, engine::Color::White()),
+  OnClick(MakeButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -920}, "App-open", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowAppOpen);
-  const engine::Vector2 small{225, 120};
-  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-360, -1400}, "Banner", palette::Lilac, engine::Color::White()),
+  const engine::Vector2 small{225, 100};
+  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-360, -1040}, "Banner", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowBanner);
-  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {-120, -1400}, "MREC", palette::Lilac, engine::Color::White()),
+  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {-120, -1040}, "MREC", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowMRec);
-  OnClick(MakeButton("BtnNative", page, {0.5f, 1}, small, {120, -1400}, "Native", palette::Lilac, engine::Color::White()),
+  OnClick(MakeButton("BtnNative", page, {0.5f, 1}, small, {120, -1040}, "Native", palette::Lilac, engine::Color::White()),
           panel, &DemoAdsPanel::ShowNative);
-  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {360, -1400}, "Hide", palette::Card, palette::Ink),
+  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {360, -1040}, "Hide", palette::Card, palette::Ink),
           panel, &DemoAdsPanel::HideViews);
   panel->nativeView = BuildNativeView(page);
-  // Below the MREC's place in the middle and above the banner's along the bottom edge.
-  auto* back = MakeButton("BtnBack", page, {0.5f, 0}, {500, 120}, {0, 190}, "Back", palette::Card, palette::Ink);
+  auto* back = MakeButton("BtnBack", page, {0, 1}, {200, 100}, {30, -40}, "Back", palette::Card, palette::Ink);
   engine::Ref<DemoAdsPanel> ref(panel);
   back->onClick.AddListener([ref] {
     if (auto* p = ref.get()) p->Open(false);

@@ -2,6 +2,7 @@
 // countdowns in large figures.
 #include "scenes/RewardScreens.h"
 
+#include "ads/MRecCover.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -28,6 +29,15 @@ inline constexpr engine::Color Green = Hex(0x2E9E63);
 inline constexpr engine::Color Shade = HexA(0xE9DDE6C8);
 inline constexpr engine::Color Veil = HexA(0x3A1B3399);
 }  // namespace look
+
+// Reference pixels (1080 × 1920). The daily and online screens show the MREC, the gift screen
+// the banner, both on the bottom edge (the ads' placement, scenes/AdsManagerTemplate.cpp):
+// nothing of these screens goes into that band.
+constexpr engine::Vector2 kReference{1080, 1920};
+constexpr float kMRecBand = 750 + 20;
+constexpr float kBannerBand = 150 + 50;
+// Where the day cards and the card lists start, under the page's title and subtitle.
+constexpr float kListTop = 280;
 
 engine::Sprite UiSprite(const char* name) { return engine::Sprite(std::string("sprites/ui/") + name + ".png"); }
 
@@ -88,7 +98,7 @@ engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing) {
 /// A clamped vertical scroll list `height` tall under the page's title; returns the content,
 /// which grows with its cards.
 engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* page, float height) {
-  auto* view = Place(name, page, {0.5f, 1}, {1000, height}, {0, -280});
+  auto* view = Place(name, page, {0.5f, 1}, {1000, height}, {0, -kListTop});
   view->sceneObject().AddComponent<engine::Mask>();
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
@@ -112,6 +122,7 @@ engine::RectTransform* PopupCard(const std::string& name, engine::SceneObject* p
                                  engine::Button** ok, const std::string& okLabel) {
   auto* popup = Fill(name, parent);
   AddPanel(popup, look::Veil);
+  popup->sceneObject().AddComponent<Kova::AdsManager::MRecCover>();
   auto* card = Place("Card", &popup->sceneObject(), {0.5f, 0.5f}, {900, 760});
   AddSprite(card, "reward_card");
   AddLabel(Place("Title", &card->sceneObject(), {0.5f, 1}, {800, 120}, {0, -50}), title, 64, palette::Rose,
@@ -132,42 +143,47 @@ std::vector<engine::Ref<engine::SceneObject>> PopupSlots(engine::RectTransform* 
 // ---- daily ------------------------------------------------------------------------------
 
 constexpr int kDailySlots = 3;
+// Three columns of two rows: the six days fit between the title and the MREC.
+constexpr engine::Vector2 kDayCard{316, 416};
+constexpr engine::Vector2 kDaySpacing{26, 28};
 
 DayDailyRewardRender* CreateDayPanel(engine::SceneObject* parent) {
+  const engine::Vector2 size = kDayCard;
   auto* root = engine::CreateUIObject("Day" + std::to_string(parent->ChildCount() + 1), parent);
-  root->sizeDelta = {470, 460};
+  root->sizeDelta = size;
   auto* panel = root->sceneObject().AddComponent<DayDailyRewardRender>();
 
   auto* glow = Fill("Glow", &root->sceneObject());
-  glow->sizeDelta = {70, 70};  // spills around the card
+  glow->sizeDelta = {48, 48};  // spills around the card
   AddSprite(glow, "reward_glow");
   panel->glow = &glow->sceneObject();
   panel->background = AddSprite(Fill("Card", &root->sceneObject()), "reward_card");
-  panel->textDay = AddLabel(Place("TextDay", &root->sceneObject(), {0.5f, 1}, {420, 90}, {0, -18}), "Day", 52,
+  panel->textDay = AddLabel(Place("TextDay", &root->sceneObject(), {0.5f, 1}, {size.x - 20, 80}, {0, -16}), "Day", 50,
                             palette::Ink, engine::TextAnchor::MiddleCenter, true);
 
-  auto* items = Place("Items", &root->sceneObject(), {0.5f, 0.5f}, {440, 150}, {0, 20});
-  Row(items, 14);
+  constexpr float kSlot = 94;
+  auto* items = Place("Items", &root->sceneObject(), {0.5f, 0.5f}, {size.x - 16, kSlot + 20}, {0, 30});
+  Row(items, 6);
   for (int i = 0; i < kDailySlots; ++i) {
-    auto* slot = Slot("Item" + std::to_string(i + 1), &items->sceneObject(), 132);
+    auto* slot = Slot("Item" + std::to_string(i + 1), &items->sceneObject(), kSlot);
     auto* render = slot->sceneObject().AddComponent<ItemDailyRewardRender>();
     render->itemReward = slot->sceneObject().Child(0)->GetComponent<engine::Image>();
-    render->tick = Tick(&slot->sceneObject(), 56)->AddComponent<engine::Image>();
+    render->tick = Tick(&slot->sceneObject(), 44)->AddComponent<engine::Image>();
     render->tick->sprite = UiSprite("reward_tick");
     panel->itemRewards.emplace_back(render);
   }
-  panel->btnClaim = PillButton("BtnClaim", &root->sceneObject(), {0.5f, 0}, {340, 104}, {0, 34}, "Claim");
+  panel->btnClaim = PillButton("BtnClaim", &root->sceneObject(), {0.5f, 0}, {size.x - 50, 100}, {0, 30}, "Claim");
   panel->btnClaim->onClick.AddListener([panel] { panel->ClaimBtn(); });
 
-  auto* received = Place("Received", &root->sceneObject(), {0.5f, 0}, {400, 100}, {0, 36});
-  AddLabel(received, "\xE2\x9C\x93 Received", 46, look::Green, engine::TextAnchor::MiddleCenter, true);
+  auto* received = Place("Received", &root->sceneObject(), {0.5f, 0}, {size.x - 30, 100}, {0, 30});
+  AddLabel(received, "\xE2\x9C\x93 Received", 42, look::Green, engine::TextAnchor::MiddleCenter, true);
   panel->received = &received->sceneObject();
 
   auto* shadow = Fill("Shadow", &root->sceneObject());
   AddSprite(shadow, "reward_card", look::Shade);
   panel->shadow = &shadow->sceneObject();
-  panel->textClaimIn = AddLabel(Place("TextClaimIn", &root->sceneObject(), {0.5f, 0}, {440, 130}, {0, 24}),
-                                "Claim in:", 44, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  panel->textClaimIn = AddLabel(Place("TextClaimIn", &root->sceneObject(), {0.5f, 0}, {size.x - 20, 120}, {0, 22}),
+                                "Claim in:", 42, palette::Rose, engine::TextAnchor::MiddleCenter, true);
   return panel;
 }
 
@@ -179,11 +195,11 @@ UIDailyReward* CreateDailyRewardScreen(engine::SceneObject* parent) {
   auto* screen = page->sceneObject().AddComponent<UIDailyReward>();
   close->onClick.AddListener([screen] { screen->OnCloseUIDaily(); });
 
-  auto* days = Place("Days", &page->sceneObject(), {0.5f, 1}, {1000, 1500}, {0, -290});
+  auto* days = Place("Days", &page->sceneObject(), {0.5f, 1}, {1000, kReference.y - kListTop - kMRecBand}, {0, -kListTop});
   auto* grid = days->sceneObject().AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {470, 460};
-  grid->spacing = {50, 40};
-  grid->columns = 2;
+  grid->cellSize = kDayCard;
+  grid->spacing = kDaySpacing;
+  grid->columns = 3;
   grid->childAlignment = engine::TextAnchor::UpperCenter;
   screen->dailyRewardTransform = days;
   screen->dayDailePref = CreateDayPanel;
@@ -227,7 +243,7 @@ namespace {
 constexpr int kOnlineSlots = 4;
 
 ItemOnlineRewradRender* CreateOnlineSlot(engine::SceneObject* parent) {
-  auto* slot = Slot("Item" + std::to_string(parent->ChildCount() + 1), parent, 120);
+  auto* slot = Slot("Item" + std::to_string(parent->ChildCount() + 1), parent, 110);
   auto* render = slot->sceneObject().AddComponent<ItemOnlineRewradRender>();
   render->itemImage = slot->sceneObject().Child(0)->GetComponent<engine::Image>();
   auto* shadow = Fill("Shadow", &slot->sceneObject());
@@ -239,17 +255,17 @@ ItemOnlineRewradRender* CreateOnlineSlot(engine::SceneObject* parent) {
 
 PopupOnlineRewardRender* CreateOnlineCard(engine::SceneObject* parent) {
   auto* root = engine::CreateUIObject("Group" + std::to_string(parent->ChildCount() + 1), parent);
-  root->sizeDelta = {980, 440};
+  root->sizeDelta = {980, 400};  // two cards fit above the MREC
   auto* card = root->sceneObject().AddComponent<PopupOnlineRewardRender>();
   card->background = AddSprite(Fill("Card", &root->sceneObject()), "reward_wide_card", look::Pink);
   card->popupPink = look::Pink;
   card->popupYellow = look::Yellow;
 
-  auto* costume = Place("CostumeShow", &root->sceneObject(), {0, 0.5f}, {300, 400}, {30, 0});
+  auto* costume = Place("CostumeShow", &root->sceneObject(), {0, 0.5f}, {300, 360}, {30, 0});
   card->costumeShow = AddPanel(costume, engine::Color::White());
   card->costumeShow->preserveAspect = true;
 
-  auto* items = Place("Items", &root->sceneObject(), {1, 1}, {600, 150}, {-30, -30});
+  auto* items = Place("Items", &root->sceneObject(), {1, 1}, {600, 130}, {-30, -24});
   Row(items, 16);
   card->grupItemOnline = &items->sceneObject();
   card->itemOnlineRewardRender = CreateOnlineSlot;
@@ -257,17 +273,17 @@ PopupOnlineRewardRender* CreateOnlineCard(engine::SceneObject* parent) {
   auto right = [&](const std::string& name, engine::Vector2 size, float y) {
     return Place(name, &root->sceneObject(), {1, 0}, size, {-30 - (600 - size.x) / 2, y});
   };
-  card->textDescription = AddLabel(right("TextDescription", {600, 120}, 60), "Keep playing to unlock this outfit", 40,
+  card->textDescription = AddLabel(right("TextDescription", {600, 120}, 50), "Keep playing to unlock this outfit", 40,
                                    palette::Ink, engine::TextAnchor::MiddleCenter);
-  auto* time = right("TimeReward", {600, 90}, 150);
+  auto* time = right("TimeReward", {600, 90}, 140);
   card->timeReward = &time->sceneObject();
   card->textTime = AddLabel(Fill("TextTime", &time->sceneObject()), "", 52, palette::Ink, engine::TextAnchor::MiddleCenter, true);
-  card->btnGetNow = PillButton("BtnGetNow", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "   Get now", "reward_pill_ad");
-  card->textReceive = AddLabel(right("TextReceive", {600, 90}, 150), "Ready to open!", 48, palette::Rose,
+  card->btnGetNow = PillButton("BtnGetNow", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 30}, "   Get now", "reward_pill_ad");
+  card->textReceive = AddLabel(right("TextReceive", {600, 90}, 140), "Ready to open!", 48, palette::Rose,
                                engine::TextAnchor::MiddleCenter, true);
-  card->btnReceive = PillButton("BtnReceive", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "Receive");
-  card->btnAds = PillButton("BtnAds", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 36}, "   Watch", "reward_pill_ad");
-  card->btnTryIt = PillButton("BtnTryIt", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 60}, "Try it on");
+  card->btnReceive = PillButton("BtnReceive", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 30}, "Receive");
+  card->btnAds = PillButton("BtnAds", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 30}, "   Watch", "reward_pill_ad");
+  card->btnTryIt = PillButton("BtnTryIt", &root->sceneObject(), {1, 0}, {400, 110}, {-130, 50}, "Try it on");
   card->btnGetNow->onClick.AddListener([card] { card->GetNowButton(); });
   card->btnReceive->onClick.AddListener([card] { card->ReceiveButton(); });
   card->btnAds->onClick.AddListener([card] { card->AdsButton(); });
@@ -283,7 +299,7 @@ UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::Sc
   auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
   close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
 
-  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject(), 1600);
+  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject(), kReference.y - kListTop - kMRecBand);
   screen->popupOnlineReward = CreateOnlineCard;
 
   engine::Button* ok = nullptr;
@@ -364,7 +380,7 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
                               palette::Rose, engine::TextAnchor::MiddleLeft, true);
 
   // The list stops above the banner the gift screen asks for.
-  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject(), 1440);
+  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject(), kReference.y - kListTop - kBannerBand);
   screen->giftPackTemplate = CreatePackCard;
 
   engine::Button* ok = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/ScreenKit.h"
 
+#include "ads/MRecCover.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -98,6 +99,7 @@ engine::RectTransform* PopupFrame(const std::string& name, engine::SceneObject* 
   auto* root = Fill(name, holder);
   AddPanel(root, colors::Dim);  // blocks the screen behind while the popup is up
   auto* group = root->sceneObject().AddComponent<engine::CanvasGroup>();
+  root->sceneObject().AddComponent<Kova::AdsManager::MRecCover>();  // the MREC would sit over the card
   auto* card = Card("Card", &root->sceneObject(), {0.5f, 0.5f}, cardSize, {}, palette::Card, 56);
   Label("Title", &card->sceneObject(), {0.5f, 1}, {cardSize.x - 280, 150}, {0, -30}, title, 60, palette::Ink,
         engine::TextAnchor::MiddleCenter, true);

@@ -61,7 +61,8 @@ engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine
                     bool bold = false);
 
 /// A popup's frame: a full-screen dimmed blocker named `name` (hidden) with a centred card
-/// "Card" of `cardSize`, a fade-and-pop entrance, and a title. Returns the card.
+/// "Card" of `cardSize`, a fade-and-pop entrance, and a title; the MREC steps aside while it
+/// is shown (MRecCover). Returns the card.
 engine::RectTransform* PopupFrame(const std::string& name, engine::SceneObject* holder, engine::Vector2 cardSize,
                                   const std::string& title);
 

@@ -1,8 +1,10 @@
 // The game's ad policy over the ads manager and the scripted service: the first interstitial
 // only after its countdown from consent, the locks after each close kind, app-open ads on the
-// return from the background, banner and MREC kept apart, rewarded requests reported to
-// attribution, and the saved data's interstitial hook.
+// return from the background, banner and MREC kept apart, the MREC stepping aside while
+// popups cover its screen, rewarded requests reported to attribution, and the saved data's
+// interstitial hook.
 #include "AdsFixture.h"
+#include "ads/MRecCover.h"
 #include "ads/MySimpleAdController.h"
 #include "framework/GameSettings.h"
 #include "framework/ads/AdReportInfo.h"
@@ -118,6 +120,41 @@ TEST_F(MySimpleAdControllerTest, BannerAndMRecAreNeverUpTogether) {
   policy->ShowBanner(false);
   EXPECT_EQ(sdk->calls, (std::vector<std::string>{"ShowBanner BANNER", "HideMRec MREC", "ShowMRec MREC", "HideBanner BANNER",
                                                   "HideBanner BANNER"}));
+}
+
+TEST_F(MySimpleAdControllerTest, TheMRecStepsAsideWhilePopupsCoverItsScreen) {
+  StartPolicy();
+  auto popup = [](const char* name) {
+    auto* object = engine::SceneObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<Kova::AdsManager::MRecCover>();
+    return object;
+  };
+  engine::SceneObject* first = popup("PopupA");
+  engine::SceneObject* second = popup("PopupB");
+  test.Frames(1);
+  policy->ShowMRec(true);
+  sdk->calls.clear();
+  first->SetActive(true);
+  second->SetActive(true);
+  first->SetActive(false);
+  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"HideMRec MREC"})) << "hidden once, while any popup is up";
+  engine::Destroy(second);
+  test.Frames(1);
+  EXPECT_EQ(sdk->Count("ShowMRec MREC"), 1) << "back when the last popup goes";
+
+  // Asked for while covered: shown when uncovered. The banner asked for meanwhile wins.
+  policy->ShowBanner(true);
+  first->SetActive(true);
+  policy->ShowMRec(true);
+  sdk->calls.clear();
+  first->SetActive(false);
+  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"ShowMRec MREC"}));
+  first->SetActive(true);
+  policy->ShowBanner(true);
+  sdk->calls.clear();
+  first->SetActive(false);
+  EXPECT_TRUE(sdk->calls.empty()) << "the banner screen keeps its banner";
 }
 
 TEST_F(MySimpleAdControllerTest, ARewardedRequestIsReportedEvenWithNothingToShow) {

@@ -171,9 +171,9 @@ TEST(AdsScript, BannerMRecAndNativeAdShowAndHideAgain) {
   engine::Color frame = At(*banner, 62, 1845);
   EXPECT_GT(frame.r, 0.8f) << "the banner's rose frame along the bottom edge";
   EXPECT_LT(frame.g, 0.5f);
-  engine::Color middle = At(*mrec, 94, 960);
-  EXPECT_GT(middle.r, 0.8f) << "the MREC's frame in the middle";
-  EXPECT_LT(middle.g, 0.5f);
+  engine::Color bottom = At(*mrec, 94, 1600);
+  EXPECT_GT(bottom.r, 0.8f) << "the MREC's frame on the bottom edge";
+  EXPECT_LT(bottom.g, 0.5f);
   auto native = engine::LoadPng(folder.path() / "native.png");
   ASSERT_TRUE(native);
   engine::Color action = At(*native, 660, 540);

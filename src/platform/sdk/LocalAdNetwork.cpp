@@ -109,8 +109,9 @@ class LocalAdNetwork::Network {
       : settings_(settings), random_(seed), events_(events), thread_(thread) {}
 
   ~Network() {
-    if (Engine::HasCurrent())
-      if (SceneObject* root = root_.get()) Destroy(root);
+    if (!Engine::HasCurrent()) return;
+    for (const Ref<SceneObject>& canvas : {root_, views_})
+      if (SceneObject* object = canvas.get()) Destroy(object);
   }
 
   void SetConsent(bool personalised) { personalised_ = personalised; }

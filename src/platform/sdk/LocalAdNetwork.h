@@ -9,8 +9,8 @@
 //   - display failures at ads.show_failure_rate; a tap on a card is a click-through (the
 //     advertiser address opens through Application::OpenURL and the app goes to the
 //     background and back);
-//   - a banner (bottom, 960×150) and an MREC (900×750) on a canvas under the full-screen cards,
-//     created hidden and loading, refreshed every ads.refresh_seconds, one paid impression per
+//   - a banner (960×150) and an MREC (900×750) on a canvas under the full-screen cards, each
+//     at the screen anchor or the top-left point it was created at, created hidden and loading, refreshed every ads.refresh_seconds, one paid impression per
 //     card put on screen, a tap is a click-through;
 //   - revenue reports with test values from the network "house";
 //   - every event fired on a worker thread; every request records whether it is personalised.

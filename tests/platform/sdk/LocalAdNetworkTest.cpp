@@ -1,12 +1,14 @@
 // The house-ad network: its services-file settings, fill and latency, the full-screen card
 // with its close delay, the rewarded countdown that grants only at its end, click-through,
-// consent on every request, and events that come from a worker thread.
+// consent on every request, events that come from a worker thread, and the banner and MREC
+// views where they were created.
 #include "platform/sdk/LocalAdNetwork.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/app/Application.h"
@@ -15,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/ServicesConfig.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
@@ -245,6 +248,39 @@ TEST_F(LocalAdNetworkTest, ViewsLoadHiddenRefreshAndPayForEachCardShown) {
   test.Frames(1);
   std::lock_guard lock(mutex);
   EXPECT_EQ(views, (std::vector<std::string>{"loaded banner", "paid banner BANNER", "loaded banner", "paid banner BANNER"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalAdNetworkTest, TheMRecSitsAtItsAnchorOrAtItsCustomPoint) {
+  using Position = engine::sdk::AdViewPosition;
+  struct Case {
+    const char* where;
+    std::optional<Position> position;  // none: the custom point (40, 300)
+    engine::Rect expected;             // reference pixels, y down
+  };
+  const Case cases[] = {
+      {"bottom centre", Position::BottomCenter, {90, 1170, 900, 750}},
+      {"centre", Position::Centered, {90, 585, 900, 750}},
+      {"top right", Position::TopRight, {180, 0, 900, 750}},
+      {"custom point", std::nullopt, {40, 300, 900, 750}},
+  };
+  for (const Case& c : cases) {
+    Start();
+    if (c.position) network->CreateMRec("mrec", *c.position);
+    else network->CreateMRec("mrec", 40, 300);
+    test.Frames(1);
+    auto* view = Find("HouseAdViews/MRec")->GetComponent<engine::RectTransform>();
+    const engine::Rect at = view->ReferenceRect();
+    EXPECT_NEAR(at.x, c.expected.x, 1) << c.where;
+    EXPECT_NEAR(at.y, c.expected.y, 1) << c.where;
+    EXPECT_NEAR(at.width, c.expected.width, 1) << c.where;
+    EXPECT_NEAR(at.height, c.expected.height, 1) << c.where;
+    network.reset();
+    test.Frames(1);  // the network's canvases go with it
+  }
 }
 
 }  // namespace
