@@ -5,6 +5,10 @@
 // request by half a second, plays the ad-loading animation before a category-change
 // interstitial, keeps the banner and the MREC apart, steps the MREC aside while a popup
 // covers its screen, and reports the game's requests to attribution.
+// Screen layout: the banner (960×150) and the MREC (900×750) both sit centred on the bottom
+// edge (the mediation's positions, set in scenes/AdsManagerTemplate.cpp). A screen that asks
+// for the banner keeps its controls out of the lowest 160 reference pixels, one that asks
+// for the MREC out of the lowest 750 (plus a margin); popups built with MRecCover need not.
 // Rule: main thread only; screens call MySimpleAdController::Find() (or Instance()).
 #pragma once
 

@@ -37,6 +37,8 @@ using kit::PillButton;
 namespace colors = kit::colors;
 
 constexpr float kBannerSpace = 160;
+// The theme screen and the feed show the MREC along the bottom edge (its lowest 750).
+constexpr float kMRecSpace = 770;
 
 ThemeRender* ThemeTile(engine::SceneObject* parent) {
   auto* rect = engine::CreateUIObject("Theme", parent);
@@ -73,7 +75,7 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   grid->columns = 2;
   screen->themeGroupTransform = &group->sceneObject();
   screen->themeTemplate = ThemeTile;
-  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 150}, {0, kBannerSpace + 120},
+  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 150}, {0, kMRecSpace + 10},
                                   "Start the show", palette::Rose, colors::White);
   engine::Ref<UISelectTheme> self(screen);
   OnClick(screen->StartTheme.get(), [self] {
@@ -328,7 +330,7 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
   auto* shown = Fill("Picture", &frame->sceneObject());
   shown->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
   feed->showTransform = frame;
-  OnClick(PillButton("BtnCloseInstagram", &place, {0.5f, 0}, {520, 140}, {0, kBannerSpace + 40}, "Next show",
+  OnClick(PillButton("BtnCloseInstagram", &place, {0.5f, 0}, {520, 140}, {0, kMRecSpace + 10}, "Next show",
                      palette::Rose, colors::White),
           [self] {
             if (UIInstagram* f = self.get()) f->CloseUIInstagram();
