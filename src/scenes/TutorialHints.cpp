@@ -65,8 +65,8 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   return &hint->sceneObject();
 }
 
-// A popup made on its first showing gets its hint then; the steps that show that hint run
-// after the popup is shown, so the slot is filled in time.
+// A popup made on its first showing gets its hint then; when the step that shows that hint
+// ran before, the pulse finds the hint at its next beat.
 template <typename P>
 void HintOnPopup(UIManager::Template<P>& make, engine::Ref<TouchManager> touch, int index, HintSpot spot) {
   make = [base = std::move(make), touch, index, spot](engine::SceneObject* holder) -> P* {

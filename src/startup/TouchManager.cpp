@@ -142,13 +142,16 @@ engine::Routine TouchManager::PingPong(int a, int b) {
   }
 }
 
+// A popup made after its step was completed gets its hint then: an empty slot is looked at
+// again each beat, and the hint is shown once it exists.
 engine::Routine TouchManager::TouchEffect(int index) {
   if (index == kLateHint) co_await engine::WaitForSeconds{kLateHintDelay};
-  engine::SceneObject* hint = Hint(index);
-  if (!hint) co_return;  // a step whose control has no hint on this screen set
-  hint->SetActive(true);
+  bool shown = false;
   for (;;) {
-    PointAt(Hint(index));
+    engine::SceneObject* hint = Hint(index);
+    if (hint && !shown) hint->SetActive(true);
+    shown = hint != nullptr;
+    PointAt(hint);
     co_await engine::WaitForSeconds{kPulseBeat};
   }
 }

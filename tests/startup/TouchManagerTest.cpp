@@ -152,6 +152,19 @@ TEST_F(TouchManagerTest, SubmittingTheShowEarlyMarksItsSkippedStepsAndTheVoteEnd
   EXPECT_FALSE(Done(2)) << "the dress-up part is left as it was";
 }
 
+TEST_F(TouchManagerTest, AHintMadeAfterItsStepWasCompletedIsShownAtTheNextBeat) {
+  Create();
+  engine::SceneObject* later = touch->ListTransformTouchs[2].get();
+  touch->ListTransformTouchs[2] = {};  // its popup is made only after the step is completed
+  TouchManager::NextStep();
+  EXPECT_TRUE(ShownHints().empty());
+  touch->ListTransformTouchs[2] = later;
+  later->SetActive(false);
+  test.Seconds(1.6);
+  EXPECT_EQ(ShownHints(), std::vector<int>{2});
+  EXPECT_TRUE(HandOn(2));
+}
+
 TEST_F(TouchManagerTest, ARestartInTheMiddleResumesAtTheStoredStep) {
   Create();
   touch->PlayToturialMain();
