@@ -1,6 +1,8 @@
 #include "scenes/TutorialHints.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
+#include "screens/UIHome.h"
 #include "screens/UIManager.h"
 #include "startup/TouchManager.h"
 
@@ -28,15 +31,27 @@ struct HintSpot {
   const char* caption;
   Vector2 captionAnchor;
   Vector2 captionOffset;
-  // Scrolling strips clip their children: their hint is a sibling covering the same rect.
-  bool beside = false;
+  // Scrolling strips clip their children: their hint is a sibling covering the same rect,
+  // in this layer (a path) beside the strip.
+  const char* layer = nullptr;
 };
 
-engine::RectTransform* BesideRect(engine::SceneObject& control, const std::string& name) {
-  // Under a "Hints" layer filling the control's parent: screens that show or hide their
-  // children by themselves (the dress-up panels) leave what is inside that layer alone.
-  engine::SceneObject* layer = control.parent()->Find("Hints");
-  if (!layer) layer = &Fill("Hints", control.parent())->sceneObject();
+// The editor and the show share the dress-up panels: each has its own layer of hints there,
+// shown only on its screen, so a hint left up by one is never seen in the other. (The panels
+// show all their own children on entering either screen: the two layers sit one level down.)
+constexpr const char* kEditorHints = "Hints/Editor";
+constexpr const char* kShowHints = "Hints/Show";
+
+engine::RectTransform* BesideRect(engine::SceneObject& control, const char* layerName, const std::string& name) {
+  // Under a layer filling the control's parent: screens that show or hide their children by
+  // themselves (the dress-up panels) leave what is inside that layer alone.
+  engine::SceneObject* layer = control.parent();
+  for (std::string_view rest = layerName; !rest.empty();) {
+    const std::string_view name = rest.substr(0, rest.find('/'));
+    rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    engine::SceneObject* next = layer->Find(name);
+    layer = next ? next : &Fill(std::string(name), layer)->sceneObject();
+  }
   auto* hint = engine::CreateUIObject(name, layer);
   if (auto* rect = control.GetComponent<engine::RectTransform>()) {
     hint->anchorMin = rect->anchorMin;
@@ -56,7 +71,7 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   }
   const std::string name = "Hint" + std::to_string(index);
   engine::RectTransform* hint =
-      spot.beside && control->parent() ? BesideRect(*control, name) : Fill(name, control);
+      spot.layer && control->parent() ? BesideRect(*control, spot.layer, name) : Fill(name, control);
   auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
@@ -103,15 +118,15 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 50}}},
       {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 1},
            {0, 50}}},
-      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, true}},
-      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, true}},
-      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, true}},
+      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, kEditorHints}},
+      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kEditorHints}},
+      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
-      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, true}},
+      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints"}},
       {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 110}}},
-      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, true}},
-      {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, true}},
-      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, true}},
+      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
+      {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
+      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints}},
       {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}}},
   };
   touch->ListTransformTouchs.resize(kHints);
@@ -119,6 +134,11 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   engine::Ref<TouchManager> touchRef(touch);
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
               {"Card/BtnYes", "Tap Send for the vote", {0.5f, 0}, {-200, -250}});
+  if (UIHome* home = manager.UiHome.get())
+    if (engine::SceneObject* panels = home->sceneObject().Find("DressUpPanels")) {
+      if (engine::SceneObject* layer = panels->Find(kEditorHints)) home->dollBuilderOnlyUIObjects.emplace_back(layer);
+      if (engine::SceneObject* layer = panels->Find(kShowHints)) home->showBuilderOnlyUIObjects.emplace_back(layer);
+    }
   if (engine::SceneObject* first = touch->ListTransformTouchs[1].get()) BuildHand(*touch, *first);
 }
 

@@ -59,7 +59,7 @@ tree
   const std::vector<std::vector<std::string>> expected = {
       {"Canvas/UISelectTheme/BtnStartTheme/Hint12"},  // the mode choice's hints gave way to the draw's
       {},                                             // back on the mode choice: the draw's hint left with its screen
-      {"Canvas/UIHome/DressUpPanels/Hints/Hint2"},    // the dress-up part starts where it was left
+      {"Canvas/UIHome/DressUpPanels/Hints/Editor/Hint2"},    // the dress-up part starts where it was left
   };
   EXPECT_EQ(ShownHintsPerTree(run.out), expected);
 }
