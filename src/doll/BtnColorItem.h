@@ -1,12 +1,15 @@
 // One round swatch of the colour palette: tinted with its colour, and a click recolours the
 // part of the current dress category (both hair layers for hair; the same colour again
-// returns the part to white). Made by ChooseColorPanel. Rule: it changes the doll only
-// through the save data.
+// returns the part to white). Its ring shows while the part wears its colour, so the colour
+// in use is marked however it was chosen (a tap, a random dress, a reset). Made by
+// ChooseColorPanel. Rule: it changes the doll only through the save data.
 #pragma once
 
 #include "data/UserSaveData.h"
+#include "framework/ColorJsonConverter.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 
 class BtnColorItem : public engine::Component {
@@ -14,6 +17,8 @@ class BtnColorItem : public engine::Component {
   UserSaveData* _userSaveData = nullptr;
   engine::Ref<engine::Image> _image;
   engine::Color _color = engine::Color::White();
+  /// Shown while this colour is the current part's.
+  engine::Ref<engine::Image> ring;
 
   void SetData(engine::Color color) {
     _color = color;
@@ -21,5 +26,18 @@ class BtnColorItem : public engine::Component {
   }
   void OnClick() {
     if (_userSaveData) _userSaveData->SetDress(_color);
+  }
+  /// The current dress category's part wears this colour (compared as stored, 8 bits a channel).
+  bool InUse() const {
+    if (!_userSaveData || !_userSaveData->_gameState) return false;
+    const DressCategoryData* category = _userSaveData->_gameState->currentDressCategory;
+    const DollItemData* part = category ? _userSaveData->currentDoll.Slot(category->type) : nullptr;
+    return part && Kova::ColorJsonConverter::Write(part->color) == Kova::ColorJsonConverter::Write(_color);
+  }
+  void LateUpdate() override {
+    if (engine::Image* mark = ring.get()) {
+      const bool inUse = InUse();
+      if (mark->sceneObject().activeSelf() != inUse) mark->sceneObject().SetActive(inUse);
+    }
   }
 };

@@ -1,6 +1,7 @@
 // The hide-interface button: hides the dress-up interface (its animation played backwards)
 // and moves the doll to the middle of the stage, or brings both back.
-// Rule: the doll returns to the place it had before the interface was hidden.
+// Leaving the screen with the interface hidden puts it back at once, so the next visit opens
+// with it shown. Rule: the doll returns to the place it had before the interface was hidden.
 #pragma once
 
 #include "doll/LoopTransformDoll.h"
@@ -14,6 +15,11 @@ class BtnLoop : public engine::Component {
   engine::Ref<LoopTransformDoll> transformDoll;
 
   void Start() override { hideUi = false; }
+  void OnDisable() override {
+    if (!hideUi) return;
+    if (engine::FeedbackPlayer* player = feedbacks.get()) player->Restore();
+    hideUi = false;
+  }
   void OnClick() {
     // The interface animation is its entrance; backwards it hides, forwards it shows again.
     if (engine::FeedbackPlayer* player = feedbacks.get()) {

@@ -1,18 +1,29 @@
 #include "scenes/DressUpScreen.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "doll/Background.h"
+#include "doll/BtnLoop.h"
 #include "doll/BtnRandomDress.h"
 #include "doll/BtnResetDoll.h"
 #include "doll/ChooseCategoryPanel.h"
 #include "doll/ChooseColorPanel.h"
 #include "doll/ChooseStylePanel.h"
 #include "doll/DollBuilder.h"
+#include "doll/Effect.h"
 #include "doll/GameSpace.h"
 #include "doll/LoopTransformDoll.h"
 #include "doll/RightLayout.h"
 #include "doll/SwipeControl.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
@@ -105,16 +116,69 @@ ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal) {
   return {view, content};
 }
 
+// A list's own panel, under its items (a masked view does not draw its own picture).
+void Backing(engine::RectTransform* view, engine::Color color) {
+  auto* backing = Fill("Backing", &view->sceneObject());
+  AddPanel(backing, color)->raycastTarget = false;
+  backing->sceneObject().SetSiblingIndex(0);
+}
+
 // A vertical list scrolls through a hidden scroll bar; a horizontal strip through its view.
 void AddSwipe(ScrollList list, bool horizontal) {
   auto* swipe = list.view->sceneObject().AddComponent<SwipeControl>();
   auto* scroll = list.view->sceneObject().GetComponent<engine::ScrollRect>();
   swipe->scrollRect = scroll;
   if (horizontal) return;
-  auto* barRect = Place("Scrollbar", &list.view->sceneObject(), {1, 0.5f}, {0, 0});
+  // A slim bar beside the column shows where the tabs are and that there are more.
+  auto* barRect = Place("Scrollbar", &list.view->sceneObject(), {0, 0.5f}, {10, 0}, {7, 0});
+  barRect->anchorMin = {0, 0};
+  barRect->anchorMax = {0, 1};
+  barRect->sizeDelta = {10, -24};
+  auto* track = barRect->sceneObject().AddComponent<engine::Image>();
+  track->shape = engine::Image::Shape::RoundedRect;
+  track->cornerRadius = 5;
+  track->color = HexA(0xB9A2E855);
+  auto* handle = Fill("Handle", &barRect->sceneObject());
+  auto* thumb = handle->sceneObject().AddComponent<engine::Image>();
+  thumb->shape = engine::Image::Shape::RoundedRect;
+  thumb->cornerRadius = 5;
+  thumb->color = palette::Rose;
+  thumb->raycastTarget = false;
   auto* bar = barRect->sceneObject().AddComponent<engine::Scrollbar>();
+  bar->handleRect = handle;
+  bar->targetGraphic = thumb;
   scroll->verticalScrollbar = bar;
   swipe->scrollbar = bar;
+}
+
+// A bobbing arrow at the foot of a scrolling column while tabs are hidden below it.
+class MoreBelowHint : public engine::Component {
+ public:
+  engine::Ref<engine::ScrollRect> scroll;
+  engine::Ref<engine::RectTransform> arrow;
+
+  void LateUpdate() override {
+    engine::ScrollRect* list = scroll.get();
+    engine::RectTransform* mark = arrow.get();
+    if (!list || !mark) return;
+    const bool more = list->verticalNormalizedPosition() > 0.02f;
+    if (mark->sceneObject().activeSelf() != more) mark->sceneObject().SetActive(more);
+    const double phase = std::fmod(engine::Time::time(), 1.2) / 1.2;
+    mark->anchoredPosition.y = 10 + 6 * static_cast<float>(std::sin(phase * 2 * 3.14159265358979));
+  }
+};
+
+void AddMoreBelowHint(engine::RectTransform* view) {
+  auto* arrowRect = Place("MoreBelow", &view->sceneObject(), {0.5f, 0}, {96, 48}, {0, 10});
+  auto* pill = arrowRect->sceneObject().AddComponent<engine::Image>();
+  pill->shape = engine::Image::Shape::RoundedRect;
+  pill->cornerRadius = 24;
+  pill->color = palette::Rose;
+  pill->raycastTarget = false;
+  Picture("Arrow", &arrowRect->sceneObject(), {0.5f, 0.5f}, {48, 30}, {0, -2}, "sprites/ui/dress_chevron.png");
+  auto* hint = view->sceneObject().AddComponent<MoreBelowHint>();
+  hint->scroll = view->sceneObject().GetComponent<engine::ScrollRect>();
+  hint->arrow = arrowRect;
 }
 
 BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
@@ -166,6 +230,9 @@ BtnColorItem* Swatch(engine::SceneObject* parent) {
   OnClick(button, swatch, &BtnColorItem::OnClick);
   swatch->_image = Picture("Fill", &rect->sceneObject(), {0.5f, 0.5f}, {68, 68}, {}, nullptr);
   swatch->_image->sprite = engine::Sprite(kRoundSprite);
+  swatch->ring = Picture("Ring", &rect->sceneObject(), {0.5f, 0.5f}, {98, 98}, {}, "sprites/ui/dress_ring.png");
+  swatch->ring->color = palette::Rose;
+  swatch->ring->sceneObject().SetActive(false);
   // Each swatch is named after its place so scripts can pick a colour.
   int place = 0;
   for (engine::SceneObject* child : parent->Children())
@@ -179,6 +246,7 @@ engine::SceneObject* CategoryPanel(engine::SceneObject* root, const DressUpRefs&
   auto* view = Place("CategoryPanel", root, {1, 0}, {kTabsWidth, 1700 - bottom}, {-8, bottom});
   ScrollList list = MakeScrollList(view, false);
   AddSwipe(list, false);
+  AddMoreBelowHint(view);
   auto* panel = view->sceneObject().AddComponent<ChooseCategoryPanel>();
   panel->_gameState = refs.gameState;
   panel->_userSaveData = refs.userSaveData;
@@ -190,8 +258,8 @@ engine::SceneObject* CategoryPanel(engine::SceneObject* root, const DressUpRefs&
 
 engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
   auto* view = Place("StylePanel", root, {0, 0}, {1080, kStripHeight}, {0, kBarTop});
-  AddPanel(view, HexA(0xFFFFFFB0));
   ScrollList list = MakeScrollList(view, true);
+  Backing(view, HexA(0xFBEAF3F0));
   AddSwipe(list, true);
   auto* panel = view->sceneObject().AddComponent<ChooseStylePanel>();
   panel->_gameState = refs.gameState;
@@ -206,8 +274,8 @@ engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& re
 
 engine::SceneObject* ColorPanel(engine::SceneObject* root, const DressUpRefs& refs) {
   auto* view = Place("ColorPanel", root, {0, 0}, {1080, kPaletteHeight}, {0, kBarTop + kStripHeight + 6});
-  AddPanel(view, HexA(0xFFF7FBD0));
   ScrollList list = MakeScrollList(view, true);
+  Backing(view, HexA(0xF3E8FFF0));
   auto* panel = view->sceneObject().AddComponent<ChooseColorPanel>();
   panel->colorList = refs.colors;
   panel->userSaveData = refs.userSaveData;
@@ -225,7 +293,7 @@ engine::Button* RoundButton(const std::string& name, engine::SceneObject* parent
 }
 
 void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const DressUpStage& stage) {
-  float y = kBarTop + kStripHeight + kPaletteHeight + 30;
+  float y = kBarTop + kStripHeight + kPaletteHeight + 56;
   engine::Button* randomButton = RoundButton("BtnRandomDress", root, {24, y}, "?", palette::Rose);
   auto* random = randomButton->sceneObject().AddComponent<BtnRandomDress>();
   random->userSaveData = refs.userSaveData;
@@ -252,6 +320,98 @@ void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const Dres
            engine::TextAnchor::MiddleCenter, true);
 }
 
+// The background the player chose, behind the doll (picks the default one on a first start).
+void StageBackground(engine::SceneObject* stage, const DressUpRefs& refs) {
+  auto* picture = engine::SceneObject::Create("Background", stage);
+  picture->transform().localScale = {2, 2, 1};  // backgrounds are drawn at half the reference size
+  auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+  sprite->sortingOrder = -90;
+  auto* background = picture->AddComponent<Background>();
+  background->itemDb = refs.itemDb;
+  background->userSaveData = refs.userSaveData;
+  background->background = sprite;
+}
+
+// Sparkles where the player touches the screen: a burst of stars and a soft flash (a child
+// of the burst, so it restarts with it), over the stage and the room, under the interface.
+// The bursts start a frame after the press: a press clears the last sparkles at once, so a
+// picture of the stage taken on a button's press (the show's photo) never shows any.
+void BuildTapEffect() {
+  auto* object = engine::SceneObject::Create("TapEffect");
+  auto* burstObject = engine::SceneObject::Create("Burst", object);
+  auto* burst = burstObject->AddComponent<engine::ParticleSystem>();
+  burst->duration = 0.1f;
+  burst->bursts = {{0.01f, 10}};
+  burst->lifetime = {0.4f, 0.6f};
+  burst->speed = {2.0f, 4.0f};
+  burst->startSize = {0.45f, 0.7f};
+  burst->angularVelocity = {-200, 200};
+  burst->endScale = 0.3f;
+  burst->startColor = engine::Color::White();
+  burst->sprite = engine::Sprite("sprites/fx/star.png");
+  burst->sortingOrder = 400;
+  auto* flashObject = engine::SceneObject::Create("Flash", burstObject);
+  auto* flash = flashObject->AddComponent<engine::ParticleSystem>();
+  flash->duration = 0.1f;
+  flash->bursts = {{0.01f, 1}};
+  flash->lifetime = {0.3f, 0.3f};
+  flash->speed = {0, 0};
+  flash->startSize = {0.8f, 0.8f};
+  flash->endScale = 2.5f;
+  flash->startColor = HexA(0xFFFFFFC0);
+  flash->sprite = engine::Sprite("sprites/fx/particle.png");
+  flash->sortingOrder = 399;
+  auto* effect = object->AddComponent<Effect>();
+  effect->effect = burst;
+  effect->effect2 = flash;
+}
+
+// The hide-interface button's eye: "Eye" while the interface shows, "EyeOff" while hidden.
+class LoopIcon : public engine::Component {
+ public:
+  engine::Ref<BtnLoop> loop;
+  engine::Ref<engine::SceneObject> open, struck;
+
+  void LateUpdate() override {
+    BtnLoop* button = loop.get();
+    engine::SceneObject* eye = open.get();
+    engine::SceneObject* eyeOff = struck.get();
+    if (!button || !eye || !eyeOff || eyeOff->activeSelf() == button->hideUi) return;
+    eye->SetActive(!button->hideUi);
+    eyeOff->SetActive(button->hideUi);
+  }
+};
+
+// The hide-interface button: the panels' entrance animation, played backwards, takes the
+// tabs off to the right, the buttons off to the left and the strip and palette down; the
+// doll moves to the middle. Leaving the screen brings the interface back for the next visit.
+void HideInterfaceButton(engine::SceneObject* root, const DressUpStage& stage,
+                         std::initializer_list<std::pair<engine::SceneObject*, engine::Vector2>> moves) {
+  auto* player = root->AddComponent<engine::FeedbackPlayer>();
+  for (auto [object, away] : moves) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    player->Add(engine::AnchoredPositionFeedback(*rect, rect->anchoredPosition + away, rect->anchoredPosition,
+                                                 {.duration = 0.3}));
+    player->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.3}));
+  }
+  float y = kBarTop + kStripHeight + kPaletteHeight + 56 + 150 + 70;
+  engine::Button* button = RoundButton("BtnLoop", root, {24, y}, "", palette::Card);
+  if (auto* image = button->sceneObject().GetComponent<engine::Image>()) image->color = Hex(0xF3E8FF);
+  auto* eye = Picture("Eye", &button->sceneObject(), {0.5f, 0.5f}, {84, 84}, {}, "sprites/ui/dress_eye.png");
+  auto* eyeOff = Picture("EyeOff", &button->sceneObject(), {0.5f, 0.5f}, {84, 84}, {}, "sprites/ui/dress_eye_off.png");
+  eye->color = eyeOff->color = palette::Rose;
+  eyeOff->sceneObject().SetActive(false);
+  auto* loop = button->sceneObject().AddComponent<BtnLoop>();
+  loop->feedbacks = player;
+  loop->transformDoll = stage.slide;
+  OnClick(button, loop, &BtnLoop::OnClick);
+  auto* icon = button->sceneObject().AddComponent<LoopIcon>();
+  icon->loop = loop;
+  icon->open = &eye->sceneObject();
+  icon->struck = &eyeOff->sceneObject();
+}
+
 }  // namespace
 
 DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* homeSpace) {
@@ -263,6 +423,7 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   doll->transform().localScale = {kDollScale, kDollScale, 1};
   auto* slide = doll->sceneObject().AddComponent<LoopTransformDoll>();
   slide->positions = {kBesidePalette, kWithoutPalette, kAlone};
+  StageBackground(buildSpace, refs);
   auto* builder = buildSpace->AddComponent<DollBuilder>();
   builder->userSaveData = refs.userSaveData;
   builder->doll = doll;
@@ -272,6 +433,7 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   space->homeSpace = homeSpace;
   space->dollBuilder = builder;
   buildSpace->SetActive(false);
+  BuildTapEffect();
   return {builder, slide};
 }
 
@@ -286,7 +448,16 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   layout->colorPanel = ColorPanel(&layoutRect->sceneObject(), refs);
   layout->categoryPanel = CategoryPanel(&layoutRect->sceneObject(), refs);
   StageButtons(&root->sceneObject(), refs, stage);
-  return &root->sceneObject();
+  engine::SceneObject* panels = &root->sceneObject();
+  auto* random = panels->Find("BtnRandomDress");
+  auto* reset = panels->Find("BtnResetDoll");
+  HideInterfaceButton(panels, stage,
+                      {{layout->categoryPanel.get(), {kTabsWidth + 40, 0}},
+                       {layout->stylePanel.get(), {0, -(kBarTop + kStripHeight)}},
+                       {layout->colorPanel.get(), {0, -(kBarTop + kStripHeight + kPaletteHeight)}},
+                       {random, {-400, 0}},
+                       {reset, {-400, 0}}});
+  return panels;
 }
 
 }  // namespace scenes

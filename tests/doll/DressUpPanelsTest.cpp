@@ -17,9 +17,13 @@
 #include "doll/ChooseStylePanel.h"
 #include "doll/DollBuilder.h"
 #include "doll/DollFixture.h"
+#include "doll/Effect.h"
 #include "doll/GameSpace.h"
 #include "doll/LoopTransformDoll.h"
 #include "doll/RightLayout.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
 
@@ -274,7 +278,16 @@ TEST_F(DressUpPanelsTest, PaletteShowsOnlyForRecolourableCategoriesAndTheSameSwa
     auto* rect = engine::CreateUIObject("Swatch", parent);
     auto* swatch = rect->sceneObject().AddComponent<BtnColorItem>();
     swatch->_image = rect->sceneObject().AddComponent<engine::Image>();
+    swatch->ring = ChildImage(&rect->sceneObject(), "Ring", false);
     return swatch;
+  };
+  auto ringed = [&] {
+    test.Frames(1);
+    std::vector<int> out;
+    auto all = colorPanel->GetComponentsInChildren<BtnColorItem>();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i]->ring->sceneObject().activeSelf()) out.push_back(static_cast<int>(i));
+    return out;
   };
   Open(GameScreen::DollBuild);
   EXPECT_FALSE(colorPanel->activeSelf());
@@ -285,11 +298,18 @@ TEST_F(DressUpPanelsTest, PaletteShowsOnlyForRecolourableCategoriesAndTheSameSwa
   test.Frames(1);
   auto swatches = colorPanel->GetComponentsInChildren<BtnColorItem>();
   ASSERT_EQ(swatches.size(), 2u);
+  EXPECT_EQ(ringed(), std::vector<int>{0}) << "an uncoloured part wears white";
   swatches[1]->OnClick();
   EXPECT_EQ(save->currentDoll.hairFront.color, (engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(save->currentDoll.hairBeside.color, (engine::Color{0, 0, 1, 1}));
+  EXPECT_EQ(ringed(), std::vector<int>{1});
+  OpenCategory(T::TShirt);
+  EXPECT_EQ(ringed(), std::vector<int>{0}) << "the ring follows the category's own part";
+  OpenCategory(T::HairFront);
+  EXPECT_EQ(ringed(), std::vector<int>{1});
   swatches[1]->OnClick();
   EXPECT_EQ(save->currentDoll.hairFront.color, engine::Color::White());
+  EXPECT_EQ(ringed(), std::vector<int>{0});
   OpenCategory(T::Body);
   EXPECT_FALSE(colorPanel->activeSelf());
   EXPECT_EQ(slide->currentPos, 1);
@@ -367,6 +387,51 @@ TEST_F(DressUpPanelsTest, HidingTheInterfaceMovesTheDollToTheMiddleAndShowingItB
   test.Seconds(1);
   EXPECT_EQ(slide->currentPos, 1);
   EXPECT_EQ(doll->transform().localPosition, (engine::Vector3{-1, -1, 0}));
+
+  // Leaving the screen with the interface hidden puts the interface back for the next visit.
+  auto* panel = engine::CreateUIObject("Panel", &layout->sceneObject());
+  auto* player = loop->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  player->Add(engine::AnchoredPositionFeedback(*panel, {300, 0}, {0, 0}));
+  loop->feedbacks = player;
+  loop->OnClick();
+  test.Seconds(1);
+  EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{300, 0})) << "the interface went away";
+  loop->sceneObject().SetActive(false);
+  EXPECT_FALSE(loop->hideUi);
+  EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{0, 0}));
+  loop->sceneObject().SetActive(true);
+  loop->OnClick();
+  EXPECT_TRUE(loop->hideUi) << "the next tap hides it again";
+}
+
+TEST_F(DressUpPanelsTest, ATapMovesTheTapEffectThereAndRestartsIt) {
+  engine::EventSystem::InstallFrameHook(test.engine());
+  auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->orthographicSize = 9.6f;
+  auto* object = engine::SceneObject::Create("TapEffect");
+  object->transform().localPosition = {0, 0, 5};
+  auto* burst = engine::SceneObject::Create("Burst", object)->AddComponent<engine::ParticleSystem>();
+  burst->bursts = {{0, 6}};
+  burst->lifetime = {5, 5};
+  auto* flash = engine::SceneObject::Create("Flash", object)->AddComponent<engine::ParticleSystem>();
+  flash->sceneObject().SetActive(false);
+  auto* effect = object->AddComponent<Effect>();
+  effect->effect = burst;
+  effect->effect2 = flash;
+  effect->cam = camera;
+  test.Frames(1);
+  for (engine::Vector2 tap : {engine::Vector2{540, 960}, engine::Vector2{740, 460}}) {
+    engine::Input::InjectPointer(0, engine::PointerPhase::Down, tap);
+    test.Frames(2);
+    engine::Input::InjectPointer(0, engine::PointerPhase::Up, tap);
+    test.Frames(1);
+    engine::Vector2 world = camera->ReferenceToWorld(tap);
+    EXPECT_NEAR(object->transform().localPosition.x, world.x, 1e-4);
+    EXPECT_NEAR(object->transform().localPosition.y, world.y, 1e-4);
+    EXPECT_EQ(object->transform().localPosition.z, 5) << "the effect keeps its depth";
+    EXPECT_TRUE(flash->sceneObject().activeSelf());
+    EXPECT_EQ(burst->particleCount(), 6) << "the burst starts over, the last one cleared";
+  }
 }
 
 TEST_F(DressUpPanelsTest, AFirstStartWithoutABackgroundPicksTheDefaultOneWhenItExists) {

@@ -1,7 +1,8 @@
 // The shipped dress-up script against the real binary from a fresh data folder: five
 // categories dressed and two recoloured, four random dresses (the fourth refilled by a
-// rewarded ad), reset, dressed again with an item unlocked by a rewarded ad, and saved; then
-// the saved doll checked in the store.
+// rewarded ad), the interface hidden and shown again, reset, dressed again with an item
+// unlocked by a rewarded ad, and saved; then the saved doll and the default background checked
+// in the store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,7 +29,7 @@ TEST(DressUpScript, TheShippedFlowSavesADressedRecolouredDoll) {
   ASSERT_FALSE(script.empty());
   auto run = folder.Run(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
-  for (const char* shot : {"dress-up-02-dressed.png", "dress-up-05-grid.png", "dress-up-07-saved.png"})
+  for (const char* shot : {"dress-up-02-dressed.png", "dress-up-02b-hidden.png", "dress-up-05-grid.png", "dress-up-07-saved.png"})
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / shot) || std::filesystem::exists(folder.path() / shot)) << shot;
 
   auto prefs = engine::Prefs::Open(folder.path() / "data" / engine::Prefs::kFileName);
@@ -48,6 +49,9 @@ TEST(DressUpScript, TheShippedFlowSavesADressedRecolouredDoll) {
   EXPECT_GE(recoloured, 1);
   EXPECT_EQ(doll.hairFront.code, "HairFront_00004") << "the item unlocked by the ad is on the doll";
   EXPECT_NE(prefs->GetString("UserData.unlockedDress").find("HairFront_00004"), std::string::npos);
+  auto info = Kova::Json::parse(prefs->GetString("UserData.userInfoKey"), nullptr, false);
+  ASSERT_TRUE(info.is_object());
+  EXPECT_EQ(info["background"]["code"], "Background_00005") << "a first start picks the default background";
 }
 
 }  // namespace
