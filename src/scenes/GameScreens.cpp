@@ -22,6 +22,7 @@
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
 #include "rewards/BtnOnlineReward.h"
+#include "scenes/CameraPanel.h"
 #include "scenes/DollCardPicture.h"
 #include "scenes/DollTemplate.h"
 #include "scenes/DressUpScreen.h"
@@ -518,6 +519,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
           });
 
   home->homeOnlyUIObjects.emplace_back(BuildGallery(&screen->sceneObject(), manager, game, room));
+  BuildCameraPanel(screen->sceneObject(), bar->sceneObject(), *home, room, game.userSaveData);
 
   auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
   Label("Title", &build->sceneObject(), {0.5f, 1}, {600, 70}, {0, -20}, "Dress your doll", 44, palette::Ink,

@@ -1,0 +1,105 @@
+#include "platform/sdk/ScreenshotKit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/PixelImage.h"
+#include "platform/storage/DataFolder.h"
+
+namespace engine::sdk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  fs::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
+// `name`, or `stem (n)ext` with the first n from 2 that names nothing in `dir`.
+fs::path FreeName(const fs::path& dir, const fs::path& name) {
+  std::error_code ec;
+  fs::path candidate = dir / name;
+  for (int n = 2; fs::exists(candidate, ec); ++n)
+    candidate = dir / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
+  return candidate;
+}
+
+}  // namespace
+
+void ScreenshotCapturer::Capture() { pending_ = true; }
+
+int ScreenshotCapturer::AddCaptureEnded(CaptureEnded callback) {
+  ended_.emplace_back(++nextId_, std::move(callback));
+  return nextId_;
+}
+
+void ScreenshotCapturer::RemoveCaptureEnded(int id) {
+  std::erase_if(ended_, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::string ScreenshotCapturer::CaptureName(const std::tm& local) const {
+  char stamp[80];
+  std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d-%02d-%02d-%02d", local.tm_mday, local.tm_mon + 1,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return namePrefix + stamp + ".png";
+}
+
+CaptureResult ScreenshotCapturer::Take() {
+  Camera* cam = camera ? camera.get() : Camera::main();
+  std::optional<PixelImage> picture = cam ? cam->RenderToTexture(width, height) : std::nullopt;
+  std::optional<fs::path> dir = DataFolder::Main().Resolve(folder);
+  if (!picture || !dir) {
+    Log::Warning("ScreenshotCapturer: no capture (no camera, no renderer, or a folder outside the data folder)");
+    return {};
+  }
+  std::error_code ec;
+  fs::create_directories(*dir, ec);
+  fs::path file = FreeName(*dir, CaptureName(Time::LocalNow()));
+  if (!SavePng(*picture, file)) return {};
+  captures_.push_back(file);
+  Log::Info("ScreenshotCapturer: saved " + file.string());
+  return {true, file};
+}
+
+void ScreenshotCapturer::LateUpdate() {
+  if (!pending_) return;
+  pending_ = false;
+  CaptureResult result = Take();
+  auto callbacks = ended_;  // callbacks may remove themselves
+  for (auto& [id, callback] : callbacks)
+    if (callback) callback(result);
+}
+
+ShareResult ScreenshotCapturer::ShareLatest() const {
+  if (captures_.empty()) return {false, {}, "no photo taken yet"};
+  return ShareFile(captures_.back());
+}
+
+std::optional<fs::path> PicturesFolder() {
+  if (auto xdg = AbsoluteFromEnvironment("XDG_PICTURES_DIR")) return xdg;
+  if (auto home = AbsoluteFromEnvironment("HOME")) return *home / "Pictures";
+  return std::nullopt;
+}
+
+ShareResult ShareFile(const fs::path& file) {
+  std::optional<fs::path> dir = PicturesFolder();
+  if (!dir) return {false, {}, "no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)"};
+  std::error_code ec;
+  fs::create_directories(*dir, ec);
+  if (ec) return {false, {}, "cannot make " + dir->string() + ": " + ec.message()};
+  fs::path target = FreeName(*dir, file.filename());
+  if (!fs::copy_file(file, target, fs::copy_options::none, ec) || ec)
+    return {false, {}, "cannot copy to " + target.string() + ": " + ec.message()};
+  Log::Info("ScreenshotCapturer: shared " + file.filename().string() + " to " + target.string());
+  return {true, target, {}};
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,122 @@
+#include "screens/PanelScreenShot.h"
+
+#include "ads/MySimpleAdController.h"
+#include "platform/core/SceneObject.h"
+#include "screens/HomeItemController.h"
+#include "screens/UIHome.h"
+#include "services/analytics/GAManager.h"
+#include "startup/TouchManager.h"
+
+namespace {
+
+using Kova::AdsManager::MySimpleAdController;
+using Kova::Firebase::Analytics::GAManager;
+
+// The camera panel's checkpoints are on the tutorial's path.
+constexpr int kCheckpointPath = 1;
+
+void CompleteStep(int step, UserSaveData* userData, std::int32_t CheckPoint::*checkpoint) {
+  if (TouchManager::IsDone(step)) return;
+  GAManager::Checkpoint(kCheckpointPath, userData ? userData->userInfo.checkpoint.*checkpoint : CheckPoint{}.*checkpoint);
+  TouchManager::NextStep();
+}
+
+}  // namespace
+
+void PanelScreenShot::Start() {
+  engine::Ref<PanelScreenShot> self(this);
+  if (engine::FeedbackPlayer* player = feedbackPlayer.get()) {
+    player->onStart.AddListener([self] {
+      if (PanelScreenShot* panel = self.get()) panel->OnFeedbacksStart();
+    });
+    player->onComplete.AddListener([self] {
+      if (PanelScreenShot* panel = self.get()) panel->OnFeedbacksComplete();
+    });
+  }
+  // A capture that could not be written says so instead of the cheerful confirmation.
+  if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get())
+    capturer->AddCaptureEnded([self](const engine::sdk::CaptureResult& result) {
+      if (PanelScreenShot* panel = self.get(); panel && !result.ok) panel->Say("The photo could not be saved");
+    });
+}
+
+void PanelScreenShot::OnDisable() {
+  if (engine::FeedbackPlayer* player = feedbackPlayer.get()) {
+    player->Restore();
+    if (player->direction() == engine::FeedbackPlayer::Direction::Backwards) player->Revert();
+  }
+  _onPlaying = false;
+  isShoting = false;
+  if (UIHome* home = uiHome.get()) home->showBanner = true;
+}
+
+void PanelScreenShot::ShowScreenshotUI() {
+  // Open already (its next play would close it): the camera button does nothing more.
+  engine::FeedbackPlayer* player = feedbackPlayer.get();
+  if (_onPlaying || (player && player->direction() == engine::FeedbackPlayer::Direction::Backwards)) return;
+  // In front of every other control of the home screen (the reward buttons run down its side).
+  sceneObject().SetAsLastSibling();
+  if (player) player->Play();
+  GAManager::LogEvent("share_open");
+  if (UIHome* home = uiHome.get()) home->showBanner = false;
+  if (auto* policy = MySimpleAdController::Find()) policy->ShowMRec(true);
+  CompleteStep(7, userData, &CheckPoint::click_camera);
+}
+
+void PanelScreenShot::HideScreenshotUI() {
+  if (_onPlaying) return;
+  if (UIHome* home = uiHome.get()) home->showBanner = true;
+  if (auto* policy = MySimpleAdController::Find()) policy->ShowBanner(true);
+  if (engine::FeedbackPlayer* player = feedbackPlayer.get()) player->Play();
+  CompleteStep(9, userData, &CheckPoint::bach_screen_shot_photograph);
+}
+
+void PanelScreenShot::OnFeedbacksStart() { _onPlaying = true; }
+
+void PanelScreenShot::OnFeedbacksComplete() {
+  _onPlaying = false;
+  if (engine::FeedbackPlayer* player = feedbackPlayer.get()) player->Revert();
+}
+
+void PanelScreenShot::TakeScreenshot() {
+  if (isShoting) return;
+  isShoting = true;
+  Say(std::string(ShotText));
+  StartRoutine(ConfirmLater());
+  // Sharing may leave the app for a dialog; coming back must not open with an app-open ad.
+  if (auto* policy = MySimpleAdController::Find()) policy->SkipAOA();
+  if (HomeItemController* room = homeItemController.get()) room->Deselected();
+  if (engine::FeedbackPlayer* flash = shotFeedbacks.get()) flash->Play();
+  if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get()) capturer->Capture();
+}
+
+engine::Routine PanelScreenShot::ConfirmLater() {
+  co_await engine::WaitForSeconds{0.7};
+  if (engine::FeedbackPlayer* words = showTextFeedbacks.get()) words->Play();
+  isShoting = false;
+  CompleteStep(8, userData, &CheckPoint::screen_shot_photograph);
+}
+
+void PanelScreenShot::ShareAScreenshot() {
+  engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get();
+  if (!capturer) return;
+  engine::Ref<PanelScreenShot> self(this);
+  engine::Ref<engine::sdk::ScreenshotCapturer> kit(capturer);
+  auto id = std::make_shared<int>(0);
+  *id = capturer->AddCaptureEnded([self, kit, id](const engine::sdk::CaptureResult& result) {
+    engine::sdk::ScreenshotCapturer* capturer = kit.get();
+    if (!capturer) return;
+    capturer->RemoveCaptureEnded(*id);
+    if (!result.ok) return;
+    engine::sdk::ShareResult shared = capturer->ShareLatest();
+    GAManager::LogEvent("share_social");
+    if (PanelScreenShot* panel = self.get())
+      panel->Say(shared.ok ? "Copied to your pictures:\n" + shared.where.string()
+                         : "Could not share the photo: " + shared.problem);
+  });
+  TakeScreenshot();
+}
+
+void PanelScreenShot::Say(const std::string& words) {
+  if (engine::Text* text = confirmationText.get()) text->text = words;
+}

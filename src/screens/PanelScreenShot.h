@@ -1,0 +1,54 @@
+// The home screen's camera panel: the camera button slides it in over the gallery, back slides
+// it out; shoot photographs the room (without the selection frame) through the screenshot kit,
+// flashes and then confirms; share photographs and then hands the picture to the share sheet
+// (on the desktop: copied into the pictures folder, the confirmation says where).
+// Rule: the panel ignores a toggle while it is moving and a shot while one is being confirmed;
+// a share asked for meanwhile follows the end of the next capture. Hidden, it is closed.
+#pragma once
+
+#include <string>
+
+#include "data/UserSaveData.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/routine/Routine.h"
+#include "platform/sdk/ScreenshotKit.h"
+#include "platform/ui/Text.h"
+
+class HomeItemController;
+class UIHome;
+
+class PanelScreenShot : public engine::Component {
+ public:
+  static constexpr std::string_view ShotText = "Photo taken!";
+
+  UserSaveData* userData = nullptr;
+  engine::Ref<engine::FeedbackPlayer> feedbackPlayer;
+  bool _onPlaying = false;
+  engine::Ref<engine::sdk::ScreenshotCapturer> screenshotCapturer;
+  engine::Ref<HomeItemController> homeItemController;
+  engine::Ref<engine::FeedbackPlayer> shotFeedbacks;
+  engine::Ref<engine::FeedbackPlayer> showTextFeedbacks;
+  bool isShoting = false;
+  /// Whose bottom banner gives way to the MREC while the panel is open.
+  engine::Ref<UIHome> uiHome;
+  /// The confirmation's words.
+  engine::Ref<engine::Text> confirmationText;
+
+  void ShowScreenshotUI();
+  void HideScreenshotUI();
+  void TakeScreenshot();
+  void ShareAScreenshot();
+  void OnFeedbacksStart();
+  void OnFeedbacksComplete();
+
+  void Start() override;
+  /// Leaving the room closes the panel at once and forgets a confirmation still to come, so
+  /// the panel is never stuck half-way or refusing shots when the room comes back.
+  void OnDisable() override;
+
+ private:
+  engine::Routine ConfirmLater();
+  void Say(const std::string& words);
+};

@@ -1,0 +1,64 @@
+// The shipped camera script against the real binary from a fresh data folder: the room
+// photographed into the data folder at the reference size, and the shared photo copied into the
+// pictures folder ($XDG_PICTURES_DIR, else ~/Pictures, made when missing).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/render/PixelImage.h"
+#include "support/PinaforeRun.h"
+#include "support/ScopedEnv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PinaforeFolder;
+using testing_support::ScopedEnv;
+
+std::string ShippedScript() {
+  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/camera.txt");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> Files(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it)
+    files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(CameraScript, ShotsGoToTheDataFolderAndTheSharedOneToXdgPictures) {
+  PinaforeFolder folder;
+  ScopedEnv pictures("XDG_PICTURES_DIR", (folder.path() / "pics").string());
+  auto run = folder.Run(ShippedScript());
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+  std::vector<fs::path> captures = Files(folder.path() / "data" / "Captures");
+  ASSERT_EQ(captures.size(), 2u) << "one shot, one shared";
+  auto picture = engine::LoadPng(captures[0]);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1080);
+  EXPECT_EQ(picture->height, 1920);
+  std::vector<fs::path> shared = Files(folder.path() / "pics");
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].filename(), captures[1].filename());
+  EXPECT_EQ(fs::file_size(shared[0]), fs::file_size(captures[1]));
+  EXPECT_NE(run.out.find("shared " + captures[1].filename().string() + " to " + shared[0].string()), std::string::npos)
+      << run.out;
+}
+
+TEST(CameraScript, WithoutXdgPicturesTheHomePicturesFolderIsMade) {
+  PinaforeFolder folder;
+  ScopedEnv noXdg("XDG_PICTURES_DIR", std::nullopt);
+  ScopedEnv home("HOME", (folder.path() / "home").string());
+  auto run = folder.Run(ShippedScript());
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(Files(folder.path() / "home" / "Pictures").size(), 1u);
+}
+
+}  // namespace

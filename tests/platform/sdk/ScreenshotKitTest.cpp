@@ -1,0 +1,71 @@
+// The screenshot kit's desktop share: where the pictures folder is, and copying a capture
+// there without replacing anything; the capture names.
+#include "platform/sdk/ScreenshotKit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/ScratchDir.h"
+#include "platform/core/SceneObject.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::sdk::PicturesFolder;
+using engine::sdk::ShareFile;
+
+using testing_support::ScopedEnv;
+
+TEST(ScreenshotKitTest, ThePicturesFolderComesFromAbsolutePathsOnly) {
+  struct Case {
+    std::optional<std::string> xdg, home;
+    std::optional<fs::path> want;
+  };
+  const Case cases[] = {
+      {"/srv/pics", "/home/ann", fs::path("/srv/pics")},
+      {"pics", "/home/ann", fs::path("/home/ann/Pictures")},  // a relative folder would land anywhere
+      {"", "/home/ann", fs::path("/home/ann/Pictures")},
+      {std::nullopt, "relative/home", std::nullopt},
+      {std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_PICTURES_DIR", c.xdg), home("HOME", c.home);
+    EXPECT_EQ(PicturesFolder(), c.want) << c.xdg.value_or("(unset)") << " / " << c.home.value_or("(unset)");
+  }
+}
+
+TEST(ScreenshotKitTest, SharingCopiesIntoTheFolderItMakesAndNeverReplacesAPicture) {
+  ScratchDir dir;
+  std::ofstream(dir / "Pinafore-01-02-2027-10-11-12.png") << "first";
+  ScopedEnv xdg("XDG_PICTURES_DIR", (dir / "deep" / "pics").string());
+  auto first = ShareFile(dir / "Pinafore-01-02-2027-10-11-12.png");
+  ASSERT_TRUE(first.ok) << first.problem;
+  EXPECT_EQ(first.where, dir / "deep" / "pics" / "Pinafore-01-02-2027-10-11-12.png");
+  auto second = ShareFile(dir / "Pinafore-01-02-2027-10-11-12.png");
+  ASSERT_TRUE(second.ok) << second.problem;
+  EXPECT_EQ(second.where, dir / "deep" / "pics" / "Pinafore-01-02-2027-10-11-12 (2).png");
+  EXPECT_TRUE(fs::exists(first.where));
+  auto missing = ShareFile(dir / "gone.png");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_FALSE(missing.problem.empty());
+
+  ScopedEnv noXdg("XDG_PICTURES_DIR", std::nullopt), noHome("HOME", std::nullopt);
+  auto nowhere = ShareFile(dir / "Pinafore-01-02-2027-10-11-12.png");
+  EXPECT_FALSE(nowhere.ok);
+  EXPECT_FALSE(nowhere.problem.empty());
+}
+
+TEST(ScreenshotKitTest, CapturesAreNamedByTheirLocalTime) {
+  testing_support::TestEngine test;
+  auto* capturer = engine::SceneObject::Create("Panel")->AddComponent<engine::sdk::ScreenshotCapturer>();
+  std::tm local{};
+  local.tm_mday = 3, local.tm_mon = 0, local.tm_year = 127, local.tm_hour = 9, local.tm_min = 5, local.tm_sec = 7;
+  EXPECT_EQ(capturer->CaptureName(local), "Pinafore-03-01-2027-09-05-07.png");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The home screen's camera panel on the manual clock: sliding in and out (toggles ignored while
+// it moves), the banner giving way to the MREC, shots confirmed 0.7 s later and not repeated
+// meanwhile, sharing the next capture into the pictures folder, the tutorial's checkpoints,
+// and leaving the room mid-slide.
+#include "screens/PanelScreenShot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ScratchDir.h"
+#include "platform/anim/FeedbackPlayer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+#include "screens/UIHome.h"
+#include "services/firebase/FirebaseManager.h"
+#include "support/FakeServiceSdks.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEngine.h"
+#include "startup/TouchManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+class PanelScreenShotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Prefs::SetMain(Prefs::InMemory());
+    DataFolder::SetMain(DataFolder::Open(dir / "data"));
+    auto fake = std::make_unique<testing_support::FakeAnalytics>();
+    analytics = fake.get();
+    sdk::SetAnalytics(std::move(fake));
+    Kova::Firebase::FirebaseManager::IsInitialized = true;
+    SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    home = SceneObject::Create("UIHome")->AddComponent<UIHome>();
+    auto* object = SceneObject::Create("PanelScreenShot", &home->sceneObject());
+    object->transform().localPosition = {0, -10, 0};  // built closed, as in the game
+    panel = object->AddComponent<PanelScreenShot>();
+    slide = object->AddComponent<FeedbackPlayer>();
+    slide->Add(PositionFeedback(*object, {0, -10, 0}, {0, 0, 0}, {.duration = 0.35}));
+    panel->feedbackPlayer = slide;
+    panel->uiHome = home;
+    capturer = object->AddComponent<sdk::ScreenshotCapturer>();
+    capturer->width = 54, capturer->height = 96;
+    panel->screenshotCapturer = capturer;
+    words = SceneObject::Create("Confirmation", object)->AddComponent<FeedbackPlayer>();
+    words->Add(ScaleFeedback(words->sceneObject(), {0, 0, 1}, {1, 1, 1}, {.duration = 0.2}));
+    panel->showTextFeedbacks = words;
+    panel->confirmationText = SceneObject::Create("Text", object)->AddComponent<Text>();
+    test.Frames(1);
+  }
+  void TearDown() override {
+    Kova::Firebase::FirebaseManager::IsInitialized = false;
+    sdk::SetAnalytics(nullptr);
+    DataFolder::SetMain(DataFolder::Open(fs::temp_directory_path() / "pinafore-test-unused"));
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& name : analytics->EventNames()) n += name == event;
+    return n;
+  }
+  int Files(const fs::path& folder) const {
+    std::error_code ec;
+    int n = 0;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it) ++n;
+    return n;
+  }
+
+  ScratchDir dir;
+  testing_support::TestEngine test;
+  Renderer renderer{{540, 960}};
+  testing_support::FakeAnalytics* analytics = nullptr;
+  UIHome* home = nullptr;
+  PanelScreenShot* panel = nullptr;
+  FeedbackPlayer* slide = nullptr;
+  FeedbackPlayer* words = nullptr;
+  sdk::ScreenshotCapturer* capturer = nullptr;
+};
+
+TEST_F(PanelScreenShotTest, SlidesInAndOutIgnoringTogglesWhileItMoves) {
+  panel->ShowScreenshotUI();
+  EXPECT_TRUE(panel->_onPlaying);
+  EXPECT_FALSE(home->showBanner);
+  panel->ShowScreenshotUI();  // moving: ignored
+  panel->HideScreenshotUI();
+  EXPECT_FALSE(home->showBanner);
+  test.Seconds(0.4);
+  EXPECT_FALSE(panel->_onPlaying);
+  EXPECT_EQ(panel->sceneObject().transform().localPosition.y, 0);
+  panel->ShowScreenshotUI();  // open already: the camera button does not close it
+  EXPECT_FALSE(panel->_onPlaying);
+  panel->HideScreenshotUI();
+  EXPECT_TRUE(home->showBanner);
+  test.Seconds(0.4);
+  EXPECT_EQ(panel->sceneObject().transform().localPosition.y, -10);
+  EXPECT_EQ(Count("share_open"), 1);
+  // The tutorial's camera steps were not done: each toggle reported its checkpoint once.
+  EXPECT_EQ(Count("checkpoint_01_01"), 1);
+  EXPECT_EQ(Count("checkpoint_01_03"), 1);
+
+  Prefs::Main().SetString(TouchManager::StepKey(7), "done");
+  Prefs::Main().SetString(TouchManager::StepKey(9), "done");
+  panel->ShowScreenshotUI();
+  test.Seconds(0.4);
+  panel->HideScreenshotUI();
+  test.Seconds(0.4);
+  EXPECT_EQ(Count("share_open"), 2);
+  EXPECT_EQ(Count("checkpoint_01_01"), 1);
+  EXPECT_EQ(Count("checkpoint_01_03"), 1);
+}
+
+TEST_F(PanelScreenShotTest, AShotIsConfirmedLaterAndNotRepeatedMeanwhile) {
+  panel->TakeScreenshot();
+  panel->TakeScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "data" / "Captures"), 1);
+  EXPECT_FALSE(words->IsPlaying());
+  test.Seconds(0.5);
+  panel->TakeScreenshot();  // still being confirmed
+  test.Seconds(0.3);
+  EXPECT_TRUE(words->IsPlaying());
+  EXPECT_FALSE(panel->isShoting);
+  EXPECT_EQ(panel->confirmationText->text, PanelScreenShot::ShotText);
+  EXPECT_EQ(Count("checkpoint_01_02"), 1);
+  EXPECT_EQ(Files(dir / "data" / "Captures"), 1);
+}
+
+TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
+  testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
+  panel->ShareAScreenshot();
+  test.Frames(1);
+  ASSERT_EQ(Files(dir / "pics"), 1);
+  const fs::path copy = *fs::directory_iterator(dir / "pics");
+  EXPECT_EQ(copy.filename(), capturer->captures().back().filename());
+  EXPECT_EQ(panel->confirmationText->text, "Copied to your pictures:\n" + copy.string());
+  EXPECT_EQ(Count("share_social"), 1);
+
+  // Pressed while the shot is being confirmed: no capture of its own; the next one is shared.
+  panel->ShareAScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "pics"), 1);
+  test.Seconds(1);
+  panel->TakeScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "pics"), 2);
+  EXPECT_EQ(Count("share_social"), 2);
+  // Each share handler went with its capture: a plain shot shares nothing.
+  test.Seconds(1);
+  panel->TakeScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "pics"), 2);
+}
+
+TEST_F(PanelScreenShotTest, LeavingTheRoomMidSlideClosesThePanel) {
+  panel->ShowScreenshotUI();
+  panel->TakeScreenshot();
+  test.Frames(3);
+  home->sceneObject().SetActive(false);
+  home->sceneObject().SetActive(true);
+  EXPECT_FALSE(panel->_onPlaying);
+  EXPECT_FALSE(panel->isShoting);
+  EXPECT_TRUE(home->showBanner);
+  EXPECT_EQ(panel->sceneObject().transform().localPosition.y, -10);
+  panel->ShowScreenshotUI();  // opens again, all the way
+  test.Seconds(0.4);
+  EXPECT_EQ(panel->sceneObject().transform().localPosition.y, 0);
+}
+
+}  // namespace
