@@ -630,6 +630,7 @@ HomeItem* RoomItem(engine::SceneObject* parent, const char* name, engine::Vector
   auto* remove = handle(HomeItemController::DeleteTag.data(), "sprites/ui/handle_delete.png");
   remove->AddComponent<BtnHomeItemDelete>()->_homeItem = item;
   auto* resize = handle(HomeItemController::ScaleTag.data(), "sprites/ui/handle_scale.png");
+  item->handles = {remove, resize};
   // The outline round the body, the delete handle at its top left, the resize handle at its
   // bottom right.
   engine::Ref<engine::SceneObject> outlineRef(outline), removeRef(remove), resizeRef(resize);

@@ -67,3 +67,12 @@ void HomeItem::OnReOrderLayer(int additionLayerNumber) {
 void HomeItem::IsSelected(bool flag) {
   if (engine::SceneObject* frame = ui.get()) frame->SetActive(flag);
 }
+
+void HomeItem::LateUpdate() {
+  engine::SceneObject* frame = ui.get();
+  if (!frame || !frame->activeSelf()) return;
+  const engine::Vector3 scale = sceneObject().transform().localScale;
+  if (scale.x == 0 || scale.y == 0) return;
+  for (const auto& ref : handles)
+    if (engine::SceneObject* handle = ref.get()) handle->transform().localScale = {1 / scale.x, 1 / scale.y, 1};
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/DollData.h"
 #include "data/ItemData.h"
@@ -36,6 +37,9 @@ class HomeItem : public engine::Component {
   engine::Ref<engine::SceneObject> _collider;
   /// The selection frame with the two handles; shown only while selected.
   engine::Ref<engine::SceneObject> ui;
+  /// The frame's handles: they keep their size however the item is resized, so a finger can
+  /// still hit them on a small item (set in the template).
+  std::vector<engine::Ref<engine::SceneObject>> handles;
   /// Shows `doll` on a new doll instance under `holder` (set in the template).
   std::function<void(engine::SceneObject& holder, const DollData& doll)> _dollTemplate;
   /// Lays the selection frame and its handles around a body of this size, world units (set
@@ -49,6 +53,8 @@ class HomeItem : public engine::Component {
   /// Moves the item `additionLayerNumber` layers (negative: towards the back).
   void OnReOrderLayer(int additionLayerNumber);
   void IsSelected(bool flag);
+
+  void LateUpdate() override;
 
  private:
   void OffsetFromTemplatePosition();

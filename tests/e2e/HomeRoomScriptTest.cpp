@@ -48,7 +48,8 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   EXPECT_EQ(doll.scale.z, 0);
   EXPECT_GT(doll.rotation.z, 10);
   EXPECT_LT(doll.rotation.z, 90);
-  // The chat frame came in at (1.7, 4.7), in front of the doll, and was moved 1 right and 1 up.
+  // The chat frame came in at (1.7, 4.7), in front of the doll, was moved 1 right and 1 up and
+  // made half as large again with its handle, unturned.
   const HomeItemSerializedData& frame = room.items[1];
   EXPECT_EQ(frame._type, ItemType::ChatFrame);
   ASSERT_TRUE(frame._itemData);
@@ -56,6 +57,9 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   EXPECT_EQ(frame.LayerIndex, 1);
   EXPECT_NEAR(frame.position.x, 2.7, 0.05);
   EXPECT_NEAR(frame.position.y, 5.7, 0.05);
+  EXPECT_NEAR(frame.scale.x, 1.5, 0.05);
+  EXPECT_NEAR(frame.scale.y, 1.5, 0.05);
+  EXPECT_NEAR(std::fmod(frame.rotation.z + 180, 360) - 180, 0, 1);
   // The chosen background is the player's.
   auto info = nlohmann::json::parse(prefs->GetString(std::string(UserSaveData::userInfoKey)), nullptr, false);
   ASSERT_TRUE(info.is_object());

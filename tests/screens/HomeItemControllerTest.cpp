@@ -53,8 +53,9 @@ class HomeItemControllerTest : public ::testing::Test {
         h->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
         return h;
       };
-      handle("BtnDelete", {-1, 1})->AddComponent<BtnHomeItemDelete>()->_homeItem = item;
-      handle("BtnScale", {1, -1});
+      auto* remove = handle("BtnDelete", {-1, 1});
+      remove->AddComponent<BtnHomeItemDelete>()->_homeItem = item;
+      item->handles = {remove, handle("BtnScale", {1, -1})};
       item->ui = frame;
       frame->SetActive(false);
       return item;
@@ -182,6 +183,7 @@ TEST_F(HomeItemControllerTest, DraggingMovesTheSelectedItemAndTheHandleTurnsAndR
   EXPECT_NEAR(t.localScale.y, 2, 1e-4);
   EXPECT_EQ(t.localScale.z, 0);
   EXPECT_NEAR(t.rotation(), 0, 1e-3);
+  EXPECT_NEAR(item->handles[1]->transform().localScale.x, 0.5f, 1e-4) << "the handles keep their size";
   MoveTo({3, 2});  // a quarter turn counter-clockwise about the pivot, the press distance
   EXPECT_NEAR(t.rotation(), 90, 1e-3);
   EXPECT_NEAR(t.localScale.x, 1, 1e-4);
