@@ -170,7 +170,7 @@ UIManager::Template<Popup> NoticeTemplate(std::string name, std::string title, s
 UIManager::Template<PopupSettings> SettingsTemplate() {
   return [](engine::SceneObject* holder) -> PopupSettings* {
     engine::BuildScope scope;
-    auto* card = kit::PopupFrame("PopupSettings", holder, {880, 1000}, "Settings");
+    auto* card = kit::PopupFrame("PopupSettings", holder, {880, 900}, "Settings");
     auto* popup = card->sceneObject().parent()->AddComponent<PopupSettings>();
     engine::Ref<PopupSettings> self(popup);
     auto row = [&](const char* name, float y, const char* text, engine::Color fill, engine::Color ink,
