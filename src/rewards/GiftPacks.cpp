@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "rewards/CardList.h"
 #include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
@@ -149,6 +150,23 @@ void UIGift::ReloadProcess() {
   const auto& packs = Packs().packGifts;
   for (std::size_t i = 0; i < packs.size() && i < giftPacks.size(); ++i)
     if (giftPacks[i]) giftPacks[i]->InitGiftPack(packs[i]);
+  ScrollToNextPack();
+}
+
+void UIGift::ScrollToNextPack() {
+  const auto& packs = Packs().packGifts;
+  const auto& received = Save().unlockerGiftPack;
+  const std::size_t count = std::min(packs.size(), giftPacks.size());
+  if (count == 0) return;
+  std::size_t next = count - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::find(received.begin(), received.end(), packs[i].packId) == received.end()) {
+      next = i;
+      break;
+    }
+  }
+  // The last pack of the ladder is the list's first card.
+  rewards::ScrollToCard(packList.get(), count - 1 - next, count);
 }
 
 void UIGift::ShowPopupReceive(const engine::Sprite& sprite) {

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "rewards/BtnOnlineReward.h"
+#include "rewards/CardList.h"
 #include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
@@ -294,6 +295,9 @@ void UIOnlineReward::GetPopupOnlineCurrent() {
     const bool ready = countdown && countdown->ClaimReady();
     card->ChangeStatePopupOnlineReward(ready ? StatePopupOnline::Receive : StatePopupOnline::GetNow);
     popupOnlineCurrent = card;
+    const auto at = std::find(popupOnlineRewardRenders.begin(), popupOnlineRewardRenders.end(), popupOnlineCurrent);
+    rewards::ScrollToCard(groupList.get(), static_cast<std::size_t>(at - popupOnlineRewardRenders.begin()),
+                          popupOnlineRewardRenders.size());
     return;
   }
 }

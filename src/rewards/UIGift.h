@@ -12,6 +12,7 @@
 #include "data/UserSaveData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,8 @@ class UIGift : public engine::Component {
   std::function<GiftPack*(engine::SceneObject* parent)> giftPackTemplate;
   engine::Ref<engine::Text> textHear;
   engine::Ref<engine::SceneObject> giftContentGrup;
+  /// The scroll list of the cards: it opens on the next pack to earn.
+  engine::Ref<engine::ScrollRect> packList;
   std::vector<engine::Ref<GiftPack>> giftPacks;
   engine::Ref<engine::SceneObject> popupReceive;
   engine::Ref<engine::Image> giftImg;
@@ -39,6 +42,8 @@ class UIGift : public engine::Component {
 
   /// Builds the cards (once); the game scene calls it when it sets up its screens.
   void InitGiftPack();
+  /// Hearts and every card brought up to date; the list scrolled to the first pack of the
+  /// ladder not yet received (the last pack when all are).
   void ReloadProcess();
   void ShowPopupReceive(const engine::Sprite& sprite);
   void ClosePopupReceive();
@@ -49,5 +54,6 @@ class UIGift : public engine::Component {
   const DressDb& Dresses();
 
  private:
+  void ScrollToNextPack();
   bool built_ = false;
 };

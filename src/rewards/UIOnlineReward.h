@@ -12,6 +12,7 @@
 #include "data/UserSaveData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/ui/ScrollRect.h"
 #include "rewards/PopupColectReward.h"
 #include "rewards/PopupOnlineRewardRender.h"
 
@@ -22,6 +23,8 @@ class UIOnlineReward : public engine::Component {
   UserSaveData* userSaveData = nullptr;
   std::function<PopupOnlineRewardRender*(engine::SceneObject* parent)> popupOnlineReward;
   engine::Ref<engine::SceneObject> OnlineRewardGroup;
+  /// The scroll list of the cards: it opens on the current card.
+  engine::Ref<engine::ScrollRect> groupList;
   engine::Ref<PopupColectReward> popupColectReward;
   std::vector<engine::Ref<PopupOnlineRewardRender>> popupOnlineRewardRenders;
   engine::Ref<PopupOnlineRewardRender> popupOnlineCurrent;
@@ -39,7 +42,8 @@ class UIOnlineReward : public engine::Component {
   void InitDataOnlineReward();
   /// Each group's `state`: complete exactly when its id is saved in `onlineReward`.
   void SetStateOnlineReward();
-  /// Walks the groups to the first one still being earned, which becomes current.
+  /// Walks the groups to the first one still being earned, which becomes current (and is
+  /// scrolled into view).
   void GetPopupOnlineCurrent();
   /// After a group completed: the first group not complete becomes current (none at the end).
   PopupOnlineRewardRender* GetNextPopupOnline();

@@ -95,9 +95,9 @@ engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing) {
   return row;
 }
 
-/// A clamped vertical scroll list `height` tall under the page's title; returns the content,
-/// which grows with its cards.
-engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* page, float height) {
+/// A clamped vertical scroll list `height` tall under the page's title; its content grows with
+/// its cards.
+engine::ScrollRect* ScrollList(const std::string& name, engine::SceneObject* page, float height) {
   auto* view = Place(name, page, {0.5f, 1}, {1000, height}, {0, -kListTop});
   view->sceneObject().AddComponent<engine::Mask>();
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
@@ -114,7 +114,7 @@ engine::SceneObject* ScrollList(const std::string& name, engine::SceneObject* pa
   column->padding.bottom = 40;
   column->childAlignment = engine::TextAnchor::UpperCenter;
   column->fitToContent = true;
-  return &content->sceneObject();
+  return scroll;
 }
 
 /// A popup over a veil: a card with a title, slots and one button; hidden.
@@ -299,7 +299,8 @@ UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::Sc
   auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
   close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
 
-  screen->OnlineRewardGroup = ScrollList("Groups", &page->sceneObject(), kReference.y - kListTop - kMRecBand);
+  screen->groupList = ScrollList("Groups", &page->sceneObject(), kReference.y - kListTop - kMRecBand);
+  screen->OnlineRewardGroup = &screen->groupList->content->sceneObject();
   screen->popupOnlineReward = CreateOnlineCard;
 
   engine::Button* ok = nullptr;
@@ -380,7 +381,8 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
                               palette::Rose, engine::TextAnchor::MiddleLeft, true);
 
   // The list stops above the banner the gift screen asks for.
-  screen->giftContentGrup = ScrollList("Packs", &page->sceneObject(), kReference.y - kListTop - kBannerBand);
+  screen->packList = ScrollList("Packs", &page->sceneObject(), kReference.y - kListTop - kBannerBand);
+  screen->giftContentGrup = &screen->packList->content->sceneObject();
   screen->giftPackTemplate = CreatePackCard;
 
   engine::Button* ok = nullptr;

@@ -1,6 +1,7 @@
 // The shipped rewards script against the real binary from a fresh data folder: day 1 of the
-// calendar claimed, an online-reward group taken by a rewarded ad and tried on, a gift pack
-// tried on; then the saved unlocks checked in the store by a second run.
+// calendar claimed, an online-reward group taken by rewarded ads and tried on, a show played
+// and the gift pack its hearts open received; the MREC under the calendar and out of the way
+// of its popup; then the saved unlocks checked in the store by a second run.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,12 +36,23 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
   EXPECT_LT(today.b, 0.85f);
   engine::Color locked = At(*daily, 800, 1100);
   EXPECT_LT(locked.r, 0.97f) << "a locked day is dimmed";
+  engine::Color mrec = At(*daily, 94, 1600);
+  EXPECT_GT(mrec.r, 0.8f) << "the MREC's rose frame under the calendar";
+  EXPECT_LT(mrec.g, 0.5f);
+  auto popup = engine::LoadPng(folder.path() / "rewards-03-daily-claimed.png");
+  ASSERT_TRUE(popup);
+  EXPECT_LT(At(*popup, 94, 1600).r, 0.7f) << "the MREC steps aside while the gift popup is up";
 
   // The unlocks are in the store: a second run reads them back.
   auto again = folder.Run(
       "until Canvas/UIMain active timeout 30\n"
       "expect-pref UserData.dailyReward \"[0]\"\n"
       "expect-pref UserData.onlineReward \"[1]\"\n"
+      // Day 1's dress item, the first online outfit, the first gift pack.
+      "expect-pref UserData.unlockedDress "
+      "\"[\\\"Earring_00006\\\",\\\"LongSkirt_00002\\\",\\\"Hat_00001\\\",\\\"Shoes_00004\\\",\\\"Glasses_00006\\\","
+      "\\\"ShortSkirt_00002\\\",\\\"Socks_00005\\\",\\\"Wings_00003\\\"]\"\n"
+      "expect-pref UserData.unlockerGiftPack \"[\\\"pack_1\\\"]\"\n"
       "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
       "until Canvas/UIHome/DollBuildBar active timeout 2\n"
       "tap Canvas/UIHome/DollBuildBar/BtnBack\n"
@@ -50,7 +62,13 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
       "tap Canvas/UIHome/RewardButtons/BtnDailyReward\n"
       "wait 0.5\n"
       "expect Canvas/UiDailyReward/Days/Day1/Received active\n"
-      "expect Canvas/UiDailyReward/Days/Day1/BtnClaim inactive\n");
+      "expect Canvas/UiDailyReward/Days/Day1/BtnClaim inactive\n"
+      "tap Canvas/UiDailyReward/BtnClose\n"
+      "until Canvas/UIHome active timeout 2\n"
+      "tap Canvas/UIHome/RewardButtons/BtnGift\n"
+      "wait 0.5\n"
+      "expect Canvas/UiGift/Packs/Content/Pack1/Received active\n"
+      "expect Canvas/UiGift/Packs/Content/Pack1/BtnReceive inactive\n");
   EXPECT_EQ(again.code, 0) << again.out << again.err;
 }
 
