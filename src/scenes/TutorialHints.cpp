@@ -34,6 +34,9 @@ struct HintSpot {
   // Scrolling strips clip their children: their hint is a sibling covering the same rect,
   // in this layer (a path) beside the strip.
   const char* layer = nullptr;
+  // Moves the hint (and the hand in it) off the control's centre, e.g. to keep the hand clear
+  // of an ad along the bottom edge.
+  Vector2 shift{};
 };
 
 // The editor and the show share the dress-up panels: each has its own layer of hints there,
@@ -72,6 +75,7 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   const std::string name = "Hint" + std::to_string(index);
   engine::RectTransform* hint =
       spot.layer && control->parent() ? BesideRect(*control, spot.layer, name) : Fill(name, control);
+  hint->anchoredPosition = hint->anchoredPosition + spot.shift;
   auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
@@ -123,7 +127,7 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
       {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints"}},
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 110}}},
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 100}, nullptr, {0, 70}}},
       {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
       {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints}},
