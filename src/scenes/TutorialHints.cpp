@@ -127,6 +127,8 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
       {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints"}},
+      // Over the new-doll card, the first of the row: the row clips what sticks out of it.
+      {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {360, 220}, "Hints", {-360, 0}}},
       {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 100}, nullptr, {0, 70}}},
       {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
