@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
 #include "screens/UIHome.h"
@@ -45,6 +46,25 @@ struct HintSpot {
 constexpr const char* kEditorHints = "Hints/Editor";
 constexpr const char* kShowHints = "Hints/Show";
 
+// A hint beside its control follows it: where the control slides (the dress-up interface
+// hidden and shown again) and how far it has faded, so the hint leaves with its control.
+class HintBeside : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> control;
+  Vector2 shift{};
+
+  void LateUpdate() override {
+    engine::SceneObject* followed = control.get();
+    if (!followed) return;
+    auto* rect = sceneObject().GetComponent<engine::RectTransform>();
+    if (auto* controlRect = followed->GetComponent<engine::RectTransform>(); rect && controlRect)
+      rect->anchoredPosition = controlRect->anchoredPosition + shift;
+    auto* group = sceneObject().GetComponent<engine::CanvasGroup>();
+    if (auto* controlGroup = followed->GetComponent<engine::CanvasGroup>(); group && controlGroup)
+      group->alpha = controlGroup->alpha;
+  }
+};
+
 engine::RectTransform* BesideRect(engine::SceneObject& control, const char* layerName, const std::string& name) {
   // Under a layer filling the control's parent: screens that show or hide their children by
   // themselves (the dress-up panels) leave what is inside that layer alone.
@@ -63,6 +83,9 @@ engine::RectTransform* BesideRect(engine::SceneObject& control, const char* laye
     hint->sizeDelta = rect->sizeDelta;
     hint->anchoredPosition = rect->anchoredPosition;
   }
+  auto* follow = hint->sceneObject().AddComponent<HintBeside>();
+  follow->control = &control;
+  hint->sceneObject().AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   return hint;
 }
 
@@ -76,6 +99,7 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   engine::RectTransform* hint =
       spot.layer && control->parent() ? BesideRect(*control, spot.layer, name) : Fill(name, control);
   hint->anchoredPosition = hint->anchoredPosition + spot.shift;
+  if (auto* follow = hint->sceneObject().GetComponent<HintBeside>()) follow->shift = spot.shift;
   auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
@@ -127,6 +151,10 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
       {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints"}},
+      {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0.5f, 0}, {-150, -210}}},
+      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}}},
+      // Above the panel's confirmation, which shows while this hint does.
+      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}}},
       // Over the new-doll card, the first of the row: the row clips what sticks out of it.
       {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {360, 220}, "Hints", {-360, 0}}},
       {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 100}, nullptr, {0, 70}}},
