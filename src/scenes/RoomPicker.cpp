@@ -123,7 +123,7 @@ void BuildRoomPicker(engine::SceneObject* gallery, engine::SceneObject* dollList
   grid->cellSize = {kCell, kCell};
   grid->spacing = {kGap, kGap};
   grid->padding = {40, 40, 16, 16};
-  grid->childAlignment = engine::TextAnchor::UpperCenter;
+  grid->childAlignment = engine::TextAnchor::UpperLeft;  // a short last row starts at the left like the others
   grid->fitToContent = true;
 
   // On the card itself, which is shown all the time the room is: the grid is rebuilt on every
