@@ -95,14 +95,14 @@ void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, 
   });
 
   // The confirmation shows above the panel for a moment, then fades away.
-  auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 130}, {0, 150});
+  auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 150}, {0, 170});
   auto* group = toast->sceneObject().AddComponent<engine::CanvasGroup>();
   group->alpha = 0;
   group->blocksRaycasts = false;
   kit::Rounded(Fill("Back", &toast->sceneObject()), palette::Ink, 50)->raycastTarget = false;
-  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {900, 120});
+  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {900, 140});
   panel->confirmationText =
-      AddLabel(words, std::string(PanelScreenShot::ShotText), 32, colors::White, engine::TextAnchor::MiddleCenter, true);
+      AddLabel(words, std::string(PanelScreenShot::ShotText), 30, colors::White, engine::TextAnchor::MiddleCenter, true);
   auto* fade = toast->sceneObject().AddComponent<engine::FeedbackPlayer>();
   fade->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.2}));
   fade->Add(engine::AlphaFeedback(*group, 1, 0, {.duration = 0.4, .delay = 2.2}));

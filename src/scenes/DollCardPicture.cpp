@@ -27,10 +27,11 @@ DollPreviews* AddDollPreviews(engine::SceneObject& gallery, UserSaveData* userSa
 
 void BuildDollCardPicture(BtnDollItem& card, engine::RectTransform& cardRect) {
   engine::Vector2 size{kPictureWidth, kPictureHeight};
-  auto* waiting = Place("DollPlaceholder", &cardRect.sceneObject(), {0.5f, 1}, {size.x - 120, size.y - 40}, {0, -70});
-  kit::Rounded(waiting, kit::colors::Blush, 36)->raycastTarget = false;
-  AddLabel(Fill("Glyph", &waiting->sceneObject()), "…", 80, HexA(0x5B2A4E60), engine::TextAnchor::MiddleCenter, true)
-      ->raycastTarget = false;
+  // A soft blush stage behind her; the dots on it wait for her picture.
+  auto* stage = Place("DollStage", &cardRect.sceneObject(), {0.5f, 1}, {size.x - 110, size.y - 60}, {0, -72});
+  kit::Rounded(stage, kit::colors::Blush, 40)->raycastTarget = false;
+  auto* waiting = Fill("DollPlaceholder", &stage->sceneObject());
+  AddLabel(waiting, "…", 80, HexA(0x5B2A4E60), engine::TextAnchor::MiddleCenter, true)->raycastTarget = false;
   card.dollPlaceholder = &waiting->sceneObject();
 
   auto* picture = Place("Doll", &cardRect.sceneObject(), {0.5f, 1}, size, {0, -62});

@@ -111,7 +111,9 @@ void PanelScreenShot::ShareAScreenshot() {
     engine::sdk::ShareResult shared = capturer->ShareLatest();
     GAManager::LogEvent("share_social");
     if (PanelScreenShot* panel = self.get())
-      panel->Say(shared.ok ? "Copied to your pictures:\n" + shared.where.string()
+      // Folder and name on lines of their own: a long folder never pushes the name out of sight.
+    panel->Say(shared.ok ? "Copied to your pictures:\n" + shared.where.parent_path().string() + "\n" +
+                               shared.where.filename().string()
                          : "Could not share the photo: " + shared.problem);
   });
   TakeScreenshot();

@@ -138,7 +138,8 @@ TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   ASSERT_EQ(Files(dir / "pics"), 1);
   const fs::path copy = *fs::directory_iterator(dir / "pics");
   EXPECT_EQ(copy.filename(), capturer->captures().back().filename());
-  EXPECT_EQ(panel->confirmationText->text, "Copied to your pictures:\n" + copy.string());
+  EXPECT_EQ(panel->confirmationText->text,
+            "Copied to your pictures:\n" + (dir / "pics").string() + "\n" + copy.filename().string());
   EXPECT_EQ(Count("share_social"), 1);
 
   // Pressed while the shot is being confirmed: no capture of its own; the next one is shared.
