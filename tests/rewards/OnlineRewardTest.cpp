@@ -1,5 +1,6 @@
 // The online reward on the manual clock: the countdown in the foreground only, claims of a
-// few items at a time, groups completing in order, the last group, try-on, the home button.
+// few items at a time, groups completing in order, the last group, try-on, the home button,
+// the list opening on the current group.
 #include <gtest/gtest.h>
 
 #include "rewards/BtnOnlineReward.h"
@@ -176,6 +177,17 @@ TEST_F(OnlineRewardTest, TryingOnDressesAFreshDollAndUnlocksNothing) {
   EXPECT_EQ(gameState.screen, GameScreen::DollBuild);
   EXPECT_TRUE(save.unlockedDress.empty());
   EXPECT_FALSE(screen->sceneObject().activeSelf());
+}
+
+TEST_F(OnlineRewardTest, TheListOpensOnTheCurrentGroup) {
+  save.onlineReward = {1, 2};
+  Start();
+  screen->sceneObject().SetActive(true);
+  test.Frames(1);
+  const engine::Rect list = screen->groupList->sceneObject().GetComponent<engine::RectTransform>()->ReferenceRect();
+  const engine::Rect current = Card(3).sceneObject().GetComponent<engine::RectTransform>()->ReferenceRect();
+  EXPECT_GE(current.y, list.y - 1);
+  EXPECT_LE(current.yMax(), list.yMax() + 1) << "the third card, below the fold at first, is scrolled into view";
 }
 
 }  // namespace
