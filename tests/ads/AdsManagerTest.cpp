@@ -1,7 +1,7 @@
 // The ads manager over a scripted ad service: start-up after consent, the first loads, the
 // back-off between failed loads, the readiness and unlock rules, the skip-next-app-open
 // rule, rewarded ads with and without an ad, the reward before its event, revenue records,
-// and callbacks from several threads at once.
+// where the MREC is created, and callbacks from several threads at once.
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -37,6 +37,23 @@ TEST_F(AdsManagerTest, StartsTheServiceOnlyAfterConsentThenPostsReadyOnce) {
   EXPECT_EQ(recorder->Count(Events::OnAdsManagerReady), 1);
   EXPECT_EQ(manager->GetManagerStatus(), Kova::Utilities::ManagerStatus::Finished);
   EXPECT_TRUE(log.Contains("AdsManager was finished"));
+}
+
+TEST_F(AdsManagerTest, TheMRecIsCreatedAtItsPosition) {
+  mediation->mRecPosition = engine::sdk::AdViewPosition::BottomCenter;
+  StartReady();
+  EXPECT_EQ(sdk->mrecPosition, engine::sdk::AdViewPosition::BottomCenter);
+  EXPECT_EQ(sdk->Count("CreateMRecAt MREC"), 0);
+}
+
+TEST_F(AdsManagerTest, ACustomMRecPointWinsOverThePosition) {
+  mediation->isCustomMRecPos = true;
+  mediation->mRecCustomPos[0] = 40;
+  mediation->mRecCustomPos[1] = 300;
+  StartReady();
+  EXPECT_EQ(sdk->Count("CreateMRec MREC"), 0) << "the position is ignored";
+  EXPECT_EQ(sdk->Count("CreateMRecAt MREC"), 1);
+  EXPECT_EQ(sdk->mrecAt, (std::pair<float, float>{40, 300}));
 }
 
 TEST_F(AdsManagerTest, TheServiceGetsThePlayersPersonalisedAdsChoice) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -38,7 +39,10 @@ class FakeAdMediation : public engine::sdk::AdMediation {
   }
   void ShowBanner(std::string_view unit) override { Record("ShowBanner", unit); }
   void HideBanner(std::string_view unit) override { Record("HideBanner", unit); }
-  void CreateMRec(std::string_view unit, engine::sdk::AdViewPosition) override { Record("CreateMRec", unit); }
+  void CreateMRec(std::string_view unit, engine::sdk::AdViewPosition position) override {
+    mrecPosition = position;
+    Record("CreateMRec", unit);
+  }
   void CreateMRec(std::string_view unit, float x, float y) override {
     mrecAt = {x, y};
     Record("CreateMRecAt", unit);
@@ -61,6 +65,7 @@ class FakeAdMediation : public engine::sdk::AdMediation {
   bool hasUserConsent = false;
   engine::Color bannerBackground;
   std::pair<float, float> mrecAt{-1, -1};
+  std::optional<engine::sdk::AdViewPosition> mrecPosition;
 
  private:
   void Record(std::string_view what, std::string_view unit) {
