@@ -11,6 +11,8 @@
 #include "scenes/UiBuild.h"
 #include "screens/BtnSupmitConfirm.h"
 #include "platform/anim/FeedbackPlayer.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/ui/ParticleImages.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "screens/PopupPlayAgain.h"
@@ -40,53 +42,81 @@ constexpr float kBannerSpace = 160;
 // The theme screen and the feed show the MREC along the bottom edge (its lowest 750).
 constexpr float kMRecSpace = 770;
 
+// A tile: under the card, the highlight (a spotlight glow and a rose frame) the draw moves.
 ThemeRender* ThemeTile(engine::SceneObject* parent) {
   auto* rect = engine::CreateUIObject("Theme", parent);
   auto* tile = rect->sceneObject().AddComponent<ThemeRender>();
   auto* border = Fill("Border", &rect->sceneObject());
-  border->sizeDelta = {24, 24};
-  kit::Rounded(border, palette::Rose, 52);
+  auto* glow = Fill("Glow", &border->sceneObject());
+  glow->sizeDelta = {200, 200};
+  auto* light = glow->sceneObject().AddComponent<engine::Image>();
+  light->sprite = engine::Sprite("sprites/ui/theme_spotlight.png");
+  light->raycastTarget = false;
+  auto* frame = Fill("Frame", &border->sceneObject());
+  frame->sizeDelta = {20, 20};
+  kit::Rounded(frame, palette::Rose, 44);
   tile->boderTheme = &border->sceneObject();
   auto* card = Fill("Card", &rect->sceneObject());
-  kit::Rounded(card, colors::White, 44);
-  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {380, 300}, {0, -20});
+  kit::Rounded(card, colors::White, 36);
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {260, 210}, {0, -16});
   tile->image = picture->sceneObject().AddComponent<engine::Image>();
   tile->image->preserveAspect = true;
-  tile->textTheme = Label("Name", &card->sceneObject(), {0.5f, 0}, {380, 80}, {0, 20}, "", 48, palette::Ink,
+  tile->textTheme = Label("Name", &card->sceneObject(), {0.5f, 0}, {280, 70}, {0, 14}, "", 42, palette::Ink,
                           engine::TextAnchor::MiddleCenter, true);
+  // A coin-like turn: the tile narrows to an edge and opens again.
+  auto* spin = rect->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  spin->Add(engine::ScaleFeedback(rect->sceneObject(), {1, 1, 1}, {0.05f, 1.06f, 1},
+                                  {.duration = 0.07, .ease = engine::Ease::InQuad}));
+  spin->Add(engine::ScaleFeedback(rect->sceneObject(), {0.05f, 1.06f, 1}, {1, 1, 1},
+                                  {.duration = 0.16, .delay = 0.07, .ease = engine::Ease::OutBack}));
+  tile->spin = spin;
   return tile;
 }
 
+engine::SceneObject* ComingSoonTile(engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject("ThemeCommingSoon", parent);
+  auto* card = Fill("Card", &rect->sceneObject());
+  kit::Rounded(card, engine::Color{1, 1, 1, 0.35f}, 36);
+  Label("Mark", &card->sceneObject(), {0.5f, 1}, {270, 200}, {0, -26}, "?", 140, colors::White,
+        engine::TextAnchor::MiddleCenter, true);
+  Label("Name", &card->sceneObject(), {0.5f, 0}, {280, 70}, {0, 14}, "More soon", 38, colors::White,
+        engine::TextAnchor::MiddleCenter, true);
+  return &rect->sceneObject();
+}
+
+// Laid out clear of the bottom of the screen, where the MREC sits.
 UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) {
   auto* rect = place.GetComponent<engine::RectTransform>();
-  AddPanel(rect, colors::Sky);
+  AddPanel(rect, colors::White)->sprite = engine::Sprite("sprites/ui/theme_curtains.png");
   auto* screen = place.AddComponent<UISelectTheme>();
   screen->userData = manager.userSaveData;
   screen->themeData = &ThemeData::Instance();
-  Label("Title", &place, {0.5f, 1}, {900, 140}, {0, -120}, "Pick of the show", 80, colors::White,
+  Label("Title", &place, {0.5f, 1}, {700, 120}, {0, -60}, "Pick of the show", 68, colors::White,
         engine::TextAnchor::MiddleCenter, true);
-  auto* hearts = kit::Card("Hearts", &place, {0.5f, 1}, {360, 110}, {0, -270}, colors::White, 55);
-  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 52, palette::Rose,
+  auto* hearts = kit::Card("Hearts", &place, {0.5f, 1}, {300, 90}, {0, -200}, colors::White, 45);
+  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {280, 84}, {}, "0", 48, palette::Rose,
                             engine::TextAnchor::MiddleCenter, true);
-  auto* group = Place("Themes", &place, {0.5f, 0.5f}, {960, 1100}, {0, 40});
-  auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {440, 420};
-  grid->spacing = {40, 40};
-  grid->columns = 2;
-  screen->themeGroupTransform = &group->sceneObject();
-  screen->themeTemplate = ThemeTile;
-  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 150}, {0, kMRecSpace + 10},
-                                  "Start the show", palette::Rose, colors::White);
   engine::Ref<UISelectTheme> self(screen);
+  OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {40, -50}, "←", colors::White, palette::Rose), [self] {
+    if (UISelectTheme* s = self.get()) s->ShowUiMain();
+  });
+  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 140}, {0, kMRecSpace + 10},
+                                  "Start the show", palette::Rose, colors::White);
   OnClick(screen->StartTheme.get(), [self] {
     if (UISelectTheme* s = self.get()) s->SelectTheme();
   });
-  OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {90, -110}, "←", colors::White, palette::Rose), [self] {
-    if (UISelectTheme* s = self.get()) s->ShowUiMain();
-  });
+  // During the draw the stage darkens around the tiles and nothing else can be pressed.
   auto* blocker = Fill("PanelRaycast", &place);
-  AddPanel(blocker, engine::Color{0, 0, 0, 0});
+  AddPanel(blocker, HexA(0x1A0A2A70));
   screen->panelRaycast = &blocker->sceneObject();
+  auto* group = Place("Themes", &place, {0.5f, 1}, {948, 664}, {0, -310});
+  auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {300, 320};
+  grid->spacing = {24, 24};
+  grid->columns = 3;
+  screen->themeGroupTransform = &group->sceneObject();
+  screen->themeTemplate = ThemeTile;
+  screen->themeCommingSoon = ComingSoonTile(&group->sceneObject());
   engine::Ref<UIManager> managerRef(&manager);
   screen->onShowTheme = [managerRef](const Theme& theme) {
     if (UIManager* m = managerRef.get()) m->ShowPopupRecommentShow(theme);
@@ -154,67 +184,137 @@ StageBackdrop* ThemeStage(UIManager& manager) {
   return backdrop;
 }
 
+// Each row: the commenter's line on the left, then two or three emojis drawn at their own
+// size in a holder scaled to the row.
 void CommentRows(engine::SceneObject* column) {
+  constexpr float kRow = 110;
   for (int i = 0; i < 6; ++i) {
-    auto* row = Place("Comment" + std::to_string(i + 1), column, {0.5f, 1}, {780, 90}, {0, -20.f - 100 * i});
-    auto* emojis = Place("Emojis", &row->sceneObject(), {1, 0.5f}, {240, 80}, {-10, 0});
+    auto* row = Place("Comment" + std::to_string(i + 1), column, {0.5f, 1}, {820, kRow}, {0, -10.f - kRow * i});
+    auto* emojis = Place("Emojis", &row->sceneObject(), {1, 0.5f}, {420, 140}, {-10, 0});
+    emojis->sceneObject().transform().localScale = {0.55f, 0.55f, 1};
     for (int slot = 0; slot < 3; ++slot) {
-      auto* image = Place("Emoji" + std::to_string(slot + 1), &emojis->sceneObject(), {0, 0.5f}, {70, 70},
-                          {40.f + 80 * slot, 0});
-      image->sceneObject().AddComponent<engine::Image>();
+      auto* image = Place("Emoji" + std::to_string(slot + 1), &emojis->sceneObject(), {0, 0.5f}, {128, 128},
+                          {70.f + 140 * slot, 0});
+      image->pivot = {0.5f, 0.5f};
+      image->sceneObject().AddComponent<engine::Image>()->raycastTarget = false;
     }
-    Label("Text", &row->sceneObject(), {0, 0.5f}, {540, 90}, {280, 0}, "", 36, palette::Ink,
+    Label("Text", &row->sceneObject(), {0, 0.5f}, {570, kRow}, {10, 0}, "", 36, palette::Ink,
           engine::TextAnchor::MiddleLeft);
   }
 }
 
+// Hearts drawn over the popup: a particle system simulated on a rect and shown as images.
+engine::ParticleSystem* HeartParticles(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                                       engine::Vector2 offset) {
+  auto* rect = Place(name, parent, anchor, {10, 10}, offset);
+  auto* hearts = rect->sceneObject().AddComponent<engine::ParticleSystem>();
+  auto* view = rect->sceneObject().AddComponent<engine::ParticleImages>();
+  view->system = hearts;
+  view->sprite = engine::Sprite("sprites/fx/heart.png");
+  hearts->shapeRadius = 0.8f;
+  hearts->lifetime = {1.0f, 1.6f};
+  hearts->startSize = {0.35f, 0.7f};
+  hearts->endScale = 0.6f;
+  return hearts;
+}
+
+void BonusBar(PopupVoting* vote, engine::SceneObject* card) {
+  // The zones are fixed: x3 within 41 of the middle, x2 to 149, x1.5 beyond, on a 600 wide bar.
+  auto* bar = Place("XRewardBar", card, {0.5f, 0}, {600, 90}, {0, 300});
+  kit::ShadowUnder(bar, 45);
+  kit::Rounded(bar, colors::Petal, 45);
+  auto zone = [&](const char* name, float width, engine::Color color) {
+    auto* z = Place(name, &bar->sceneObject(), {0.5f, 0.5f}, {width, 90});
+    kit::Rounded(z, color, 45);
+  };
+  zone("Zone2", 298, colors::Mint);
+  zone("Zone3", 82, palette::Rose);
+  auto mark = [&](const char* name, float x, const char* text, engine::Color color) {
+    Label(name, &bar->sceneObject(), {0.5f, 0.5f}, {110, 70}, {x, 0}, text, 34, color,
+          engine::TextAnchor::MiddleCenter, true);
+  };
+  mark("Left", -225, "x1.5", palette::Ink);
+  mark("Left2", -95, "x2", colors::White);
+  mark("Middle", 0, "x3", colors::White);
+  mark("Right2", 95, "x2", colors::White);
+  mark("Right", 225, "x1.5", palette::Ink);
+  auto* arrow = Place("Arrow", &bar->sceneObject(), {0.5f, 1}, {84, 98}, {0, 70});
+  auto* pointer = arrow->sceneObject().AddComponent<engine::Image>();
+  pointer->sprite = engine::Sprite("sprites/ui/vote_arrow.png");
+  pointer->preserveAspect = true;
+  pointer->raycastTarget = false;
+  vote->arrow = arrow;
+  vote->XRewardBar = bar;
+}
+
 PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
-  auto* card = kit::PopupFrame("PopupVoting", manager.UIPopupHolder.get(), {960, 1640}, "The judges say");
+  auto* card = kit::PopupFrame("PopupVoting", manager.UIPopupHolder.get(), {960, 1600}, "The judges say");
+  card->anchoredPosition = {0, 30};
   engine::SceneObject* root = card->sceneObject().parent();
   auto* vote = root->AddComponent<PopupVoting>();
   vote->userData = manager.userSaveData;
   vote->dressDb = &DressDb::Asset();
   vote->themeData = &ThemeData::Instance();
-  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {360, 640}, {0, -180});
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {340, 604}, {0, -170});
+  kit::ShadowUnder(picture, 30);
   kit::Rounded(picture, colors::Petal, 30);
   auto* shot = Fill("Shot", &picture->sceneObject());
   vote->imageShow = shot->sceneObject().AddComponent<engine::Image>();
   vote->imageShow->preserveAspect = true;
-  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -840}, palette::Rose, 55);
+  // The picture flashes in like a camera shot, then settles.
+  auto* flash = Fill("Flash", &picture->sceneObject());
+  auto* flashImage = kit::Rounded(flash, engine::Color{1, 1, 1, 0}, 30);
+  flashImage->raycastTarget = false;
+  auto* shotEffect = picture->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  shotEffect->Add(engine::AlphaFeedback(*flashImage, 0.9f, 0, {.duration = 0.45}));
+  shotEffect->Add(engine::ScaleFeedback(picture->sceneObject(), {1.08f, 1.08f, 1}, {1, 1, 1},
+                                        {.duration = 0.4, .ease = engine::Ease::OutBack}));
+  vote->feedbacksEfectShot = shotEffect;
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -790}, palette::Rose, 55);
   vote->textHeart = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 60, colors::White,
                           engine::TextAnchor::MiddleCenter, true);
-  // Stretched across the card: the opening sets only its height.
-  auto* panel = Place("Comments", &card->sceneObject(), {0.5f, 1}, {0, 200}, {0, -970});
+  // Stretched across the card: the opening sets only its height. While tall it covers the
+  // bonus with the first comments, then shrinks to let the bonus in.
+  auto* panel = Place("Comments", &card->sceneObject(), {0.5f, 1}, {0, 200}, {0, -910});
   panel->anchorMin = {0, 1};
   panel->anchorMax = {1, 1};
-  panel->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
+  AddPanel(panel, palette::Card)->raycastTarget = false;
+  panel->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = true;
   vote->textPanel = panel;
-  auto* column = Place("Column", &panel->sceneObject(), {0.5f, 0}, {820, 620}, {0, -600});
+  auto* column = Place("Column", &panel->sceneObject(), {0.5f, 0}, {820, 660}, {0, -600});
   CommentRows(&column->sceneObject());
   vote->textTransform = column;
-  auto* bar = Place("XRewardBar", &card->sceneObject(), {0.5f, 0}, {600, 70}, {0, 330});
-  kit::Rounded(bar, colors::Petal, 35);
-  auto zone = [&](const char* name, float width, engine::Color color, const char* text) {
-    auto* z = Place(name, &bar->sceneObject(), {0.5f, 0.5f}, {width, 70});
-    kit::Rounded(z, color, 35);
-    Label("Text", &z->sceneObject(), {0.5f, 0.5f}, {120, 60}, {}, text, 34, colors::White,
-          engine::TextAnchor::MiddleCenter, true);
-    return z;
-  };
-  zone("Zone2", 298, colors::Mint, "");
-  zone("Zone3", 82, palette::Rose, "x3");
-  Label("Left", &bar->sceneObject(), {0, 0.5f}, {150, 60}, {75, 0}, "x1.5", 30, palette::Ink);
-  Label("Right", &bar->sceneObject(), {1, 0.5f}, {150, 60}, {-75, 0}, "x1.5", 30, palette::Ink);
-  auto* arrow = Place("Arrow", &bar->sceneObject(), {0.5f, 1}, {60, 60}, {0, 40});
-  AddLabel(arrow, "▼", 56, palette::Ink, engine::TextAnchor::MiddleCenter, true);
-  vote->arrow = arrow;
-  vote->XRewardBar = bar;
-  vote->bonusButton = PillButton("BtnBonus", &card->sceneObject(), {0.5f, 0}, {640, 140}, {0, 150}, "Watch an ad     ",
+  BonusBar(vote, &card->sceneObject());
+  vote->bonusButton = PillButton("BtnBonus", &card->sceneObject(), {0.5f, 0}, {680, 140}, {0, 140}, "",
                                  colors::White, palette::Rose);
-  vote->textBonusReward = Label("Bonus", &vote->bonusButton->sceneObject(), {1, 0.5f}, {130, 80}, {-40, 0}, "", 40,
-                                palette::Rose, engine::TextAnchor::MiddleCenter, true);
-  vote->noThankButton = PillButton("BtnNoThanks", &card->sceneObject(), {0.5f, 0}, {360, 100}, {0, 30}, "No, thanks",
+  engine::SceneObject& bonus = vote->bonusButton->sceneObject();
+  Label("Watch", &bonus, {0, 0.5f}, {380, 100}, {50, 0}, "▶ Watch an ad", 44, palette::Rose,
+        engine::TextAnchor::MiddleLeft, true);
+  auto* chip = Place("Reward", &bonus, {1, 0.5f}, {230, 100}, {-20, 0});
+  kit::Rounded(chip, palette::Rose, 50);
+  vote->textBonusReward = Label("Bonus", &chip->sceneObject(), {0, 0.5f}, {150, 90}, {14, 0}, "", 44, colors::White,
+                                engine::TextAnchor::MiddleRight, true);
+  auto* heartIcon = Place("Heart", &chip->sceneObject(), {1, 0.5f}, {56, 56}, {-16, 0});
+  auto* heartImage = heartIcon->sceneObject().AddComponent<engine::Image>();
+  heartImage->sprite = engine::Sprite("sprites/fx/heart.png");
+  heartImage->color = colors::White;
+  vote->noThankButton = PillButton("BtnNoThanks", &card->sceneObject(), {0.5f, 0}, {360, 100}, {0, 20}, "No, thanks",
                                    colors::White, palette::Ink);
+  vote->noThankShadow = card->sceneObject().Find("BtnNoThanksShadow");
+  vote->heartParticle = HeartParticles("HeartStream", &card->sceneObject(), {0.5f, 1}, {0, -845});
+  vote->heartParticle->loop = true;
+  vote->heartParticle->rateOverTime = 16;
+  vote->heartParticle->speed = {2.5f, 4.5f};
+  vote->heartParticle->spread = 80;
+  vote->heartParticle->gravity = {0, -1};
+  vote->heartParticle->startColor = palette::Rose;
+  vote->heartParticle2 = HeartParticles("HeartBurst", &card->sceneObject(), {0.5f, 1}, {0, -845});
+  vote->heartParticle2->loop = true;
+  vote->heartParticle2->bursts = {{0, 36}, {0.5f, 24}};
+  vote->heartParticle2->speed = {4, 9};
+  vote->heartParticle2->gravity = {0, -7};
+  vote->heartParticle2->startSize = {0.5f, 0.9f};
+  vote->heartParticle2->startColor = colors::Petal;
   engine::Ref<PopupVoting> self(vote);
   OnClick(vote->bonusButton.get(), [self] {
     if (PopupVoting* v = self.get()) v->BonusHeartBtn(true);

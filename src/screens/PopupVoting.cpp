@@ -199,13 +199,18 @@ void PopupVoting::PlayClosingTransition() { StartRoutine(ClosingTransition()); }
 engine::Routine PopupVoting::Opening() {
   isStart = true;
   SetStateBtn(true);
-  if (engine::Button* button = noThankButton.get()) button->sceneObject().SetActive(false);
+  ShowNoThanks(false);
   if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 480};
   GetTextCommentShow();
   co_await engine::WaitForSeconds{2.5};
   if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 200};
   co_await engine::WaitForSeconds{3};
-  if (engine::Button* button = noThankButton.get()) button->sceneObject().SetActive(true);
+  ShowNoThanks(true);
+}
+
+void PopupVoting::ShowNoThanks(bool shown) {
+  if (engine::Button* button = noThankButton.get()) button->sceneObject().SetActive(shown);
+  if (engine::SceneObject* shadow = noThankShadow.get()) shadow->SetActive(shown);
 }
 
 engine::Routine PopupVoting::ShotEffect() {

@@ -36,6 +36,8 @@ class PopupVoting : public PopupShow {
   engine::Ref<engine::RectTransform> XRewardBar;
   engine::Ref<engine::Button> bonusButton;
   engine::Ref<engine::Button> noThankButton;
+  /// The no-thanks button's soft shadow (drawn beside it), shown and hidden with it.
+  engine::Ref<engine::SceneObject> noThankShadow;
   engine::Ref<engine::Text> textBonusReward;
   /// The comment rows: each child has a label and, as its first child, the emoji slots.
   engine::Ref<engine::RectTransform> textTransform;
@@ -80,6 +82,7 @@ class PopupVoting : public PopupShow {
 
  private:
   void SetStateBtn(bool state);
+  void ShowNoThanks(bool shown);
   void GetTextCommentShow();
   void PlayClosingTransition();
   engine::Routine Opening();

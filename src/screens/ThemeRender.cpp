@@ -14,3 +14,7 @@ void ThemeRender::InitThemeIconData(const Theme& theme) {
 void ThemeRender::SetHighlighted(bool highlighted) {
   if (engine::SceneObject* frame = boderTheme.get()) frame->SetActive(highlighted);
 }
+
+void ThemeRender::Spin() {
+  if (engine::FeedbackPlayer* player = spin.get()) player->Play();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Theme.h"
+#include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,10 @@ class ThemeRender : public engine::Component {
   engine::Ref<engine::Image> image;
   engine::Ref<engine::Text> textTheme;
   engine::Ref<engine::SceneObject> boderTheme;
+  /// The tile's quick turn when the draw lands on it.
+  engine::Ref<engine::FeedbackPlayer> spin;
 
   void InitThemeIconData(const Theme& theme);
   void SetHighlighted(bool highlighted);
+  void Spin();
 };

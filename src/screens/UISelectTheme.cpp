@@ -53,6 +53,11 @@ void UISelectTheme::GetThemeSelection(int index) {
     if (ThemeRender* tile = themeRenders[i].get()) tile->SetHighlighted(static_cast<int>(i) == index);
 }
 
+void UISelectTheme::SpinTile(int index) {
+  if (index < 0 || index >= static_cast<int>(themeRenders.size())) return;
+  if (ThemeRender* tile = themeRenders[index].get()) tile->Spin();
+}
+
 int UISelectTheme::HighlightedTile() const {
   for (std::size_t i = 0; i < themeRenders.size(); ++i) {
     ThemeRender* tile = themeRenders[i].get();
@@ -86,6 +91,7 @@ engine::Routine UISelectTheme::RandomDraw() {
     index = engine::Random::Range(0, tiles);
     co_await engine::WaitForSeconds{0.1};
     GetThemeSelection(index);
+    SpinTile(index);
   }
   engine::Prefs& prefs = engine::Prefs::Main();
   // Every player's first show is on the second theme; a one-theme catalogue keeps its only one.
@@ -94,6 +100,7 @@ engine::Routine UISelectTheme::RandomDraw() {
     prefs.Save();
     index = 1;
     GetThemeSelection(index);
+    SpinTile(index);
   }
   if (index < static_cast<int>(themeData->themes.size())) themeSelected = &themeData->themes[index];
 }

@@ -65,6 +65,7 @@ class UISelectTheme : public engine::Component {
 
  private:
   void GetThemeSelection(int index);
+  void SpinTile(int index);
   engine::Routine RandomDraw();
   engine::Routine SwitchLater();
 };
