@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/TextInput.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
@@ -48,7 +50,7 @@ ThemeRender* ThemeTile(engine::SceneObject* parent) {
   auto* tile = rect->sceneObject().AddComponent<ThemeRender>();
   auto* border = Fill("Border", &rect->sceneObject());
   auto* glow = Fill("Glow", &border->sceneObject());
-  glow->sizeDelta = {200, 200};
+  glow->sizeDelta = {260, 260};
   auto* light = glow->sceneObject().AddComponent<engine::Image>();
   light->sprite = engine::Sprite("sprites/ui/theme_spotlight.png");
   light->raycastTarget = false;
@@ -100,12 +102,7 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {40, -50}, "←", colors::White, palette::Rose), [self] {
     if (UISelectTheme* s = self.get()) s->ShowUiMain();
   });
-  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 140}, {0, kMRecSpace + 10},
-                                  "Start the show", palette::Rose, colors::White);
-  OnClick(screen->StartTheme.get(), [self] {
-    if (UISelectTheme* s = self.get()) s->SelectTheme();
-  });
-  // During the draw the stage darkens around the tiles and nothing else can be pressed.
+  // During the draw the stage darkens around the tiles and the back button cannot be pressed.
   auto* blocker = Fill("PanelRaycast", &place);
   AddPanel(blocker, HexA(0x1A0A2A70));
   screen->panelRaycast = &blocker->sceneObject();
@@ -117,6 +114,12 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   screen->themeGroupTransform = &group->sceneObject();
   screen->themeTemplate = ThemeTile;
   screen->themeCommingSoon = ComingSoonTile(&group->sceneObject());
+  // Over the tiles, so what points at it is seen; the draw turns it off instead of covering it.
+  screen->StartTheme = PillButton("BtnStartTheme", &place, {0.5f, 0}, {560, 140}, {0, kMRecSpace + 10},
+                                  "Start the show", palette::Rose, colors::White);
+  OnClick(screen->StartTheme.get(), [self] {
+    if (UISelectTheme* s = self.get()) s->SelectTheme();
+  });
   engine::Ref<UIManager> managerRef(&manager);
   screen->onShowTheme = [managerRef](const Theme& theme) {
     if (UIManager* m = managerRef.get()) m->ShowPopupRecommentShow(theme);
@@ -336,47 +339,68 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   return vote;
 }
 
+// A post: the owner's line, the square picture, the hearts and one comment.
 ItemInstagram* FeedTile(engine::SceneObject* parent) {
   auto* rect = engine::CreateUIObject("Post", parent);
   auto* tile = rect->sceneObject().AddComponent<ItemInstagram>();
   auto* back = Fill("Back", &rect->sceneObject());
-  auto* face = kit::Rounded(back, colors::White, 24);
+  auto* face = kit::Rounded(back, colors::White, 30);
   auto* button = kit::Pressable(back, face);
   engine::Ref<ItemInstagram> self(tile);
   OnClick(button, [self] {
     if (ItemInstagram* t = self.get()) t->SelectItemInstagram();
   });
-  auto* picture = Fill("Picture", &back->sceneObject());
-  picture->sizeDelta = {-12, -12};
-  tile->dollShow = picture->sceneObject().AddComponent<engine::Image>();
-  tile->dollShow->preserveAspect = true;
-  auto* placeholder = Fill("Placeholder", &back->sceneObject());
-  placeholder->sizeDelta = {-12, -12};
-  kit::Rounded(placeholder, colors::Petal, 20);
+  engine::SceneObject* card = &back->sceneObject();
+  auto* avatar = Place("Avatar", card, {0, 1}, {64, 64}, {16, -14});
+  kit::Circle(avatar, colors::Petal)->raycastTarget = false;
+  tile->avatar = Fill("Picture", &avatar->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  tile->avatar->raycastTarget = false;
+  tile->nameUser = Label("Name", card, {0, 1}, {250, 64}, {92, -14}, "", 30, palette::Ink,
+                         engine::TextAnchor::MiddleLeft, true);
+  tile->theme = Label("Theme", card, {1, 1}, {140, 64}, {-16, -14}, "", 28, palette::Lilac,
+                      engine::TextAnchor::MiddleRight, true);
+  auto* frame = Place("Frame", card, {0.5f, 1}, {460, 460}, {0, -92});
+  kit::Rounded(frame, colors::Petal, 16)->raycastTarget = false;
+  tile->dollShow = Fill("Picture", &frame->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  tile->dollShow->raycastTarget = false;
+  auto* placeholder = Fill("Placeholder", &frame->sceneObject());
+  kit::Rounded(placeholder, colors::Petal, 16)->raycastTarget = false;
   Label("Text", &placeholder->sceneObject(), {0.5f, 0.5f}, {300, 120}, {}, "Photo\nmissing", 36, palette::Ink);
   tile->placeholder = &placeholder->sceneObject();
+  auto* heart = Place("Heart", card, {0, 1}, {44, 44}, {18, -566});
+  auto* heartImage = heart->sceneObject().AddComponent<engine::Image>();
+  heartImage->sprite = engine::Sprite("sprites/fx/heart.png");
+  heartImage->color = palette::Rose;
+  heartImage->raycastTarget = false;
+  tile->heartCount = Label("Hearts", card, {0, 1}, {200, 50}, {72, -563}, "0", 34, palette::Rose,
+                           engine::TextAnchor::MiddleLeft, true);
+  tile->comment = Label("Comment", card, {0, 1}, {460, 46}, {18, -614}, "", 28, palette::Ink,
+                        engine::TextAnchor::MiddleLeft);
+  tile->comment->wrap = false;
   return tile;
 }
 
+// Opened over the feed: kept above the MREC along the bottom edge.
 PopupPlayAgain* BuildPlayAgain(UIManager& manager, UISelectTheme& themes) {
-  auto* card = kit::PopupFrame("PopupPlayAgain", manager.UIPopupHolder.get(), {880, 1400}, "Your show");
+  auto* card = kit::PopupFrame("PopupPlayAgain", manager.UIPopupHolder.get(), {880, 1060}, "Your show");
+  card->anchoredPosition = {0, 340};
   auto* popup = card->sceneObject().parent()->AddComponent<PopupPlayAgain>();
   popup->userData = manager.userSaveData;
   popup->themeData = &ThemeData::Instance();
-  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {420, 746}, {0, -190});
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {560, 560}, {0, -170});
   kit::Rounded(picture, colors::Petal, 30);
   popup->itemImg = Fill("Shot", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
   popup->itemImg->preserveAspect = true;
-  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -960}, palette::Rose, 55);
-  popup->heartCurrent = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 60, colors::White,
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {300, 96}, {0, -750}, palette::Rose, 48);
+  popup->heartCurrent = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {280, 90}, {}, "0", 54, colors::White,
                               engine::TextAnchor::MiddleCenter, true);
   engine::Ref<PopupPlayAgain> self(popup);
-  OnClick(PillButton("BtnPlayAgain", &card->sceneObject(), {0.5f, 0}, {480, 140}, {0, 170}, "Play again",
-                     palette::Rose, colors::White),
+  OnClick(PillButton("BtnPlayAgain", &card->sceneObject(), {0, 0}, {440, 130}, {60, 40}, "Play again", palette::Rose,
+                     colors::White),
           [self] {
             if (PopupPlayAgain* p = self.get()) p->PlayAgain();
           });
-  OnClick(PillButton("BtnClose", &card->sceneObject(), {0.5f, 0}, {360, 110}, {0, 40}, "Close", colors::Petal,
+  OnClick(PillButton("BtnClose", &card->sceneObject(), {1, 0}, {300, 130}, {-60, 40}, "Close", colors::Petal,
                      palette::Ink),
           [self] {
             if (PopupPlayAgain* p = self.get()) p->ClosePopupPlayAgain();
@@ -393,14 +417,15 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
   AddPanel(rect, colors::Blush);
   auto* feed = place.AddComponent<UIInstagram>();
   feed->userData = manager.userSaveData;
-  auto* profile = kit::Card("Profile", &place, {0.5f, 1}, {1020, 420}, {0, -30}, colors::White, 48);
-  auto* avatar = Place("Avatar", &profile->sceneObject(), {0, 1}, {220, 220}, {150, -140});
+  feed->themeData = &ThemeData::Instance();
+  auto* profile = kit::Card("Profile", &place, {0.5f, 1}, {1020, 280}, {0, -30}, colors::White, 48);
+  auto* avatar = Place("Avatar", &profile->sceneObject(), {0, 0.5f}, {200, 200}, {40, 0});
   kit::Circle(avatar, colors::Petal);
   feed->userAvater = Fill("Picture", &avatar->sceneObject())->sceneObject().AddComponent<engine::Image>();
-  auto* nameFrame = Place("NameUser", &profile->sceneObject(), {0, 1}, {560, 100}, {580, -80});
+  auto* nameFrame = Place("NameUser", &profile->sceneObject(), {0, 1}, {700, 96}, {280, -30});
   kit::Rounded(nameFrame, colors::Blush, 30);
   auto* input = nameFrame->sceneObject().AddComponent<engine::TextInput>();
-  input->textComponent = Label("Text", &nameFrame->sceneObject(), {0.5f, 0.5f}, {520, 90}, {}, "", 46, palette::Ink,
+  input->textComponent = Label("Text", &nameFrame->sceneObject(), {0.5f, 0.5f}, {660, 90}, {}, "", 46, palette::Ink,
                                engine::TextAnchor::MiddleLeft, true);
   input->characterLimit = static_cast<int>(show_feed::kMaxNameLength);
   feed->nameUser = input;
@@ -409,32 +434,59 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
     if (UIInstagram* f = self.get()) f->ChangerNameUser();
   });
   auto count = [&](const char* name, float x, const char* caption) {
-    auto* box = Place(name, &profile->sceneObject(), {0, 1}, {260, 150}, {x, -220});
-    Label("Caption", &box->sceneObject(), {0.5f, 0}, {260, 60}, {0, 10}, caption, 34, palette::Lilac);
-    return Label("Count", &box->sceneObject(), {0.5f, 1}, {260, 80}, {0, -10}, "0", 56, palette::Ink,
+    auto* box = Place(name, &profile->sceneObject(), {0, 0}, {300, 130}, {x, 20});
+    Label("Caption", &box->sceneObject(), {0.5f, 0}, {300, 50}, {0, 0}, caption, 34, palette::Lilac);
+    return Label("Count", &box->sceneObject(), {0.5f, 1}, {300, 80}, {0, 0}, "0", 56, palette::Ink,
                  engine::TextAnchor::MiddleCenter, true);
   };
-  feed->post = count("Posts", 450, "posts");
-  feed->follow = count("Followers", 730, "followers");
-  auto* grid = Place("Posts", &place, {0.5f, 1}, {1020, 1300}, {0, -480});
-  auto* layout = grid->sceneObject().AddComponent<engine::GridLayoutGroup>();
-  layout->cellSize = {330, 330};
-  layout->spacing = {15, 15};
-  layout->columns = 3;
-  feed->grupItem = &grid->sceneObject();
+  feed->post = count("Posts", 300, "posts");
+  feed->follow = count("Followers", 640, "followers");
+  // The posts scroll between the profile and the next-show button, above the MREC.
+  auto* view = Place("Posts", &place, {0.5f, 1}, {1020, 660}, {0, -330});
+  AddPanel(view, colors::Blush);
+  view->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = true;
+  auto* scroller = view->sceneObject().AddComponent<engine::ScrollRect>();
+  scroller->movementType = engine::ScrollRect::MovementType::Clamped;
+  auto* content = engine::CreateUIObject("Content", &view->sceneObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {-24, 0};
+  auto* layout = content->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = {492, 660};
+  layout->spacing = {12, 20};
+  layout->columns = 2;
+  layout->fitToContent = true;
+  scroller->content = content;
+  auto* track = Place("Scrollbar", &view->sceneObject(), {1, 0.5f}, {10, 600}, {-2, 0});
+  kit::Rounded(track, engine::Color{0, 0, 0, 0}, 5);
+  auto* handle = engine::CreateUIObject("Handle", &track->sceneObject());
+  kit::Rounded(handle, palette::Lilac, 5);
+  auto* bar = track->sceneObject().AddComponent<engine::Scrollbar>();
+  bar->handleRect = handle;
+  scroller->verticalScrollbar = bar;
+  feed->scroll = bar;
+  feed->grupItem = &content->sceneObject();
   feed->itemDollTemplate = FeedTile;
-  auto* present = Fill("PanelShow", &place);
-  AddPanel(present, colors::Dim);
-  feed->panelShowTransform = &present->sceneObject();
-  auto* frame = Place("ShowTransform", &present->sceneObject(), {0.5f, 0.5f}, {600, 1066});
-  auto* shown = Fill("Picture", &frame->sceneObject());
-  shown->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
-  feed->showTransform = frame;
   OnClick(PillButton("BtnCloseInstagram", &place, {0.5f, 0}, {520, 140}, {0, kMRecSpace + 10}, "Next show",
                      palette::Rose, colors::White),
           [self] {
             if (UIInstagram* f = self.get()) f->CloseUIInstagram();
           });
+  // A new post is presented over the feed: it pops out at the size of a phone picture.
+  auto* present = Fill("PanelShow", &place);
+  AddPanel(present, colors::Dim);
+  feed->panelShowTransform = &present->sceneObject();
+  auto* frame = Place("ShowTransform", &present->sceneObject(), {0.5f, 1}, {520, 924}, {0, -70});
+  kit::Rounded(frame, colors::White, 30);
+  auto* shown = Fill("Picture", &frame->sceneObject());
+  shown->sizeDelta = {-24, -24};
+  shown->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
+  feed->showTransform = frame;
+  auto* presentation = present->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  presentation->Add(engine::ScaleFeedback(frame->sceneObject(), {0.6f, 0.6f, 1}, {1, 1, 1},
+                                          {.duration = 0.35, .ease = engine::Ease::OutBack}));
+  feed->feedbacks = presentation;
   engine::Ref<UIManager> managerRef(&manager);
   feed->onClose = [managerRef] {
     if (UIManager* m = managerRef.get()) m->ShowUiSelectTheme();

@@ -40,4 +40,14 @@ std::optional<std::string> AcceptedName(std::string_view typed) {
   return std::string(typed.substr(0, end));
 }
 
+engine::Sprite SquareCrop(const engine::Sprite& picture) {
+  engine::Sprite square = picture;
+  const int width = picture.rect.width, height = picture.rect.height;
+  if (height <= width) return square;
+  // The doll's head and feet fit in a square starting a quarter down the spare height.
+  square.rect.y = picture.rect.y + (height - width) / 4;
+  square.rect.height = width;
+  return square;
+}
+
 }  // namespace show_feed

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "data/UserSaveData.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/DataFolder.h"
 
 namespace show_feed {
@@ -32,6 +33,10 @@ std::optional<std::filesystem::path> PictureFileOf(const UserSaveData& data, std
                                                    const engine::DataFolder& folder);
 /// The full path of a stored picture name when it names a file inside `folder`.
 std::optional<std::filesystem::path> PictureFile(std::string_view storedName, const engine::DataFolder& folder);
+
+/// The square of a tall show picture that a post shows: full width, a little above the
+/// middle, where the doll stands. A picture that is not taller than wide is kept whole.
+engine::Sprite SquareCrop(const engine::Sprite& picture);
 
 /// The name to store for what the player typed: spaces around it dropped, cut to
 /// kMaxNameLength characters (never inside a character); nothing for a blank entry, which

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ads/MySimpleAdController.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "screens/ShowFeed.h"
 
@@ -15,6 +16,7 @@ engine::Sprite UIInstagram::PictureSprite(const std::string& storedName) {
 
 void UIInstagram::OnEnable() {
   if (auto* ads = MySimpleAdController::Find()) ads->ShowMRec(true);
+  FillPosts();
   StartRoutine(FollowerCount());
 }
 
@@ -53,6 +55,30 @@ void UIInstagram::UpdateItemInstagram(const std::string& pictureName) {
   engine::Sprite sprite = PictureSprite(pictureName);
   tile->InitItemInstagram(userData->currentDoll.uid, sprite);
   itemImgs.push_back(sprite);
+}
+
+void UIInstagram::FillPosts() {
+  engine::SceneObject* parent = grupItem.get();
+  if (!parent) return;
+  for (engine::SceneObject* child : parent->Children())
+    if (auto* tile = child->GetComponent<ItemInstagram>()) FillPost(*tile);
+}
+
+void UIInstagram::FillPost(ItemInstagram& tile) {
+  if (!userData) return;
+  if (engine::Image* image = tile.avatar.get())
+    if (auto picture = userData->GetAvatarUser()) image->sprite = engine::Sprite(*picture);
+  if (engine::Text* label = tile.nameUser.get()) label->text = userData->userInfo.nameUser;
+  const DollShowItemData* result = userData->GetDollShowItemDataById(tile.idItem);
+  if (engine::Text* label = tile.theme.get()) label->text = result ? result->theme : "";
+  if (engine::Text* label = tile.heartCount.get()) label->text = std::to_string(result ? result->heart : 0);
+  engine::Text* line = tile.comment.get();
+  if (!line || !line->text.empty() || !themeData) return;
+  const ThemeData& data = *themeData;
+  if (data.CommentShows.empty() || data.nameComments.empty()) return;
+  const std::string& name = data.nameComments[engine::Random::Range(0, static_cast<int>(data.nameComments.size()))];
+  const std::string& words = data.CommentShows[engine::Random::Range(0, static_cast<int>(data.CommentShows.size()))];
+  line->text = "<b>" + name + "</b> " + words;
 }
 
 engine::Sprite UIInstagram::GetLastSprite() const { return itemImgs.empty() ? engine::Sprite() : itemImgs.back(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ThemeData.h"
 #include "data/UserSaveData.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/Component.h"
@@ -23,6 +24,8 @@
 class UIInstagram : public engine::Component {
  public:
   UserSaveData* userData = nullptr;
+  /// The audience's comments and names, one under each post.
+  const ThemeData* themeData = nullptr;
   engine::Ref<engine::Image> userAvater;
   engine::Ref<engine::TextInput> nameUser;
   engine::Ref<engine::Text> post;
@@ -57,6 +60,9 @@ class UIInstagram : public engine::Component {
 
  private:
   ItemInstagram* NewTile();
+  /// The owner, the result's theme and hearts, and a comment (picked once) on each post.
+  void FillPosts();
+  void FillPost(ItemInstagram& tile);
   engine::Routine FollowerCount();
   engine::Routine HidePresentation();
 };

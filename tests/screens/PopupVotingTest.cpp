@@ -139,13 +139,18 @@ TEST_F(PopupVotingTest, ScoreZeroEndsTheCountAfterTheFirstPause) {
   EXPECT_EQ(save->dollShowItemData.back().heart, 0);
 }
 
-TEST_F(PopupVotingTest, NoThanksAppearsFiveAndAHalfSecondsAfterOpening) {
+TEST_F(PopupVotingTest, NoThanksAppearsWithItsShadowFiveAndAHalfSecondsAfterOpening) {
+  engine::SceneObject* shadow = engine::SceneObject::Create("NoThanksShadow", &popup->sceneObject());
+  popup->noThankShadow = shadow;
   Open();
   EXPECT_FALSE(noThanks->sceneObject().activeSelf());
+  EXPECT_FALSE(shadow->activeSelf());
   test.Seconds(5.4);
   EXPECT_FALSE(noThanks->sceneObject().activeSelf());
+  EXPECT_FALSE(shadow->activeSelf());
   test.Seconds(0.2);
   EXPECT_TRUE(noThanks->sceneObject().activeSelf());
+  EXPECT_TRUE(shadow->activeSelf());
 }
 
 TEST_F(PopupVotingTest, BonusZonesAreFixedNumbers) {

@@ -133,6 +133,20 @@ TEST_F(ShowPicturesTest, OwnerNameAsTyped) {
 
 namespace {
 
+TEST_F(ShowPicturesTest, PostsShowTheSquareOfATallPictureWhereTheDollStands) {
+  struct Case {
+    engine::PixelRect picture, square;
+  } cases[] = {
+      {{0, 0, 1080, 1920}, {0, 210, 1080, 1080}},  // a show picture
+      {{0, 0, 1080, 1080}, {0, 0, 1080, 1080}},    // already square
+      {{0, 0, 800, 400}, {0, 0, 800, 400}},        // wide: kept whole
+  };
+  for (const Case& c : cases) {
+    engine::Sprite picture("Screenshot.png", c.picture);
+    EXPECT_EQ(show_feed::SquareCrop(picture).rect, c.square) << c.picture.width << "x" << c.picture.height;
+  }
+}
+
 class PhotoFeedTest : public ShowPicturesTest {
  protected:
   void SetUp() override {
@@ -147,6 +161,8 @@ class PhotoFeedTest : public ShowPicturesTest {
       auto* tile = engine::CreateUIObject("Item", parent)->sceneObject().AddComponent<ItemInstagram>();
       tile->dollShow = engine::CreateUIObject("Picture", &tile->sceneObject())->sceneObject().AddComponent<engine::Image>();
       tile->placeholder = &engine::CreateUIObject("Placeholder", &tile->sceneObject())->sceneObject();
+      for (auto* label : {&tile->theme, &tile->heartCount, &tile->comment})
+        *label = engine::CreateUIObject("Label", &tile->sceneObject())->sceneObject().AddComponent<engine::Text>();
       return tile;
     };
     input = engine::CreateUIObject("Name", &root->sceneObject())->sceneObject().AddComponent<engine::TextInput>();
@@ -178,6 +194,28 @@ TEST_F(PhotoFeedTest, TilesNewestFirstEachWithItsPictureOrThePlaceholder) {
   Tile(1)->onSelect = [&](const std::string& id, const engine::Sprite&) { opened = id; };
   Tile(1)->SelectItemInstagram();
   EXPECT_EQ(opened, "first");
+}
+
+TEST_F(PhotoFeedTest, APostShowsItsResultsThemeAndFinalHeartsWithOneCommentKept) {
+  ThemeData themes;
+  themes.CommentShows = {"So cute!"};
+  themes.nameComments = {"Mia"};
+  feed->themeData = &themes;
+  save->currentDoll.uid = "new";
+  feed->UpdateItemInstagram("");  // the post is made before the vote stores its result
+  DollShowItemData result;
+  result.dollDataShow.uid = "new";
+  result.theme = "Beach";
+  result.heart = 111;  // after the bonus
+  save->dollShowItemData.push_back(result);
+  feed->sceneObject().SetActive(true);
+  EXPECT_EQ(Tile(0)->theme->text, "Beach");
+  EXPECT_EQ(Tile(0)->heartCount->text, "111");
+  EXPECT_EQ(Tile(0)->comment->text, "<b>Mia</b> So cute!");
+  themes.CommentShows = {"Wow"};
+  feed->sceneObject().SetActive(false);
+  feed->sceneObject().SetActive(true);
+  EXPECT_EQ(Tile(0)->comment->text, "<b>Mia</b> So cute!") << "a post keeps its comment";
 }
 
 TEST_F(PhotoFeedTest, FollowersRiseByOneAfterThreeSecondsWhenTheLastHeartsCrossedFifteen) {
