@@ -16,7 +16,6 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/ParticleImages.h"
 #include "platform/core/Engine.h"
-#include "platform/render/SpriteRenderer.h"
 #include "screens/PopupPlayAgain.h"
 #include "screens/PopupRecomment.h"
 #include "screens/StageBackdrop.h"
@@ -176,14 +175,15 @@ PopupRecomment* BuildRecommendation(engine::SceneObject* holder, UserSaveData* u
   return popup;
 }
 
-// The stage's backdrop shows the drawn theme's stage during the show.
+// The dress-up stage's background shows the drawn theme's stage during the show.
 StageBackdrop* ThemeStage(UIManager& manager) {
-  engine::SceneObject* object = engine::Engine::Current().Scenes().Find("Stage/Background");
-  auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-  if (!sprite) return nullptr;
-  auto* backdrop = object->AddComponent<StageBackdrop>();
+  // The dress-up stage's, not the room's (RoomSpace/Background).
+  engine::SceneObject* object = engine::Engine::Current().Scenes().Find("DollStage/Stage/Background");
+  Background* stage = object ? object->GetComponent<Background>() : nullptr;
+  if (!stage) return nullptr;
+  auto* backdrop = stage->sceneObject().AddComponent<StageBackdrop>();
   backdrop->gameState = manager.gameState;
-  backdrop->background = sprite;
+  backdrop->background = stage;
   return backdrop;
 }
 

@@ -13,20 +13,25 @@ void StageBackdrop::OnDisable() {
 }
 
 void StageBackdrop::ShowTheme(const Theme& theme) {
-  engine::SpriteRenderer* view = background.get();
+  Background* stage = background.get();
+  engine::SpriteRenderer* view = stage ? stage->background.get() : nullptr;
   if (!view) return;
   auto picture = Kova::AssetReferenceUntils::GetAsset<engine::SpriteAsset>(theme.backGround);
   if (!picture) return;
-  if (!home_) home_ = view->sprite;
-  // Drawn as wide as the picture it replaces, whatever the theme art's resolution.
-  const engine::Sprite& home = *home_;
-  engine::Sprite shown(*picture, {0.5f, 0.5f}, home.pixelsPerUnit);
-  if (home.rect.width > 0 && shown.rect.width > 0)
-    shown.pixelsPerUnit = home.pixelsPerUnit * static_cast<float>(shown.rect.width) / static_cast<float>(home.rect.width);
-  view->sprite = shown;
+  theme_ = engine::Sprite(*picture);
+  view->sprite = theme_;
+  showingTheme_ = true;
+}
+
+void StageBackdrop::LateUpdate() {
+  if (!showingTheme_) return;
+  Background* stage = background.get();
+  if (engine::SpriteRenderer* view = stage ? stage->background.get() : nullptr; view && view->sprite != theme_)
+    view->sprite = theme_;
 }
 
 void StageBackdrop::OnScreenChange(const Kova::Utilities::Notification&) {
-  if (!gameState || gameState->screen == GameScreen::Show || !home_) return;
-  if (engine::SpriteRenderer* view = background.get()) view->sprite = *home_;
+  if (!showingTheme_ || !gameState || gameState->screen == GameScreen::Show) return;
+  showingTheme_ = false;
+  if (Background* stage = background.get()) stage->OnBackgroundDataChanged(Kova::Utilities::Notification{});
 }

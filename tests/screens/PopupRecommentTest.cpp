@@ -10,6 +10,7 @@
 
 #include "data/CategoryDb.h"
 #include "data/GameState.h"
+#include "data/ItemDb.h"
 #include "data/UserSaveData.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
@@ -143,24 +144,29 @@ TEST_F(PopupRecommentTest, TheScreenManagerOpensItOverTheShowDressUpOnce) {
   EXPECT_FALSE(themesScreen->activeSelf());
 }
 
-TEST_F(PopupRecommentTest, TheStageShowsTheThemeOnlyDuringTheShow) {
+TEST_F(PopupRecommentTest, TheStageShowsTheThemeOnlyDuringTheShowThenThePlayersBackground) {
+  ItemDb items;
+  ASSERT_TRUE(items.ImportFromText(R"({"Background_00001": {"type": "Background", "id": 1,
+      "code": "Background_00001", "item": "sprites/items/background/Background_00001.png"}})", "backgrounds"));
+  save->userInfo.background.code = "Background_00001";
   auto* object = engine::SceneObject::Create("Background");
   auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  engine::Sprite home("sprites/ui/stage_backdrop.png", {}, {0.5f, 0.5f}, 50);
-  sprite->sprite = home;
+  auto* stage = object->AddComponent<Background>();
+  stage->itemDb = &items;
+  stage->userSaveData = save.get();
+  stage->background = sprite;
   auto* backdrop = object->AddComponent<StageBackdrop>();
   backdrop->gameState = &gameState;
-  backdrop->background = sprite;
-  test.Frames(1);
-
+  backdrop->background = stage;
+  // The show opens before the stage's first frame, whose background arrives late.
   gameState.ChangeScreen(GameScreen::Show);
   backdrop->ShowTheme(theme);
-  test.Frames(1);
+  test.Frames(3);
   EXPECT_EQ(sprite->sprite.texture.filename(), "beach_stage.png");
-  EXPECT_FLOAT_EQ(sprite->sprite.pixelsPerUnit, 50) << "drawn as wide as the home picture";
-  gameState.ChangeScreen(GameScreen::Home);
-  test.Frames(1);
-  EXPECT_EQ(sprite->sprite, home);
+  EXPECT_EQ(save->userInfo.background.code, "Background_00001") << "the player's choice is only covered";
+  gameState.ChangeScreen(GameScreen::DollBuild);
+  test.Frames(3);
+  EXPECT_EQ(sprite->sprite.texture.filename(), "Background_00001.png");
 }
 
 }  // namespace
