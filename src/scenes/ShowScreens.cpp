@@ -474,14 +474,17 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
             if (UIInstagram* f = self.get()) f->CloseUIInstagram();
           });
   // A new post is presented over the feed: it pops out at the size of a phone picture.
+  // A second's flourish: taps go through to the feed.
   auto* present = Fill("PanelShow", &place);
-  AddPanel(present, colors::Dim);
+  AddPanel(present, colors::Dim)->raycastTarget = false;
   feed->panelShowTransform = &present->sceneObject();
   auto* frame = Place("ShowTransform", &present->sceneObject(), {0.5f, 1}, {520, 924}, {0, -70});
-  kit::Rounded(frame, colors::White, 30);
+  kit::Rounded(frame, colors::White, 30)->raycastTarget = false;
   auto* shown = Fill("Picture", &frame->sceneObject());
   shown->sizeDelta = {-24, -24};
-  shown->sceneObject().AddComponent<engine::Image>()->preserveAspect = true;
+  auto* shownImage = shown->sceneObject().AddComponent<engine::Image>();
+  shownImage->preserveAspect = true;
+  shownImage->raycastTarget = false;
   feed->showTransform = frame;
   auto* presentation = present->sceneObject().AddComponent<engine::FeedbackPlayer>();
   presentation->Add(engine::ScaleFeedback(frame->sceneObject(), {0.6f, 0.6f, 1}, {1, 1, 1},
