@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
+#include "screens/PopupRecomment.h"
 #include "screens/UIHome.h"
 #include "screens/UIManager.h"
 #include "startup/TouchManager.h"
@@ -166,6 +167,8 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   touch->ListTransformTouchs.resize(kHints);
   for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
   engine::Ref<TouchManager> touchRef(touch);
+  HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
+              {"Card/BtnStartShow", "Seen her theme? Let's dress!", {0.5f, 1}, {0, 110}});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
               {"Card/BtnYes", "Tap Send for the vote", {0.5f, 0}, {-200, -250}});
   if (UIHome* home = manager.UiHome.get())
