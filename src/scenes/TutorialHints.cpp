@@ -168,7 +168,7 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
   engine::Ref<TouchManager> touchRef(touch);
   HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
-              {"Card/BtnStartShow", "Seen her theme? Let's dress!", {0.5f, 1}, {0, 110}});
+              {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 110}});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
               {"Card/BtnYes", "Tap Send for the vote", {0.5f, 0}, {-200, -250}});
   if (UIHome* home = manager.UiHome.get())

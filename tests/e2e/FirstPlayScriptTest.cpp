@@ -15,16 +15,6 @@
 
 namespace {
 
-TEST(FirstPlayScript, TheHintsLeadAFreshPlayerThroughTheFirstDollAndTheFirstShow) {
-  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/first-play.txt");
-  const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ASSERT_FALSE(script.empty());
-  testing_support::PinaforeFolder folder;
-  auto run = folder.Run(script);
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "first-play-05-save.png"));
-}
-
 // The hints shown in each `tree` of the output, as their paths, one list per tree.
 std::vector<std::vector<std::string>> ShownHintsPerTree(const std::string& out) {
   static const std::regex shownHint(R"((\S*/Hint\d+) active)");
@@ -36,6 +26,20 @@ std::vector<std::vector<std::string>> ShownHintsPerTree(const std::string& out) 
     if (!trees.empty() && std::regex_match(line, match, shownHint)) trees.back().push_back(match[1]);
   }
   return trees;
+}
+
+TEST(FirstPlayScript, TheHintsLeadAFreshPlayerThroughTheFirstDollAndTheFirstShow) {
+  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/first-play.txt");
+  const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(script.empty());
+  testing_support::PinaforeFolder folder;
+  auto run = folder.Run(script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "first-play-05-save.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "first-play-17-send.png"));
+  const auto trees = ShownHintsPerTree(run.out);
+  ASSERT_FALSE(trees.empty());
+  EXPECT_EQ(trees.back(), std::vector<std::string>{}) << "the vote ended the tutorial";
 }
 
 TEST(FirstPlayScript, APlayerWhoSkipsToTheShowAndBackSeesOnlyHintsOnTheScreenShown) {
