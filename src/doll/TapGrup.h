@@ -1,6 +1,7 @@
 // A tab group: one selected tab at a time, and one shown object per tab (the object at the
 // tab's place among its siblings). TapButton is the tab that reports clicks to its group.
-// Rule: a tab joins its group on its first frame.
+// Each time the group is shown again it opens its first tab. Rule: a tab joins its group on
+// its first frame.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +37,11 @@ class TapGrup : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> objectsToSwap;
 
   void Start() override { ResetTap(); }
+  void OnEnable() override {
+    TapButton* first = tapButtons.empty() ? nullptr : tapButtons.front().get();
+    TapButton* selected = sellectTap.get();
+    if (first && selected && selected != first) OnTapSelect(first);
+  }
   void Subcribe(TapButton* button) {
     if (std::none_of(tapButtons.begin(), tapButtons.end(), [button](auto& b) { return b.get() == button; }))
       tapButtons.emplace_back(button);

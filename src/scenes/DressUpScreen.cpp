@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "doll/BackdropPanel.h"
 #include "doll/Background.h"
 #include "doll/BtnLoop.h"
 #include "doll/BtnRandomDress.h"
@@ -17,7 +18,10 @@
 #include "doll/GameSpace.h"
 #include "doll/LoopTransformDoll.h"
 #include "doll/RightLayout.h"
+#include "doll/TapGrup.h"
 #include "doll/SwipeControl.h"
+#include "framework/NotificationCenter.h"
+#include "framework/NotificationHandlers.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/SceneObject.h"
@@ -43,6 +47,7 @@ constexpr float kStripHeight = 200;
 constexpr float kPaletteHeight = 100;
 constexpr float kTabsWidth = 180;
 constexpr float kCell = 176;
+constexpr float kSheetTabsWidth = 120;
 
 // Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
 // 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
@@ -257,7 +262,7 @@ engine::SceneObject* CategoryPanel(engine::SceneObject* root, const DressUpRefs&
 }
 
 engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
-  auto* view = Place("StylePanel", root, {0, 0}, {1080, kStripHeight}, {0, kBarTop});
+  auto* view = Place("StylePanel", root, {0, 0}, {1080 - kSheetTabsWidth, kStripHeight}, {kSheetTabsWidth, kBarTop});
   ScrollList list = MakeScrollList(view, true);
   Backing(view, HexA(0xFBEAF3F0));
   AddSwipe(list, true);
@@ -270,6 +275,135 @@ engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& re
   panel->btnBodyTemplate = ItemCard;
   panel->btnStyleTemplate = ItemCard;
   return &view->sceneObject();
+}
+
+BackdropCard* BackdropCardTemplate(engine::SceneObject* parent) {
+  auto* rect = Place("BtnBackdrop", parent, {0, 0.5f}, {kCell * 1.25f, kCell});
+  auto* card = rect->sceneObject().AddComponent<BackdropCard>();
+  auto* background = AddPanel(rect, kCard);
+  background->sprite = engine::Sprite(kCardSprite);
+  auto* button = rect->sceneObject().AddComponent<engine::Button>();
+  button->targetGraphic = background;
+  OnClick(button, card, &BackdropCard::OnClick);
+  card->background = background;
+  card->deselectColor = kCard;
+  card->selectColor = kTabSelected;
+  card->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {kCell * 1.25f - 24, kCell - 24}, {}, nullptr);
+  card->icon->sceneObject().SetActive(false);
+  return card;
+}
+
+// Keeps the bottom sheet's tabs in line with the game: a category chosen while the backdrops
+// show brings the clothes tab back (the player wants that category's items); the backdrops
+// tab is the editor's only (the show's stage is dressed by its theme).
+class SheetTabsFollow : public engine::Component,
+                        public IGameStageChangeHandler,
+                        public Kova::Utilities::HandlerHost {
+ public:
+  GameState* gameState = nullptr;
+  engine::Ref<TapGrup> group;
+  engine::Ref<TapButton> clothes;
+  engine::Ref<engine::SceneObject> backdropTab;
+
+  void OnEnable() override {
+    auto* center = Kova::Utilities::NotificationCenter::DefaultCenter();
+    center->AddObserver(this, GameState::OnScreenChangeEvent);
+    center->AddObserver(this, GameState::OnCategoryChangeEvent);
+    FollowScreen();
+  }
+  void OnScreenChange(const Kova::Utilities::Notification&) override { FollowScreen(); }
+  void OnCategoryChange(const Kova::Utilities::Notification&) override { OpenClothes(); }
+  bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) override {
+    return CallStageHandler(handler, n);
+  }
+
+ private:
+  void FollowScreen() {
+    engine::SceneObject* tab = backdropTab.get();
+    if (!gameState || !tab) return;
+    const bool editor = gameState->screen == GameScreen::DollBuild;
+    if (!editor) OpenClothes();
+    tab->SetActive(editor);
+  }
+  void OpenClothes() {
+    TapGrup* tabs = group.get();
+    TapButton* tab = clothes.get();
+    if (tabs && tab && tabs->sellectTap.get() && tabs->sellectTap.get() != tab) tabs->OnTapSelect(tab);
+  }
+};
+
+// One tab of the bottom sheet: a card with a picture; the open tab is rose.
+TapButton* SheetTab(const std::string& name, engine::SceneObject* parent, float y, TapGrup* group) {
+  auto* rect = Place(name, parent, {0.5f, 1}, {100, 92}, {0, -y});
+  auto* card = AddPanel(rect, kTab);
+  card->sprite = engine::Sprite(kCardSprite);
+  auto* tab = rect->sceneObject().AddComponent<TapButton>();
+  tab->tapGrup = group;
+  engine::Ref<engine::Image> look(card);
+  tab->onTapSelected.push_back([look] {
+    if (engine::Image* c = look.get()) c->color = kTabSelected;
+  });
+  tab->onTapDeselected.push_back([look] {
+    if (engine::Image* c = look.get()) c->color = kTab;
+  });
+  return tab;
+}
+
+// The bottom sheet's two tabs beside the strip: the clothes (the item strip and its palette)
+// and the backdrops (the background behind the doll, its tab showing the chosen one).
+engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& refs, RightLayout* layout,
+                               const DressUpStage& stage) {
+  auto* bar = Place("SheetTabs", root, {0, 0}, {kSheetTabsWidth, kStripHeight}, {0, kBarTop});
+  AddPanel(bar, HexA(0xF3E8FFF0));
+  auto* group = bar->sceneObject().AddComponent<TapGrup>();
+
+  auto* view = Place("BackdropPanel", &bar->sceneObject(), {0, 0}, {1080 - kSheetTabsWidth, kStripHeight},
+                     {kSheetTabsWidth, 0});
+  ScrollList list = MakeScrollList(view, true);
+  Backing(view, HexA(0xFBEAF3F0));
+  auto* backdrops = view->sceneObject().AddComponent<BackdropPanel>();
+  backdrops->itemDb = refs.itemDb;
+  backdrops->userSaveData = refs.userSaveData;
+  backdrops->viewContent = &list.content->sceneObject();
+  backdrops->cardTemplate = BackdropCardTemplate;
+
+  // A tab's place among its siblings picks its page, so the two tabs have a parent of their own.
+  auto* tabs = Fill("Tabs", &bar->sceneObject());
+  TapButton* clothes = SheetTab("TabClothes", &tabs->sceneObject(), 6, group);
+  Picture("Icon", &clothes->sceneObject(), {0.5f, 0.5f}, {70, 70}, {}, "sprites/icons/categories/TShirt.png");
+  TapButton* backdrop = SheetTab("TabBackdrop", &tabs->sceneObject(), 102, group);
+  auto* chosen = Picture("Chosen", &backdrop->sceneObject(), {0.5f, 0.5f}, {84, 76}, {}, nullptr);
+  auto* shown = backdrop->sceneObject().AddComponent<Background1>();
+  shown->itemDb = refs.itemDb;
+  shown->userSaveData = refs.userSaveData;
+  shown->background = chosen;
+  if (auto* look = clothes->sceneObject().GetComponent<engine::Image>()) look->color = kTabSelected;
+
+  // The clothes tab shows the open category's items (the hidden strip heard no category
+  // change) and gives the palette back to it; the backdrops have none.
+  engine::Ref<RightLayout> layoutRef(layout);
+  clothes->onTapSelected.push_back([layoutRef] {
+    RightLayout* l = layoutRef.get();
+    if (!l) return;
+    if (engine::SceneObject* strip = l->stylePanel.get())
+      if (auto* grid = strip->GetComponent<ChooseStylePanel>()) grid->OnCategoryChange({});
+    l->ToggleColorPanel();
+  });
+  auto* follow = bar->sceneObject().AddComponent<SheetTabsFollow>();
+  follow->gameState = refs.gameState;
+  follow->group = group;
+  follow->clothes = clothes;
+  follow->backdropTab = &backdrop->sceneObject();
+  engine::Ref<BackdropPanel> backdropsRef(backdrops);
+  engine::Ref<LoopTransformDoll> slide(stage.slide);
+  backdrop->onTapSelected.push_back([layoutRef, backdropsRef, slide] {
+    if (RightLayout* l = layoutRef.get())
+      if (engine::SceneObject* palette = l->colorPanel.get()) palette->SetActive(false);
+    if (LoopTransformDoll* doll = slide.get()) doll->Move(1);
+    if (BackdropPanel* strip = backdropsRef.get()) strip->Refill();
+  });
+  group->objectsToSwap = {layout->stylePanel, &view->sceneObject()};
+  return &bar->sceneObject();
 }
 
 engine::SceneObject* ColorPanel(engine::SceneObject* root, const DressUpRefs& refs) {
@@ -447,6 +581,7 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   layout->stylePanel = StylePanel(&layoutRect->sceneObject(), refs);
   layout->colorPanel = ColorPanel(&layoutRect->sceneObject(), refs);
   layout->categoryPanel = CategoryPanel(&layoutRect->sceneObject(), refs);
+  engine::SceneObject* sheetTabs = SheetTabs(&layoutRect->sceneObject(), refs, layout, stage);
   StageButtons(&root->sceneObject(), refs, stage);
   engine::SceneObject* panels = &root->sceneObject();
   auto* random = panels->Find("BtnRandomDress");
@@ -454,6 +589,7 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   HideInterfaceButton(panels, stage,
                       {{layout->categoryPanel.get(), {kTabsWidth + 40, 0}},
                        {layout->stylePanel.get(), {0, -(kBarTop + kStripHeight)}},
+                       {sheetTabs, {0, -(kBarTop + kStripHeight)}},
                        {layout->colorPanel.get(), {0, -(kBarTop + kStripHeight + kPaletteHeight)}},
                        {random, {-400, 0}},
                        {reset, {-400, 0}}});

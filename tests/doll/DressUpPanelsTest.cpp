@@ -8,6 +8,7 @@
 #include "data/CategoryDb.h"
 #include "data/GameState.h"
 #include "data/UserSaveData.h"
+#include "doll/BackdropPanel.h"
 #include "doll/BtnRandomDress.h"
 #include "doll/Background.h"
 #include "doll/BtnLoop.h"
@@ -21,6 +22,7 @@
 #include "doll/GameSpace.h"
 #include "doll/LoopTransformDoll.h"
 #include "doll/RightLayout.h"
+#include "doll/TapGrup.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -453,6 +455,73 @@ TEST_F(DressUpPanelsTest, AFirstStartWithoutABackgroundPicksTheDefaultOneWhenItE
     engine::Destroy(object);
     test.Frames(1);
   }
+}
+
+TEST_F(DressUpPanelsTest, TheBackdropStripListsWhatThePlayerMayUseAndATapChoosesIt) {
+  auto entry = [](int id, const char* extra) {
+    char code[32];
+    std::snprintf(code, sizeof code, "Background_%05d", id);
+    return "\"" + std::string(code) + "\": {\"type\": \"Background\", \"id\": " + std::to_string(id) +
+           ", \"code\": \"" + code + "\", \"item\": \"sprites/items/background/" + code + ".png\"" + extra + "}";
+  };
+  ItemDb items;
+  ASSERT_TRUE(items.ImportFromText("{" + entry(1, R"(, "isHideByDefault": false)") + "," +
+                                       entry(2, R"(, "isHideByDefault": true)") + "," +
+                                       entry(3, R"(, "isHideByDefault": false, "adsPrice": 1)") + "," +
+                                       entry(4, R"(, "isHideByDefault": false, "adsPrice": 1)") + "," +
+                                       entry(5, R"(, "isHideByDefault": true)") + "}",
+                                   "backgrounds"));
+  save->unlockedItem = {"Background_00005"};
+  save->userInfo.background.code = "Background_00004";  // ad-locked, yet hers
+  auto* strip = engine::SceneObject::Create("Backdrops");
+  auto* panel = strip->AddComponent<BackdropPanel>();
+  panel->itemDb = &items;
+  panel->userSaveData = save.get();
+  panel->viewContent = strip;
+  panel->cardTemplate = [](engine::SceneObject* parent) {
+    return engine::SceneObject::Create("Card", parent)->AddComponent<BackdropCard>();
+  };
+  auto codes = [&] {
+    std::vector<std::string> out;
+    for (engine::SceneObject* child : strip->Children())
+      if (!child->IsDestroyed()) out.push_back(child->GetComponent<BackdropCard>()->item->code);
+    return out;
+  };
+  panel->Refill();
+  EXPECT_EQ(codes(), (std::vector<std::string>{"Background_00001", "Background_00004", "Background_00005"}));
+  strip->Children()[0]->GetComponent<BackdropCard>()->OnClick();
+  EXPECT_EQ(save->userInfo.background.code, "Background_00001");
+  panel->Refill();
+  test.Frames(1);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"Background_00001", "Background_00005"}))
+      << "an ad-locked background she left is no longer offered";
+}
+
+TEST_F(DressUpPanelsTest, ATabShowsThePageAtItsPlaceAndTheGroupReopensOnItsFirstTab) {
+  auto* groupObject = engine::SceneObject::Create("Group");
+  auto* group = groupObject->AddComponent<TapGrup>();
+  auto* tabs = engine::SceneObject::Create("Tabs", groupObject);
+  std::vector<TapButton*> buttons;
+  std::vector<std::string> calls;
+  for (const char* name : {"A", "B"}) {
+    auto* tab = engine::SceneObject::Create(name, tabs)->AddComponent<TapButton>();
+    tab->tapGrup = group;
+    tab->onTapSelected.push_back([&calls, name] { calls.push_back(std::string("+") + name); });
+    tab->onTapDeselected.push_back([&calls, name] { calls.push_back(std::string("-") + name); });
+    buttons.push_back(tab);
+    group->objectsToSwap.emplace_back(engine::SceneObject::Create(std::string("Page") + name));
+  }
+  group->objectsToSwap[1]->SetActive(true);
+  test.Frames(1);
+  EXPECT_TRUE(group->objectsToSwap[0]->activeSelf());
+  EXPECT_FALSE(group->objectsToSwap[1]->activeSelf()) << "the first page shows on the first frame";
+  group->OnTapSelect(buttons[1]);
+  EXPECT_FALSE(group->objectsToSwap[0]->activeSelf());
+  EXPECT_TRUE(group->objectsToSwap[1]->activeSelf());
+  groupObject->SetActive(false);
+  groupObject->SetActive(true);
+  EXPECT_TRUE(group->objectsToSwap[0]->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"+B", "-B", "+A"}));
 }
 
 }  // namespace

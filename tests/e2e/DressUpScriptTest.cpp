@@ -1,8 +1,8 @@
 // The shipped dress-up script against the real binary from a fresh data folder: five
 // categories dressed and two recoloured, four random dresses (the fourth refilled by a
-// rewarded ad), the interface hidden and shown again, reset, dressed again with an item
-// unlocked by a rewarded ad, and saved; then the saved doll and the default background checked
-// in the store.
+// rewarded ad), the interface hidden and shown again, a backdrop chosen, reset, dressed again
+// with an item unlocked by a rewarded ad, and saved; then the saved doll and the backdrop
+// checked in the store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,7 +51,7 @@ TEST(DressUpScript, TheShippedFlowSavesADressedRecolouredDoll) {
   EXPECT_NE(prefs->GetString("UserData.unlockedDress").find("HairFront_00004"), std::string::npos);
   auto info = Kova::Json::parse(prefs->GetString("UserData.userInfoKey"), nullptr, false);
   ASSERT_TRUE(info.is_object());
-  EXPECT_EQ(info["background"]["code"], "Background_00005") << "a first start picks the default background";
+  EXPECT_EQ(info["background"].value("code", ""), "Background_00002") << "the backdrop chosen in the editor";
 }
 
 }  // namespace
