@@ -158,7 +158,7 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}}},
       // Over the new-doll card, the first of the row: the row clips what sticks out of it.
       {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {360, 220}, "Hints", {-360, 0}}},
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 100}, nullptr, {0, 70}}},
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 205}, nullptr, {0, 70}}},
       {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
       {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints}},
