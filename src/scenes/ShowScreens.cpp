@@ -95,7 +95,11 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   Label("Title", &place, {0.5f, 1}, {700, 120}, {0, -60}, "Pick of the show", 68, colors::White,
         engine::TextAnchor::MiddleCenter, true);
   auto* hearts = kit::Card("Hearts", &place, {0.5f, 1}, {300, 90}, {0, -200}, colors::White, 45);
-  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {280, 84}, {}, "0", 48, palette::Rose,
+  auto* heartIcon = Place("Heart", &hearts->sceneObject(), {0, 0.5f}, {54, 54}, {34, 0});
+  auto* heartImage = heartIcon->sceneObject().AddComponent<engine::Image>();
+  heartImage->sprite = engine::Sprite("sprites/fx/heart.png");
+  heartImage->color = palette::Rose;
+  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {180, 84}, {30, 0}, "0", 48, palette::Rose,
                             engine::TextAnchor::MiddleCenter, true);
   engine::Ref<UISelectTheme> self(screen);
   OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {40, -50}, "←", colors::White, palette::Rose), [self] {
@@ -103,7 +107,7 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   });
   // During the draw the stage darkens around the tiles and the back button cannot be pressed.
   auto* blocker = Fill("PanelRaycast", &place);
-  AddPanel(blocker, HexA(0x1A0A2A70));
+  AddPanel(blocker, HexA(0x1A0A2A90));
   screen->panelRaycast = &blocker->sceneObject();
   auto* group = Place("Themes", &place, {0.5f, 1}, {948, 664}, {0, -310});
   auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
@@ -314,10 +318,13 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   vote->heartParticle2 = HeartParticles("HeartBurst", &card->sceneObject(), {0.5f, 1}, {0, -845});
   vote->heartParticle2->loop = true;
   vote->heartParticle2->bursts = {{0, 36}, {0.5f, 24}};
-  vote->heartParticle2->speed = {4, 9};
-  vote->heartParticle2->gravity = {0, -7};
+  vote->heartParticle2->speed = {6, 12};
+  vote->heartParticle2->gravity = {0, -5};
   vote->heartParticle2->startSize = {0.5f, 0.9f};
-  vote->heartParticle2->startColor = colors::Petal;
+  vote->heartParticle2->startColor = Hex(0xFF8DB5);
+  // Both fly out from behind the count, over the picture and the comments.
+  for (engine::ParticleSystem* hearts : {vote->heartParticle.get(), vote->heartParticle2.get()})
+    hearts->sceneObject().SetSiblingIndex(heart->sceneObject().SiblingIndex());
   engine::Ref<PopupVoting> self(vote);
   OnClick(vote->bonusButton.get(), [self] {
     if (PopupVoting* v = self.get()) v->BonusHeartBtn(true);
