@@ -355,10 +355,10 @@ GiftPack* CreatePackCard(engine::SceneObject* parent) {
   card->process_2 = AddSprite(fill, "reward_bar", palette::Rose);
   card->process_2->type = engine::Image::Type::Filled;
 
-  auto* locked = Place("Locked", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 170});
+  auto* locked = Place("Locked", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 150});
   AddLabel(locked, "Earn more hearts in shows", 38, palette::Ink);
   card->receive = &locked->sceneObject();
-  auto* received = Place("Received", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 170});
+  auto* received = Place("Received", &root->sceneObject(), {1, 0}, {540, 100}, {-50, 150});
   AddLabel(received, "\xE2\x9C\x93 Received", 46, look::Green, engine::TextAnchor::MiddleCenter, true);
   card->receiveImg = &received->sceneObject();
   card->receiveBtn = PillButton("BtnReceive", &root->sceneObject(), {1, 0}, {300, 104}, {-300, 40}, "Receive");
