@@ -12,25 +12,72 @@
 
 namespace Kova::Utilities {
 
+// A first-in-first-out chain of records, linked through the records themselves.
+class DispatchChain {
+ public:
+  DispatchChain() = default;
+  DispatchChain(const DispatchChain&) = delete;
+  DispatchChain& operator=(const DispatchChain&) = delete;
+
+  bool empty() const { return head_ == nullptr; }
+  void Append(QueuedWork* work) {
+    work->next_ = nullptr;
+    *tail_ = work;
+    tail_ = &work->next_;
+  }
+  QueuedWork* PopFront() {
+    QueuedWork* work = head_;
+    head_ = work->next_;
+    if (!head_) tail_ = &head_;
+    return work;
+  }
+  /// Moves every record of `from` to the end of this chain.
+  void TakeAll(DispatchChain& from) {
+    if (from.empty()) return;
+    *tail_ = from.head_;
+    tail_ = from.tail_;
+    from.head_ = nullptr;
+    from.tail_ = &from.head_;
+  }
+
+ private:
+  QueuedWork* head_ = nullptr;
+  QueuedWork** tail_ = &head_;
+};
+
 namespace {
 
 struct Queue {
   std::mutex mutex;
-  std::deque<std::function<void()>> pending;
+  DispatchChain pending;  // under the lock
   // The batch being drained; only the main thread touches it.
-  std::deque<std::function<void()>> draining;
+  DispatchChain draining;
   std::atomic<bool> isDraining{false};
 };
 
+// Never destroyed: other statics may still queue work while the program ends.
 Queue& TheQueue() {
-  static Queue queue;
-  return queue;
+  static Queue* queue = new Queue;
+  return *queue;
 }
 
 engine::Ref<MainThreadDispatcher>& Recorded() {
   static engine::Ref<MainThreadDispatcher> instance;
   return instance;
 }
+
+// A plain action, in a record of its own that goes when it has run.
+class ActionWork final : public QueuedWork {
+ public:
+  explicit ActionWork(std::function<void()> action) : action_(std::move(action)) {}
+  void Run() override {
+    std::unique_ptr<ActionWork> self(this);
+    action_();
+  }
+
+ private:
+  std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -49,23 +96,29 @@ void MainThreadDispatcher::OnDestroy() {
   if (hook_) engine::Engine::Current().RemoveHook(hook_);
 }
 
-void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+std::mutex& MainThreadDispatcher::QueueLock() { return TheQueue().mutex; }
+
+void MainThreadDispatcher::EnqueueLocked(QueuedWork* work) { TheQueue().pending.Append(work); }
+
+void MainThreadDispatcher::Enqueue(QueuedWork* work) {
   Queue& q = TheQueue();
   // The main thread's own posts during a drain run in that same drain, after what is
   // already queued; the lock is never held while an action runs.
-  if (q.isDraining && engine::Engine::IsMainThread()) {
-    q.draining.push_back(std::move(action));
+  if (q.isDraining.load(std::memory_order_relaxed) && engine::Engine::IsMainThread()) {
+    q.draining.Append(work);
     return;
   }
   std::lock_guard lock(q.mutex);
-  q.pending.push_back(std::move(action));
+  q.pending.Append(work);
 }
 
-void MainThreadDispatcher::RunOnMainThread(std::function<void()> action) { Enqueue(std::move(action)); }
+void MainThreadDispatcher::RunOnMainThread(std::function<void()> action) {
+  Enqueue(new ActionWork(std::move(action)));
+}
 
 void MainThreadDispatcher::RunOnMainThread(engine::Routine routine) {
   auto shared = std::make_shared<engine::Routine>(std::move(routine));
-  Enqueue([shared] {
+  RunOnMainThread([shared] {
     if (auto* dispatcher = Recorded().get()) dispatcher->StartRoutine(std::move(*shared));
   });
 }
@@ -73,7 +126,7 @@ void MainThreadDispatcher::RunOnMainThread(engine::Routine routine) {
 std::future<bool> MainThreadDispatcher::RunOnMainThreadAsync(std::function<void()> action) {
   auto promise = std::make_shared<std::promise<bool>>();
   auto future = promise->get_future();
-  Enqueue([promise, action = std::move(action)] {
+  RunOnMainThread([promise, action = std::move(action)] {
     try {
       action();
       promise->set_value(true);
@@ -88,21 +141,21 @@ void MainThreadDispatcher::Drain() {
   Queue& q = TheQueue();
   {
     std::lock_guard lock(q.mutex);
-    q.draining.swap(q.pending);
+    if (q.pending.empty()) return;
+    q.draining.TakeAll(q.pending);
   }
-  q.isDraining = true;
+  q.isDraining.store(true, std::memory_order_relaxed);
   while (!q.draining.empty()) {
-    auto action = std::move(q.draining.front());
-    q.draining.pop_front();
+    QueuedWork* work = q.draining.PopFront();
     try {
-      action();
+      work->Run();
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("MainThreadDispatcher: a queued action failed: ") + e.what());
     } catch (...) {
       engine::Log::Error("MainThreadDispatcher: a queued action failed");
     }
   }
-  q.isDraining = false;
+  q.isDraining.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace Kova::Utilities

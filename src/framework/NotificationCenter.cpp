@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <utility>
 
 #include "framework/MainThreadDispatcher.h"
 #include "framework/SingleInstance.h"
@@ -25,52 +27,65 @@ engine::Ref<NotificationCenter>& DefaultRef() {
 }  // namespace
 
 // A queued post: the observers at post time and the notification. Records are reused, so
-// a post does not allocate; the queued action is one pointer and fits std::function inline.
-struct NotificationCenter::Posted {
-  std::shared_ptr<const ObserverList> observers;
+// a post does not allocate.
+struct NotificationCenter::Posted final : QueuedWork {
+  const ObserverList* observers = nullptr;
   Notification notification;
+  void Run() override;
+};
+
+struct NotificationCenter::Retired final : QueuedWork {
+  explicit Retired(std::unique_ptr<const ObserverList> l) : list(std::move(l)) {}
+  void Run() override { delete this; }
+  std::unique_ptr<const ObserverList> list;
 };
 
 namespace {
 
 // Any thread takes records; the main thread gives them back after delivery. The main
 // thread keeps a small stock of its own, used without the lock (most posts come from it);
-// the rest is shared under the lock. The pool owns every record it ever made (a record
-// whose delivery never ran is simply not reused).
+// the rest is shared under the dispatcher's queue lock, which posting threads hold anyway.
+// The pool owns every record it ever made (a record whose delivery never ran is simply
+// not reused).
 class PostedPool {
  public:
-  NotificationCenter::Posted* Take(bool mainThread) {
-    if (mainThread && !mainStock_.empty()) {
-      auto* record = mainStock_.back();
-      mainStock_.pop_back();
-      return record;
+  using Posted = NotificationCenter::Posted;
+  /// Main thread.
+  Posted* TakeOnMainThread() {
+    if (mainStock_.empty()) {
+      std::lock_guard lock(MainThreadDispatcher::QueueLock());
+      return TakeLocked();
     }
-    std::lock_guard lock(mutex_);
+    Posted* record = mainStock_.back();
+    mainStock_.pop_back();
+    return record;
+  }
+  /// With the dispatcher's queue lock held.
+  Posted* TakeLocked() {
     if (shared_.empty()) return &storage_.emplace_back();
-    auto* record = shared_.back();
+    Posted* record = shared_.back();
     shared_.pop_back();
     return record;
   }
   /// Main thread.
-  void Give(NotificationCenter::Posted* record) {
-    // The payload and the observer list go at once, not when the record is next used.
-    record->observers.reset();
+  void Give(Posted* record) {
+    // The payload goes at once, not when the record is next used.
+    record->observers = nullptr;
     record->notification.sender = nullptr;
     record->notification.data.reset();
     if (mainStock_.size() < kMainStock) {
       mainStock_.push_back(record);
       return;
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(MainThreadDispatcher::QueueLock());
     shared_.push_back(record);
   }
 
  private:
   static constexpr std::size_t kMainStock = 256;
-  std::vector<NotificationCenter::Posted*> mainStock_;
-  std::mutex mutex_;
-  std::deque<NotificationCenter::Posted> storage_;
-  std::vector<NotificationCenter::Posted*> shared_;
+  std::vector<Posted*> mainStock_;
+  std::deque<Posted> storage_;
+  std::vector<Posted*> shared_;
 };
 
 // Never destroyed: deliveries may still be queued when statics go away.
@@ -80,6 +95,15 @@ PostedPool& Pool() {
 }
 
 }  // namespace
+
+void NotificationCenter::Posted::Run() {
+  // Given back also when a handler throws (the drain logs it and goes on).
+  struct GiveBack {
+    Posted* record;
+    ~GiveBack() { Pool().Give(record); }
+  } giveBack{this};
+  Deliver(*observers, notification);
+}
 
 NotificationCenter* NotificationCenter::DefaultCenter() {
   std::lock_guard lock(CreationLock());
@@ -97,76 +121,117 @@ NotificationCenter* NotificationCenter::DefaultCenter() {
   return center;
 }
 
+NotificationCenter::~NotificationCenter() {
+  // Posts still queued read these lists.
+  std::lock_guard lock(MainThreadDispatcher::QueueLock());
+  for (auto& [name, list] : notifications_) Retire(std::move(list));
+}
+
+void NotificationCenter::Retire(std::unique_ptr<const ObserverList> list) {
+  // Queued behind every post that may still read the list: those were queued before, under
+  // the same lock, or by the main thread into the batch being drained.
+  MainThreadDispatcher::EnqueueLocked(new Retired(std::move(list)));
+}
+
+const NotificationCenter::ObserverList* NotificationCenter::Find(std::string_view name) const {
+  auto it = notifications_.find(name);
+  return it == notifications_.end() ? nullptr : it->second.get();
+}
+
 void NotificationCenter::AddObserver(engine::Component* observer, std::string_view name) {
   if (name.empty()) {
     engine::Log::Info("Null name specified for notification in AddObserver.");
     return;
   }
+  // Deliveries need the dispatcher; registering is main-thread work, so it can bring it up.
+  MainThreadDispatcher::Instance();
   engine::Ref<engine::Component> ref(observer);
-  std::lock_guard lock(mutex_);
-  auto& list = notifications_[std::string(name)];
-  if (list && std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.component.SameTarget(ref); }))
+  const ObserverList* list = Find(name);
+  if (list && std::any_of(list->observers.begin(), list->observers.end(),
+                          [&](const auto& o) { return o.component.SameTarget(ref); }))
     return;
-  auto grown = list ? std::make_shared<ObserverList>(*list) : std::make_shared<ObserverList>();
-  grown->push_back(Observer{ref});
-  list = std::move(grown);
+  auto grown = list ? std::make_unique<ObserverList>(*list)
+                    : std::make_unique<ObserverList>(ObserverList{std::string(HandlerName(name)), {}});
+  grown->observers.push_back(Observer{ref});
+  std::lock_guard lock(MainThreadDispatcher::QueueLock());
+  auto [it, added] = notifications_.try_emplace(std::string(name));
+  if (!added) Retire(std::move(it->second));
+  it->second = std::move(grown);
 }
 
 void NotificationCenter::RemoveObserver(engine::Component* observer, std::string_view name) {
-  engine::Ref<engine::Component> ref(observer);
-  std::lock_guard lock(mutex_);
   auto it = notifications_.find(name);
   if (it == notifications_.end()) return;
-  auto shrunk = std::make_shared<ObserverList>(*it->second);
-  std::erase_if(*shrunk, [&](const auto& o) { return o.component.SameTarget(ref); });
-  if (shrunk->empty())
+  engine::Ref<engine::Component> ref(observer);
+  auto shrunk = std::make_unique<ObserverList>(*it->second);
+  if (std::erase_if(shrunk->observers, [&](const auto& o) { return o.component.SameTarget(ref); }) == 0) return;
+  std::lock_guard lock(MainThreadDispatcher::QueueLock());
+  Retire(std::move(it->second));
+  if (shrunk->observers.empty())
     notifications_.erase(it);
   else
     it->second = std::move(shrunk);
 }
 
+namespace {
+// Into the record's own buffer: a record mostly carries a name of a length it had before,
+// and then nothing is allocated or moved.
+void CopyName(std::string& to, std::string_view name) {
+  to.resize(name.size());
+  name.copy(to.data(), name.size());
+}
+}  // namespace
+
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name) {
-  PostNotification(Notification{sender, std::string(name), {}});
-}
-
-void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name, std::any data) {
-  PostNotification(Notification{sender, std::string(name), std::move(data)});
-}
-
-void NotificationCenter::PostNotification(Notification notification) {
-  engine::Log::Info("PostNotification: ", notification.name);
-  if (notification.name.empty()) {
-    engine::Log::Info("Null name sent to PostNotification.");
-    return;
-  }
-  std::shared_ptr<const ObserverList> observers;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = notifications_.find(notification.name);
-    if (it == notifications_.end()) {
-      engine::Log::Info("Notify list not found in PostNotification.");
-      return;
-    }
-    observers = it->second;
-  }
-  // The first post happens on the main thread at start-up, which brings the dispatcher up.
-  const bool mainThread = engine::Engine::IsMainThread();
-  if (mainThread) MainThreadDispatcher::Instance();
-  Posted* posted = Pool().Take(mainThread);
-  posted->observers = std::move(observers);
-  posted->notification = std::move(notification);
-  MainThreadDispatcher::RunOnMainThread([posted] {
-    // Given back also when a handler throws (the drain logs it and goes on).
-    struct GiveBack {
-      Posted* record;
-      ~GiveBack() { Pool().Give(record); }
-    } giveBack{posted};
-    Deliver(*posted->observers, posted->notification);
+  Post(name, [&](Notification& n) {
+    n.sender = sender;
+    CopyName(n.name, name);
   });
 }
 
+void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name, std::any data) {
+  Post(name, [&](Notification& n) {
+    n.sender = sender;
+    CopyName(n.name, name);
+    n.data = std::move(data);
+  });
+}
+
+void NotificationCenter::PostNotification(Notification notification) {
+  Post(notification.name, [&](Notification& n) { n = std::move(notification); });
+}
+
+// `fill` writes the notification into its queued record (reusing the record's name buffer).
+template <class Fill>
+void NotificationCenter::Post(std::string_view name, Fill&& fill) {
+  engine::Log::Info("PostNotification: ", name);
+  if (name.empty()) {
+    engine::Log::Info("Null name sent to PostNotification.");
+    return;
+  }
+  if (engine::Engine::IsMainThread()) {
+    // Only the main thread changes the table, so it reads it without the lock.
+    if (const ObserverList* observers = Find(name)) {
+      Posted* posted = Pool().TakeOnMainThread();
+      posted->observers = observers;
+      fill(posted->notification);
+      MainThreadDispatcher::Enqueue(posted);
+      return;
+    }
+  } else {
+    std::lock_guard lock(MainThreadDispatcher::QueueLock());
+    if (const ObserverList* observers = Find(name)) {
+      Posted* posted = Pool().TakeLocked();
+      posted->observers = observers;
+      fill(posted->notification);
+      MainThreadDispatcher::EnqueueLocked(posted);
+      return;
+    }
+  }
+  engine::Log::Info("Notify list not found in PostNotification.");
+}
+
 std::string_view NotificationCenter::HandlerName(std::string_view eventName) {
-  // memrchr: the C library's word-at-a-time search, run once per delivery.
   const void* dot = memrchr(eventName.data(), '.', eventName.size());
   if (!dot) return eventName;
   return eventName.substr(static_cast<const char*>(dot) - eventName.data() + 1);
@@ -182,8 +247,8 @@ void NotificationCenter::FindHosts(const Observer& observer, engine::SceneObject
 }
 
 void NotificationCenter::Deliver(const ObserverList& observers, const Notification& notification) {
-  std::string_view handler = HandlerName(notification.name);
-  for (const Observer& entry : observers) {
+  const std::string_view handler = observers.handler;
+  for (const Observer& entry : observers.observers) {
     engine::Component* observer = entry.component.get();
     if (!observer) continue;
     engine::SceneObject& object = observer->sceneObject();

@@ -5,16 +5,19 @@
 // table has the event's name, or the text after its last dot ("Hair.OnColorChanged"
 // calls OnColorChanged). Destroyed observers stay listed and are skipped.
 //
-// Costs: a post takes the table's lock, shares the observer list (no copy) and takes a
-// record from a pool, so it does not allocate once the pool is warm; delivery finds the
-// handler hosts of each observer's object once and again only when its components change.
+// Costs: a post on the main thread reads the table without a lock (only the main thread
+// changes it), takes a record from a pool and links it into the dispatcher's queue: one
+// lock, no allocation once the pool is warm, no reference count. Other threads read the
+// table and queue their record under that same lock. Delivery finds the handler hosts of
+// each observer's object once and again only when its components change.
+// Rule: a published observer list is never changed; registering publishes a new one and
+// queues the old one's release behind every post that may still use it.
 #pragma once
 
 #include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +35,8 @@ class NotificationCenter : public engine::Component {
   /// has created it; before that, other threads get nullptr (an error).
   static NotificationCenter* DefaultCenter();
 
+  ~NotificationCenter() override;
+
   /// Main thread. An observer is listed at most once per name.
   void AddObserver(engine::Component* observer, std::string_view name);
   void RemoveObserver(engine::Component* observer, std::string_view name);
@@ -44,6 +49,9 @@ class NotificationCenter : public engine::Component {
   /// Handler name for an event name: the text after the last dot.
   static std::string_view HandlerName(std::string_view eventName);
 
+  /// A queued post (observers at post time and the notification), reused from a pool.
+  struct Posted;
+
  private:
   struct Observer {
     explicit Observer(engine::Ref<engine::Component> c) : component(c) {}
@@ -53,22 +61,25 @@ class NotificationCenter : public engine::Component {
     mutable std::uint32_t componentsVersion = 0;
     mutable std::vector<std::pair<engine::Component*, HandlerHost*>> hosts;
   };
-  using ObserverList = std::vector<Observer>;
+  struct ObserverList {
+    std::string handler;  // found by the naming rule once, when the list is made
+    std::vector<Observer> observers;
+  };
+  using Table = std::map<std::string, std::unique_ptr<const ObserverList>, std::less<>>;
+  /// A list taken out of the table, released once every post made before has been delivered.
+  struct Retired;
 
- public:
-  /// A queued post (observers at post time and the notification), reused from a pool.
-  struct Posted;
-
- private:
-
+  template <class Fill>
+  void Post(std::string_view name, Fill&& fill);
+  const ObserverList* Find(std::string_view name) const;
+  /// Main thread, with the dispatcher's queue lock held.
+  static void Retire(std::unique_ptr<const ObserverList> list);
   static void Deliver(const ObserverList& observers, const Notification& notification);
   static void FindHosts(const Observer& observer, engine::SceneObject& object);
 
-  // Guards the table: posting threads take snapshots while the main thread registers. A
-  // list is never changed once published; registering replaces it, so a snapshot is one
-  // shared pointer and a post copies no observers.
-  std::mutex mutex_;
-  std::map<std::string, std::shared_ptr<const ObserverList>, std::less<>> notifications_;
+  // Guarded by the dispatcher's queue lock: the main thread changes it holding the lock
+  // and reads it without; other threads read it holding the lock.
+  Table notifications_;
 };
 
 }  // namespace Kova::Utilities

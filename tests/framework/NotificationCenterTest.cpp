@@ -90,6 +90,31 @@ TEST_F(NotificationCenterTest, SnapshotAtPostTime) {
   EXPECT_EQ(late->pings, 1);
 }
 
+// A queued post keeps reading the list it was made with after that list was replaced,
+// emptied, or its whole center destroyed (the sanitizer build catches a list freed early).
+TEST_F(NotificationCenterTest, QueuedPostsOutliveTheirListsChangesAndTheirCenter) {
+  auto* a = Make("A");
+  auto* b = Make("B");
+  center->AddObserver(a, "OnPing");
+  center->PostNotification(nullptr, "OnPing", 1);
+  center->AddObserver(b, "OnPing");
+  center->RemoveObserver(a, "OnPing");
+  center->RemoveObserver(b, "OnPing");
+  // Posted after this frame's drain, so the center is freed at the frame's end before
+  // the next drain delivers.
+  auto* own = engine::SceneObject::Create("Own Center")->AddComponent<NotificationCenter>();
+  own->AddObserver(b, "OnPing");
+  int hook = test.engine().AddHook(engine::FramePhase::Render, [&] {
+    own->PostNotification(nullptr, "OnPing", 2);
+    engine::Destroy(&own->sceneObject());
+  });
+  test.Frames(1);
+  test.engine().RemoveHook(hook);
+  test.Frames(1);
+  EXPECT_EQ(a->values, std::vector<int>{1});
+  EXPECT_EQ(b->values, std::vector<int>{2});
+}
+
 TEST_F(NotificationCenterTest, RegisteringTwiceDeliversOnce) {
   auto* l = Make("L");
   center->AddObserver(l, "OnPing");
@@ -208,10 +233,14 @@ TEST(NotificationCenterThreads, PostsFromManyThreadsAreAllDelivered) {
       for (int i = 0; i < kPosts; ++i) center->PostNotification(nullptr, "OnPing", i);
     });
   go = true;
+  // Registering replaces the very lists the posts are reading; the old ones must outlive
+  // every post made with them.
   std::vector<Listener*> extra;
   for (int i = 0; i < 50; ++i) {
     extra.push_back(engine::SceneObject::Create("Extra")->AddComponent<Listener>());
+    center->AddObserver(extra.back(), "OnPing");
     center->AddObserver(extra.back(), "OnOther");
+    if (i % 2) center->RemoveObserver(extra[i - 1], "OnPing");
     test.Frames(1);
   }
   for (auto& t : threads) t.join();

@@ -7,14 +7,15 @@
 namespace engine {
 
 namespace {
+// Whether a line has anywhere to go; read without the lock on the fast path (a plain
+// global: hot paths check it before building anything).
+std::atomic<bool> g_hasOutput{true};
 struct LogState {
   std::mutex mutex;
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool echo = true;
-  // Whether a line has anywhere to go; read without the lock on the fast path.
-  std::atomic<bool> hasOutput{true};
-  void Refresh() { hasOutput = echo || !sinks.empty(); }
+  void Refresh() { g_hasOutput = echo || !sinks.empty(); }
 };
 LogState& State() {
   static LogState state;
@@ -35,10 +36,12 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Info(std::string_view head, std::string_view tail) { Write(LogLevel::Info, head, tail); }
+void Log::Info(std::string_view head, std::string_view tail) {
+  if (g_hasOutput.load(std::memory_order_relaxed)) Write(LogLevel::Info, head, tail);
+}
 
 void Log::Write(LogLevel level, std::string_view head, std::string_view tail) {
-  if (!State().hasOutput) return;
+  if (!g_hasOutput) return;
   std::string text;
   text.reserve(head.size() + tail.size());
   text.append(head).append(tail);
@@ -46,8 +49,8 @@ void Log::Write(LogLevel level, std::string_view head, std::string_view tail) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+  if (!g_hasOutput) return;
   auto& s = State();
-  if (!s.hasOutput) return;
   std::string text(line);
   std::lock_guard lock(s.mutex);
   if (s.echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), text.c_str());
