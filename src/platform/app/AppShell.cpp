@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/net/WebRequest.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/ServicesConfig.h"
@@ -117,7 +118,9 @@ bool ScriptGoesOn(ScriptDriver& driver, const Engine& engine) { return engine.fr
 
 // What the first frame does not need starts once it is on screen.
 void AfterFirstFrame(const Engine& engine) {
-  if (engine.frameCount() == 1) AudioDevice::Open();
+  if (engine.frameCount() != 1) return;
+  AudioDevice::Open();
+  WebRequest::ReleaseHeld();
 }
 
 // Headless: every frame is exactly 1/fps of game and real time on the manual clock. Each
@@ -268,6 +271,8 @@ int RunApp(const AppOptions& options) {
     if (script)
       driver = std::make_unique<ScriptDriver>(std::move(*script), options.scriptPath.filename().string(), std::cout,
                                               std::cerr);
+    // Web requests made before the first frame is on screen wait for it, in their order.
+    WebRequest::HoldNewRequests();
     if (engine->Scenes().LoadScene(options.startScene)) {
       code = headless ? RunHeadless(*engine, *renderer, driver.get(), options, fps)
                       : RunWindowed(*engine, *renderer, driver.get());
@@ -276,6 +281,7 @@ int RunApp(const AppOptions& options) {
     }
     driver.reset();
     engine.reset();  // OnDestroy steps may still write prefs
+    WebRequest::ReleaseHeld();  // their owners are gone; nothing is held for a later run
     sdk::ResetAll();  // the analytics stand-in writes what it still holds
     Prefs::Main().Save();
     renderer.reset();

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/MainQueue.h"
 
@@ -23,6 +25,17 @@ struct WebRequest::Shared {
 };
 
 namespace {
+
+// Requests made while held, in the order made; each removes itself when destroyed first.
+struct Held {
+  std::mutex mutex;
+  bool holding = false;
+  std::vector<WebRequest*> waiting;
+};
+Held& TheHeld() {
+  static Held held;
+  return held;
+}
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -161,8 +174,35 @@ bool Transfer(const std::string& url, double timeoutSeconds, std::atomic<bool>& 
 WebRequest::WebRequest(std::string url, std::shared_ptr<Shared> shared)
     : url_(std::move(url)), shared_(std::move(shared)) {}
 
+void WebRequest::HoldNewRequests() {
+  std::lock_guard lock(TheHeld().mutex);
+  TheHeld().holding = true;
+}
+
+void WebRequest::ReleaseHeld() {
+  Held& held = TheHeld();
+  // Started under the lock, so a request destroyed meanwhile is either still waiting (and
+  // removes itself) or already started (and cancels its worker).
+  std::lock_guard lock(held.mutex);
+  held.holding = false;
+  for (WebRequest* request : held.waiting) std::exchange(request->heldStart_, nullptr)();
+  held.waiting.clear();
+}
+
+void WebRequest::Launch(std::function<void()> start) {
+  {
+    Held& held = TheHeld();
+    std::lock_guard lock(held.mutex);
+    if (held.holding) {
+      heldStart_ = std::move(start);
+      held.waiting.push_back(this);
+      return;
+    }
+  }
+  start();
+}
+
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, Completion done) {
-  InitCurlOnce();
   auto shared = std::make_shared<Shared>();
   shared->done = std::move(done);
   std::unique_ptr<WebRequest> request(new WebRequest(url, shared));
@@ -188,15 +228,23 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     Response response;
     if (Transfer(url, timeoutSeconds, shared->abort, publish, response)) deliver(std::move(response));
   };
-  try {
-    request->worker_ = std::thread(work);
-  } catch (const std::system_error& e) {
-    deliver(Response{Result::ConnectionError, 0, {}, std::string("could not start the request: ") + e.what()});
-  }
+  request->Launch([worker = &request->worker_, work, deliver] {
+    InitCurlOnce();
+    try {
+      *worker = std::thread(work);
+    } catch (const std::system_error& e) {
+      deliver(Response{Result::ConnectionError, 0, {}, std::string("could not start the request: ") + e.what()});
+    }
+  });
   return request;
 }
 
 WebRequest::~WebRequest() {
+  {
+    Held& held = TheHeld();
+    std::lock_guard lock(held.mutex);
+    std::erase(held.waiting, this);
+  }
   {
     std::lock_guard lock(shared_->mutex);
     shared_->cancelled = true;

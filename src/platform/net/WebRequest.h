@@ -43,6 +43,12 @@ class WebRequest {
   /// https to http. `timeoutSeconds` <= 0 means no limit.
   static std::unique_ptr<WebRequest> Get(std::string url, double timeoutSeconds, Completion done);
 
+  /// While held, new requests wait (their completion too) and start in the order they were
+  /// made at ReleaseHeld: the app shell holds them until its first frame is on screen,
+  /// which needs none of them. Main thread.
+  static void HoldNewRequests();
+  static void ReleaseHeld();
+
   /// Cancels a request still running (the worker stops within a few milliseconds).
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
@@ -55,10 +61,13 @@ class WebRequest {
  private:
   struct Shared;  // state shared with the worker and the queued completion
   WebRequest(std::string url, std::shared_ptr<Shared> shared);
+  /// Starts the worker now, or keeps `start` for ReleaseHeld while requests are held.
+  void Launch(std::function<void()> start);
 
   std::string url_;
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
+  std::function<void()> heldStart_;  // set while waiting for ReleaseHeld
 };
 
 }  // namespace engine

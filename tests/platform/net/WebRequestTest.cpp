@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/ScratchDir.h"
 #include "platform/core/MainQueue.h"
@@ -219,3 +221,24 @@ TEST(WebRequestTest, ConcurrentRequestsEachGetTheirOwnAnswer) {
 }
 
 }  // namespace
+
+// The app shell holds requests until its first frame is on screen: nothing reaches the
+// server while held, a request dropped meanwhile never goes out, the rest go at release.
+TEST(WebRequestTest, HeldRequestsStartAtReleaseAndDroppedOnesNever) {
+  LocalHttpServer server;
+  for (const char* path : {"/a", "/b", "/c"}) server.SetResponse(path, 200, path);
+  WebRequest::HoldNewRequests();
+  std::vector<std::string> bodies;
+  auto keep = [&](const WebRequest::Response& r) { bodies.push_back(r.body); };
+  auto a = WebRequest::Get(server.Url("/a"), 5.0, keep);
+  auto b = WebRequest::Get(server.Url("/b"), 5.0, keep);
+  auto c = WebRequest::Get(server.Url("/c"), 5.0, keep);
+  b.reset();
+  MainQueue::Drain();
+  EXPECT_EQ(server.RequestCount("/a") + server.RequestCount("/c"), 0);
+  WebRequest::ReleaseHeld();
+  ASSERT_TRUE(DrainUntil([&] { return a->IsDone() && c->IsDone(); }));
+  std::sort(bodies.begin(), bodies.end());
+  EXPECT_EQ(bodies, (std::vector<std::string>{"/a", "/c"}));
+  EXPECT_EQ(server.RequestCount("/b"), 0);
+}
