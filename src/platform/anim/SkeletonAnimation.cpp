@@ -63,11 +63,11 @@ void SkeletonAnimation::BuildGeometry(TextureCache& textures, const Camera::View
                      .Then(toWorld);
     float hw = region->width / 2, hh = region->height / 2;
     const PixelRect& r = region->sprite->region();
-    float u0 = static_cast<float>(r.x) / texture->width, u1 = static_cast<float>(r.x + r.width) / texture->width;
-    float v0 = static_cast<float>(r.y) / texture->height, v1 = static_cast<float>(r.y + r.height) / texture->height;
+    const Rect uvRect = texture->Uv(r);
+    float u0 = uvRect.x, u1 = uvRect.xMax(), v0 = uvRect.y, v1 = uvRect.yMax();
     const Vector2 local[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
     const Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    if (batches_.empty() || batches_.back().texture != texture)
+    if (batches_.empty() || batches_.back().texture->sdl != texture->sdl)
       batches_.push_back({texture, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
     Batch& batch = batches_.back();
     int base = static_cast<int>(vertices_.size()) - batch.firstVertex;

@@ -88,7 +88,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // Each texture change costs the software rasteriser a block of memory and a state switch.
-// A quad joins the latest earlier quad of its texture when it overlaps none of the quads
+// A quad joins the latest earlier quad of its texture (an atlas page counts as one) when it overlaps none of the quads
 // drawn between them: draws that cover different pixels give the same frame in either order,
 // so the sorting order's result is kept exactly. Bounded look-back keeps it linear.
 void AddGroupedByTexture(std::vector<WorldQuad>& quads, const WorldQuad& q) {
@@ -96,7 +96,7 @@ void AddGroupedByTexture(std::vector<WorldQuad>& quads, const WorldQuad& q) {
   for (int k = static_cast<int>(quads.size()) - 1, n = 0; k >= 0 && n < kLookBack; --k, ++n) {
     const WorldQuad& other = quads[static_cast<size_t>(k)];
     if (other.drawable) break;
-    if (other.texture == q.texture) {
+    if (other.texture->sdl == q.texture->sdl) {
       quads.insert(quads.begin() + k + 1, q);
       return;
     }
@@ -229,15 +229,13 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
     Affine2D m = sr.transform().LocalToWorld();
     WorldQuad q{tex, nullptr, {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
                 view.WorldToOutput(m.Apply({b.xMax(), b.y})), view.WorldToOutput(m.Apply({b.x, b.y}))}, {}, sr.color, {}};
-    const PixelRect& r = sr.sprite.rect;
-    q.uv = {static_cast<float>(r.x) / tex->width, static_cast<float>(r.y) / tex->height,
-            static_cast<float>(r.width) / tex->width, static_cast<float>(r.height) / tex->height};
+    q.uv = tex->Uv(sr.sprite.rect);
     if (sr.flipX) q.uv = {q.uv.xMax(), q.uv.y, -q.uv.width, q.uv.height};
     if (sr.flipY) q.uv = {q.uv.x, q.uv.yMax(), q.uv.width, -q.uv.height};
     q.box = BoxOf(q.corners);
     AddGroupedByTexture(quads, q);
   }
-  const Texture* last = nullptr;
+  const SDL_Texture* last = nullptr;
   for (const WorldQuad& q : quads) {
     if (q.drawable) {
       stats_.drawCalls += q.drawable->DrawWorld(*this, view);
@@ -245,8 +243,8 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
       continue;
     }
     DrawQuad(q.texture, q.corners, q.uv, q.tint);
-    stats_.textureChanges += q.texture != last;
-    last = q.texture;
+    stats_.textureChanges += q.texture->sdl != last;
+    last = q.texture->sdl;
     ++stats_.sprites;
     ++stats_.drawCalls;
   }

@@ -15,25 +15,60 @@ namespace engine {
 
 namespace {
 // The header first: a picture claiming a huge size would take gigabytes and seconds to decode.
-SDL_Texture* LoadChecked(SDL_Renderer* renderer, const std::string& file) {
+SDL_Surface* DecodeChecked(const std::string& file) {
   if (std::string problem = PictureProblem(file); !problem.empty()) {
     Log::Warning("TextureCache: refused " + file + ": " + problem);
     return nullptr;
   }
-  SDL_Texture* texture = IMG_LoadTexture(renderer, file.c_str());
-  if (!texture) Log::Warning("TextureCache: cannot load " + file + ": " + IMG_GetError());
-  return texture;
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) Log::Warning("TextureCache: cannot load " + file + ": " + IMG_GetError());
+  return surface;
+}
+
+Texture Whole(SDL_Texture* sdl) {
+  Texture t;
+  t.sdl = sdl;
+  SDL_QueryTexture(sdl, nullptr, nullptr, &t.width, &t.height);
+  t.sdlWidth = t.width;
+  t.sdlHeight = t.height;
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  return t;
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {
   static std::uint64_t made = 0;
   id_ = ++made;
 }
 
 TextureCache::~TextureCache() {
   for (auto& [path, t] : textures_)
-    if (t.sdl) SDL_DestroyTexture(t.sdl);
+    if (t.sdl && !atlas_.IsPage(t.sdl)) SDL_DestroyTexture(t.sdl);
+}
+
+Texture TextureCache::Load(const std::string& file) {
+  SDL_Surface* surface = DecodeChecked(file);
+  if (!surface) return {};
+  Texture t;
+  if (TextureAtlas::Fits(surface->w, surface->h)) {
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba) {
+      if (auto place = atlas_.Add(*rgba)) {
+        t = {place->page, rgba->w, rgba->h, place->x, place->y, TextureAtlas::kPageSize, TextureAtlas::kPageSize};
+      }
+      if (rgba != surface) SDL_FreeSurface(rgba);
+    }
+  }
+  if (!t.sdl) {
+    if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface))
+      t = Whole(own);
+    else
+      Log::Warning("TextureCache: cannot load " + file + ": " + SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+  return t;
 }
 
 namespace {
@@ -45,13 +80,7 @@ const Texture* TextureCache::Get(const std::filesystem::path& file) {
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     if (IsMadeKey(key)) return nullptr;  // released, or made by another renderer: no file to load
-    Texture t;
-    t.sdl = LoadChecked(renderer_, ResolveTexturePath(file).string());
-    if (t.sdl) {
-      SDL_QueryTexture(t.sdl, nullptr, nullptr, &t.width, &t.height);
-      SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
-    }
-    it = textures_.emplace(std::move(key), t).first;
+    it = textures_.emplace(std::move(key), Load(ResolveTexturePath(file).string())).first;
   }
   return it->second.sdl ? &it->second : nullptr;
 }
@@ -69,8 +98,7 @@ const Texture* TextureCache::Put(const std::string& key, const PixelImage& image
     if (sdl) SDL_DestroyTexture(sdl);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  return &(textures_[key] = Texture{sdl, image.width, image.height});
+  return &(textures_[key] = Whole(sdl));
 }
 
 void TextureCache::Release(const std::string& key) {
@@ -115,8 +143,7 @@ const Texture* TextureCache::Disc(int radius, int softness) {
       SDL_FreeSurface(surface);
     }
     if (t.sdl) {
-      t.width = t.height = size;
-      SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+      t = Whole(t.sdl);
     } else {
       Log::Warning(std::string("TextureCache: cannot make a shape: ") + SDL_GetError());
     }

@@ -58,7 +58,9 @@ struct Painter {
       return;
     }
     float k = static_cast<float>(radius + soft);
-    Sliced(disc, px, {k, k, k, k}, {0, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f}, c);
+    Rect whole = disc->Uv(0, 0, static_cast<float>(disc->width), static_cast<float>(disc->height));
+    Insets half{whole.width / 2, whole.height / 2, whole.width / 2, whole.height / 2};
+    Sliced(disc, px, {k, k, k, k}, whole, half, c);
   }
 
   void DrawImage(const Image& img, Rect px, float alpha) {
@@ -78,12 +80,12 @@ struct Painter {
     }
     const PixelRect& s = img.sprite.rect;
     Rect f = layout.spriteFraction;
-    Rect uv{(s.x + f.x * s.width) / tex->width, (s.y + f.y * s.height) / tex->height, f.width * s.width / tex->width,
-            f.height * s.height / tex->height};
+    Rect uv = tex->Uv(s.x + f.x * s.width, s.y + f.y * s.height, f.width * s.width, f.height * s.height);
     if (img.type == Image::Type::Sliced && !img.sprite.border.empty()) {
       const Insets& b = img.sprite.border;
       float k = img.borderScale * m.scale;
-      Insets uvBorder{b.left / tex->width, b.top / tex->height, b.right / tex->width, b.bottom / tex->height};
+      const float w = static_cast<float>(tex->sdlWidth), h = static_cast<float>(tex->sdlHeight);
+      Insets uvBorder{b.left / w, b.top / h, b.right / w, b.bottom / h};
       Sliced(tex, layout.drawn, {b.left * k, b.top * k, b.right * k, b.bottom * k}, uv, uvBorder, c);
     } else {
       Quad(tex, layout.drawn, uv, c);

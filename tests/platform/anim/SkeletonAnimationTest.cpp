@@ -40,7 +40,8 @@ class SkeletonAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SavePng(Solid(16, 16, 255, 0, 0), dir / "red.png"));
-    ASSERT_TRUE(SavePng(Solid(16, 16, 0, 0, 255), dir / "blue.png"));
+    // Wider than the atlas takes: a texture of its own, where the red's run of draws ends.
+    ASSERT_TRUE(SavePng(Solid(300, 16, 0, 0, 255), dir / "blue.png"));
     std::ofstream(dir / "three.skel") << kTemplate;
     Resources::SetFolder(dir.path());
     AssetLoader::Clear();

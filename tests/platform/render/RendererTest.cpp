@@ -8,6 +8,7 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -29,12 +30,16 @@ class RendererTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(SavePng(Solid(100, 100, 255, 0, 0), dir / "red.png"));
     ASSERT_TRUE(SavePng(Solid(100, 100, 0, 0, 255), dir / "blue.png"));
+    // Larger than the atlas takes: textures of their own.
+    ASSERT_TRUE(SavePng(Solid(300, 300, 255, 0, 0), dir / "red-large.png"));
+    ASSERT_TRUE(SavePng(Solid(300, 300, 0, 0, 255), dir / "blue-large.png"));
   }
   SpriteRenderer* AddSprite(const char* file, Vector3 pos, int order) {
     auto* o = SceneObject::Create(file);
     o->transform().localPosition = pos;
     auto* sr = o->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite(dir / file);  // 100 px at 100 px a unit: one world unit
+    if (sr->sprite.rect.width == 300) sr->sprite.pixelsPerUnit = 300;
     sr->sortingOrder = order;
     return sr;
   }
@@ -84,14 +89,14 @@ TEST_F(RendererTest, SpritesOfOneTextureAreDrawnTogetherWhereTheyDoNotOverlap) {
   Renderer r({540, 960});
   AddCamera(5);  // ten units high: 96 px a unit, a sprite is 96 px
   // A row of sprites apart from each other, alternating textures in tree order.
-  for (int i = 0; i < 4; ++i) AddSprite(i % 2 ? "blue.png" : "red.png", {-1.95f + 1.3f * i, 3, 0}, 0);
+  for (int i = 0; i < 4; ++i) AddSprite(i % 2 ? "blue-large.png" : "red-large.png", {-1.95f + 1.3f * i, 3, 0}, 0);
   r.Draw();
   EXPECT_EQ(r.stats().sprites, 4);
   EXPECT_EQ(r.stats().textureChanges, 2) << "apart, all reds then all blues";
   // Red, blue over its right half, red over the blue's right half: nothing may move.
-  AddSprite("red.png", {-1, -2, 0}, 0);
-  AddSprite("blue.png", {-0.5f, -2, 0}, 0);
-  AddSprite("red.png", {0, -2, 0}, 0);
+  AddSprite("red-large.png", {-1, -2, 0}, 0);
+  AddSprite("blue-large.png", {-0.5f, -2, 0}, 0);
+  AddSprite("red-large.png", {0, -2, 0}, 0);
   r.Draw();
   PixelImage frame = r.ReadPixels();
   const int y = 480 + 2 * 96;
@@ -100,6 +105,38 @@ TEST_F(RendererTest, SpritesOfOneTextureAreDrawnTogetherWhereTheyDoNotOverlap) {
   EXPECT_TRUE(Near(frame.At(270 - 24, y), {1, 0, 0, 1}));        // the last red over the blue
   // The first red and the blue join their textures' runs; the last red must stay after the blue.
   EXPECT_EQ(r.stats().textureChanges, 3);
+}
+
+// Small pictures share an atlas page (one texture for the frame) yet draw as they would on
+// their own: magnified, the white right edge of one stays white beside its blue neighbour
+// on the page. A large picture keeps a texture of its own.
+TEST_F(RendererTest, SmallPicturesShareAnAtlasPageAndDrawAsOnTheirOwn) {
+  PixelImage framed = Solid(10, 10, 255, 0, 0);
+  for (int y = 0; y < 10; ++y) framed.rgba[static_cast<size_t>(y * 10 + 9) * 4 + 1] = 255,
+                               framed.rgba[static_cast<size_t>(y * 10 + 9) * 4 + 2] = 255;
+  ASSERT_TRUE(SavePng(framed, dir / "framed.png"));
+  Renderer r({540, 960});
+  AddCamera(5);
+  auto* big = AddSprite("framed.png", {-1, 0, 0}, 0);
+  big->sprite.pixelsPerUnit = 2;  // 48 output pixels to a picture pixel
+  big->sprite.pivot = {1, 0.5f};   // its right edge on x = -1
+  AddSprite("blue.png", {1, 0, 0}, 0);
+  AddSprite("red-large.png", {1, 3, 0}, 0);
+  r.Draw();
+  const Texture* framedTex = r.textures().Get(dir / "framed.png");
+  const Texture* blueTex = r.textures().Get(dir / "blue.png");
+  const Texture* largeTex = r.textures().Get(dir / "red-large.png");
+  ASSERT_TRUE(framedTex && blueTex && largeTex);
+  EXPECT_EQ(framedTex->sdl, blueTex->sdl);
+  EXPECT_EQ(r.textures().atlasPageCount(), 1);
+  EXPECT_NE(largeTex->sdl, framedTex->sdl);
+  EXPECT_EQ(largeTex->sdlWidth, 300);
+  EXPECT_EQ(r.stats().textureChanges, 2) << "the page, then the large picture";
+  PixelImage frame = r.ReadPixels();
+  const int edge = 270 - 96;  // x = -1 in output pixels
+  EXPECT_TRUE(Near(frame.At(edge - 2, 480), {1, 1, 1, 1}));
+  EXPECT_TRUE(Near(frame.At(edge - 48 * 3, 480), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(frame.At(270 + 96, 480), {0, 0, 1, 1}));
 }
 
 TEST_F(RendererTest, LetterboxesAWideWindowAndReadsOnlyTheGame) {

@@ -1,0 +1,85 @@
+#include "platform/render/TextureAtlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The picture with kPadding copies of its edge pixels all round (corners included).
+std::vector<Uint32> Padded(const SDL_Surface& rgba) {
+  const int p = TextureAtlas::kPadding, w = rgba.w, h = rgba.h, pw = w + 2 * p;
+  std::vector<Uint32> out(static_cast<size_t>(pw) * (h + 2 * p));
+  for (int y = 0; y < h + 2 * p; ++y) {
+    int sy = std::clamp(y - p, 0, h - 1);
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba.pixels) + sy * rgba.pitch);
+    Uint32* dst = out.data() + static_cast<size_t>(y) * pw;
+    for (int x = 0; x < p; ++x) dst[x] = src[0], dst[pw - 1 - x] = src[w - 1];
+    std::memcpy(dst + p, src, static_cast<size_t>(w) * 4);
+  }
+  return out;
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureAtlas::~TextureAtlas() {
+  for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+}
+
+bool TextureAtlas::IsPage(const SDL_Texture* texture) const {
+  return std::any_of(pages_.begin(), pages_.end(), [&](const Page& p) { return p.texture == texture; });
+}
+
+std::optional<TextureAtlas::Place> TextureAtlas::ReserveOn(Page& page, int w, int h) {
+  // The lowest shelf that takes the cell without wasting more than a quarter of its height.
+  Shelf* best = nullptr;
+  for (Shelf& s : page.shelves)
+    if (s.height >= h && s.height * 3 <= h * 4 && kPageSize - s.used >= w && (!best || s.height < best->height))
+      best = &s;
+  if (!best) {
+    if (kPageSize - page.used < h) return std::nullopt;
+    page.shelves.push_back({page.used, h, 0});
+    page.used += h;
+    best = &page.shelves.back();
+  }
+  Place place{page.texture, best->used, best->y};
+  best->used += w;
+  return place;
+}
+
+std::optional<TextureAtlas::Place> TextureAtlas::Reserve(int w, int h) {
+  for (Page& page : pages_)
+    if (auto place = ReserveOn(page, w, h)) return place;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+  if (!texture) {
+    Log::Warning(std::string("TextureAtlas: cannot make a page: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  pages_.push_back({texture, {}, 0});
+  return ReserveOn(pages_.back(), w, h);
+}
+
+std::optional<TextureAtlas::Place> TextureAtlas::Add(const SDL_Surface& rgba) {
+  const int w = rgba.w + 2 * kPadding, h = rgba.h + 2 * kPadding;
+  auto cell = Reserve(w, h);
+  if (!cell) return std::nullopt;
+  std::vector<Uint32> pixels = Padded(rgba);
+  SDL_Rect area{cell->x, cell->y, w, h};
+  if (SDL_UpdateTexture(cell->page, &area, pixels.data(), w * 4) != 0) {
+    Log::Warning(std::string("TextureAtlas: cannot copy a picture onto a page: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  return Place{cell->page, cell->x + kPadding, cell->y + kPadding};
+}
+
+}  // namespace engine

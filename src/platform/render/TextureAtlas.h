@@ -1,0 +1,60 @@
+// Shared GPU pages for small pictures (icons, UI pieces, small decorations), owned by the
+// TextureCache: each picture up to kMaxSide pixels a side is copied onto a page when it is
+// first loaded, so the pictures drawn together mostly share one texture and the renderer's
+// grouping by texture can join their draws. Larger pictures keep a texture of their own.
+// Rule: every picture on a page is surrounded by a copy of its own edge pixels, so filtered
+// drawing reads exactly what a texture of its own would give at its edges.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureAtlas {
+ public:
+  static constexpr int kPageSize = 1024;
+  static constexpr int kMaxSide = 256;
+  /// Edge pixels repeated around each picture.
+  static constexpr int kPadding = 1;
+
+  struct Place {
+    SDL_Texture* page = nullptr;
+    int x = 0, y = 0;  // the picture's top-left on the page
+  };
+
+  explicit TextureAtlas(SDL_Renderer* renderer);
+  ~TextureAtlas();
+  TextureAtlas(const TextureAtlas&) = delete;
+  TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+  static bool Fits(int width, int height) { return width <= kMaxSide && height <= kMaxSide; }
+  /// Copies an RGBA32 picture that Fits onto a page; empty when no page can be made (the
+  /// caller then gives the picture a texture of its own).
+  std::optional<Place> Add(const SDL_Surface& rgba);
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  bool IsPage(const SDL_Texture* texture) const;
+
+ private:
+  // A row of a page: pictures are placed left to right, none taller than the row.
+  struct Shelf {
+    int y, height, used;
+  };
+  struct Page {
+    SDL_Texture* texture;
+    std::vector<Shelf> shelves;
+    int used;  // height taken by shelves
+  };
+  /// Where a padded cell of w x h goes, taking a new shelf or page when needed.
+  std::optional<Place> Reserve(int w, int h);
+  static std::optional<Place> ReserveOn(Page& page, int w, int h);
+
+  SDL_Renderer* renderer_;
+  std::vector<Page> pages_;
+};
+
+}  // namespace engine
