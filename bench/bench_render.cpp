@@ -184,15 +184,16 @@ std::vector<RecordedQuad> RecordFrame(Fixture& f) {
     Affine2D t = sr->transform().LocalToWorld();
     Vector2 c[4] = {view.WorldToOutput(t.Apply({b.x, b.yMax()})), view.WorldToOutput(t.Apply({b.xMax(), b.yMax()})),
                     view.WorldToOutput(t.Apply({b.xMax(), b.y})), view.WorldToOutput(t.Apply({b.x, b.y}))};
-    const float u[4] = {0, 1, 1, 0}, vv[4] = {0, 0, 1, 1};
+    const Rect uv = tex->Uv(sr->sprite.rect);
+    const float u[4] = {uv.x, uv.xMax(), uv.xMax(), uv.x}, vv[4] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
     RecordedQuad q{tex->sdl, {}};
     for (int i = 0; i < 4; ++i) q.v[i] = {{c[i].x, c[i].y}, {255, 255, 255, 255}, {u[i], vv[i]}};
     quads.push_back(q);
   }
-  auto rectQuad = [](SDL_Texture* t, Rect px, SDL_Color col) {
+  auto rectQuad = [](SDL_Texture* t, Rect px, SDL_Color col, Rect uv = {0, 0, 1, 1}) {
     RecordedQuad q{t, {}};
     const float xs[4] = {px.x, px.xMax(), px.xMax(), px.x}, ys[4] = {px.y, px.y, px.yMax(), px.yMax()};
-    const float u[4] = {0, 1, 1, 0}, vv[4] = {0, 0, 1, 1};
+    const float u[4] = {uv.x, uv.xMax(), uv.xMax(), uv.x}, vv[4] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
     for (int i = 0; i < 4; ++i) q.v[i] = {{xs[i], ys[i]}, col, {u[i], vv[i]}};
     return q;
   };
@@ -202,8 +203,9 @@ std::vector<RecordedQuad> RecordFrame(Fixture& f) {
   };
   for (Image* img : f.engine->Scenes().FindObjectsOfType<Image>()) {
     Rect px = toPx(img->sceneObject().GetComponent<RectTransform>()->WorldRect());
-    SDL_Texture* t = img->sprite.valid() ? f.renderer->textures().Get(img->sprite.texture)->sdl : nullptr;
-    quads.push_back(rectQuad(t, px, t ? SDL_Color{255, 255, 255, 255} : SDL_Color{255, 255, 255, 128}));
+    const Texture* tex = img->sprite.valid() ? f.renderer->textures().Get(img->sprite.texture) : nullptr;
+    quads.push_back(tex ? rectQuad(tex->sdl, px, {255, 255, 255, 255}, tex->Uv(img->sprite.rect))
+                        : rectQuad(nullptr, px, {255, 255, 255, 128}));
   }
   for (Text* text : f.engine->Scenes().FindObjectsOfType<Text>()) {
     Rect px = toPx(text->sceneObject().GetComponent<RectTransform>()->WorldRect());
@@ -287,7 +289,7 @@ void PrintInterleaved() {
   double e = Median(engineMs), fa = Median(fairMs), b = Median(bareMs);
   std::printf("interleaved, median of 200 rounds: engine %.3f ms | fair floor %.3f ms | bare floor %.3f ms\n"
               "  engine / fair floor %.2f (target 1.30 or less), engine / bare floor %.2f; texture changes a frame: "
-              "engine %d world + the UI's, fair floor %d, bare floor %d\n",
+              "engine %d, fair floor %d, bare floor %d\n",
               e, fa, b, e / fa, e / b, f.renderer->stats().textureChanges, TextureChanges(fair), TextureChanges(bare));
 }
 

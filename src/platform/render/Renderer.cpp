@@ -191,6 +191,7 @@ void Renderer::UpdateMapping() {
 void Renderer::Draw() {
   if (!ok()) return;
   stats_ = {};
+  lastTexture_ = nullptr;
   UpdateMapping();
   SDL_SetRenderTarget(renderer_, nullptr);
   SetClip(std::nullopt);
@@ -235,16 +236,12 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
     q.box = BoxOf(q.corners);
     AddGroupedByTexture(quads, q);
   }
-  const SDL_Texture* last = nullptr;
   for (const WorldQuad& q : quads) {
     if (q.drawable) {
       stats_.drawCalls += q.drawable->DrawWorld(*this, view);
-      last = nullptr;
       continue;
     }
     DrawQuad(q.texture, q.corners, q.uv, q.tint);
-    stats_.textureChanges += q.texture->sdl != last;
-    last = q.texture->sdl;
     ++stats_.sprites;
     ++stats_.drawCalls;
   }
@@ -285,13 +282,20 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect u
   const float vs[4] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, v, 4, kIndices, 6);
+  SDL_RenderGeometry(renderer_, Bind(texture), v, 4, kIndices, 6);
+}
+
+SDL_Texture* Renderer::Bind(const Texture* texture) {
+  SDL_Texture* sdl = texture ? texture->sdl : nullptr;
+  if (sdl && sdl != lastTexture_) ++stats_.textureChanges;
+  if (sdl) lastTexture_ = sdl;
+  return sdl;
 }
 
 void Renderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                              int indexCount) {
   static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
-  SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
+  SDL_RenderGeometry(renderer_, Bind(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                      vertexCount, indices, indexCount);
 }
 

@@ -99,7 +99,7 @@ class Renderer {
     int sprites = 0;   // world sprites drawn in the last Draw
     int graphics = 0;  // UI images and texts drawn in the last Draw
     int drawCalls = 0;  // world geometry calls of the last Draw
-    int textureChanges = 0;  // between consecutive world sprites of the last Draw
+    int textureChanges = 0;  // between consecutive textured draws of the last Draw (world and UI)
   };
   const Stats& stats() const { return stats_; }
 
@@ -117,6 +117,8 @@ class Renderer {
   void UpdateMapping();
   void FillOpaque(Rect px, Color color);
   void DrawWorld(const Camera::View& view, const SceneObject* only);
+  /// The SDL texture of a draw, counting a change from the last textured draw.
+  SDL_Texture* Bind(const Texture* texture);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -124,6 +126,7 @@ class Renderer {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<ScreenLayer> screenLayer_;
   Stats stats_;
+  const SDL_Texture* lastTexture_ = nullptr;
   Renderer* previous_ = nullptr;
 };
 

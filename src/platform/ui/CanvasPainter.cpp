@@ -103,7 +103,7 @@ struct Painter {
     x = std::round(x);
     y = std::round(y);
     if (block.texture) {
-      Texture tex{block.texture, block.width, block.height};
+      Texture tex{block.texture, block.width, block.height, 0, 0, block.width, block.height};
       Quad(&tex, {x, y, static_cast<float>(block.width), static_cast<float>(block.height)}, {0, 0, 1, 1},
            {1, 1, 1, alpha * t.stateTint.a});
       ++drawn;
