@@ -64,23 +64,27 @@ void BM_BareQueue(benchmark::State& state) {
 // taken from a free list, the sender handle and name written into it, and the record
 // linked into a first-in-first-out chain under a lock (the chain is shared with
 // other queued work, so a record runs through one indirect call). Per delivery: the batch
-// taken under the lock, each record run: the observer's weak handle checked against its
-// slot's generation, its object's active flag checked, its handler found by comparing
+// taken under the lock, each record run: the observer's weak handle (index and generation)
+// checked against its slot in a table, its object's active flag checked, its handler found by comparing
 // the handler name (computed when the list was made) with the names it has, the payload
 // dropped and the record given back.
 std::atomic<bool> g_floorLogOutput{false};
 
+// Weak handles: an index and a generation into a table of slots, so a handle to a freed
+// observer reads as gone even once its slot holds another.
 struct FloorSlot {
   std::uint32_t generation = 1;
   bool active = true;
 };
+std::vector<FloorSlot> g_floorSlots(16);
 struct FloorHandle {
-  FloorSlot* slot;
+  std::uint32_t index;
   std::uint32_t generation;
-  bool alive() const { return slot->generation == generation; }
+  const FloorSlot* slot() const { return index < g_floorSlots.size() ? &g_floorSlots[index] : nullptr; }
+  bool alive() const { return generation != 0 && slot() && slot()->generation == generation; }
 };
 struct FloorPayload {
-  FloorHandle sender{nullptr, 0};
+  FloorHandle sender{0, 0};
   std::string name;
   std::any data;
 };
@@ -126,7 +130,7 @@ struct FloorRecord final : FloorWork {
   FloorPayload payload;
   [[gnu::noinline]] void Run() override {
     for (const FloorEntry& e : list->entries) {
-      if (!e.handle.alive() || !e.handle.slot->active) continue;
+      if (!e.handle.alive() || !e.handle.slot()->active) continue;
       e.observer->Handle(list->handler, payload);
     }
     payload.data.reset();
@@ -136,10 +140,9 @@ struct FloorRecord final : FloorWork {
 
 void BM_FairFloor(benchmark::State& state) {
   std::mutex queueLock;
-  FloorSlot slot;
   FloorCounter counter;
   std::map<std::string, std::unique_ptr<FloorList>, std::less<>> table;
-  table.emplace("OnScreenChange", std::make_unique<FloorList>(FloorList{"OnScreenChange", {{{&slot, 1}, &counter}}}));
+  table.emplace("OnScreenChange", std::make_unique<FloorList>(FloorList{"OnScreenChange", {{{3, 1}, &counter}}}));
   std::deque<FloorRecord> storage(kBatch);
   std::vector<FloorRecord*> free;
   for (auto& r : storage) free.push_back(&r);
@@ -159,7 +162,7 @@ void BM_FairFloor(benchmark::State& state) {
     FloorRecord* record = free.back();
     free.pop_back();
     record->list = it->second.get();
-    record->payload.sender = {nullptr, 0};
+    record->payload.sender = {0, 0};
     record->payload.name.assign(name);
     record->next = nullptr;
     if (onMain && draining) {
