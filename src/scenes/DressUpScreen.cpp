@@ -193,6 +193,8 @@ BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
   background->sprite = engine::Sprite(kCardSprite);
   auto* button = rect->sceneObject().AddComponent<engine::Button>();
   button->targetGraphic = background;
+  // The open tab is the one not interactable: it shows its own rose, not a greyed look.
+  button->colors.disabled = engine::Color::White();
   OnClick(button, tab, &BtnCategoryItem::OnClick);
   tab->background = background;
   tab->deselectColor = kTab;

@@ -1,7 +1,9 @@
-// The dress-up stage and panels: the stage doll in its slide holder with its builder, the
-// category tabs down the right edge, the item strip and the palette row along the bottom, and
-// the random and reset buttons by the left thumb. Used by the game screens for the doll editor
-// and the show dress-up. Rule: the panels reach the doll only through the save data.
+// The dress-up stage and panels: the stage doll in its slide holder with its builder before
+// the chosen background, the tap sparkles, the category tabs down the right edge, the item
+// strip (with its clothes / backdrops tabs) and the palette row along the bottom, and the
+// random, reset and hide-interface buttons by the left thumb. Used by the game screens for
+// the doll editor and the show dress-up. Rule: the panels reach the doll only through the
+// save data.
 #pragma once
 
 class CategoryDb;
@@ -34,11 +36,13 @@ struct DressUpStage {
 };
 
 /// The world stage "DollStage" (GameSpace): "Stage" (shown in the editor and the show) holding
-/// "Doll", which slides between its places; `homeSpace`, when given, is shown at home instead.
+/// "Background" and "Doll", which slides between its places; `homeSpace`, when given, is shown
+/// at home instead. Also the root object "TapEffect".
 DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* homeSpace);
 
 /// "DressUpPanels" (with RightLayout) filling `screen`: "CategoryPanel", "StylePanel",
-/// "ColorPanel" and the buttons "BtnRandomDress" and "BtnResetDoll". Keep it always active.
+/// "ColorPanel", "SheetTabs" and the buttons "BtnRandomDress", "BtnResetDoll" and "BtnLoop".
+/// Keep it always active.
 engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const DressUpRefs& refs,
                                         const DressUpStage& stage);
 
