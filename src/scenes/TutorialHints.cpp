@@ -16,6 +16,7 @@
 #include "screens/PopupRecomment.h"
 #include "screens/UIHome.h"
 #include "screens/UIManager.h"
+#include "startup/TouchHint.h"
 #include "startup/TouchManager.h"
 
 namespace scenes {
@@ -47,25 +48,6 @@ struct HintSpot {
 constexpr const char* kEditorHints = "Hints/Editor";
 constexpr const char* kShowHints = "Hints/Show";
 
-// A hint beside its control follows it: where the control slides (the dress-up interface
-// hidden and shown again) and how far it has faded, so the hint leaves with its control.
-class HintBeside : public engine::Component {
- public:
-  engine::Ref<engine::SceneObject> control;
-  Vector2 shift{};
-
-  void LateUpdate() override {
-    engine::SceneObject* followed = control.get();
-    if (!followed) return;
-    auto* rect = sceneObject().GetComponent<engine::RectTransform>();
-    if (auto* controlRect = followed->GetComponent<engine::RectTransform>(); rect && controlRect)
-      rect->anchoredPosition = controlRect->anchoredPosition + shift;
-    auto* group = sceneObject().GetComponent<engine::CanvasGroup>();
-    if (auto* controlGroup = followed->GetComponent<engine::CanvasGroup>(); group && controlGroup)
-      group->alpha = controlGroup->alpha;
-  }
-};
-
 engine::RectTransform* BesideRect(engine::SceneObject& control, const char* layerName, const std::string& name) {
   // Under a layer filling the control's parent: screens that show or hide their children by
   // themselves (the dress-up panels) leave what is inside that layer alone.
@@ -84,9 +66,6 @@ engine::RectTransform* BesideRect(engine::SceneObject& control, const char* laye
     hint->sizeDelta = rect->sizeDelta;
     hint->anchoredPosition = rect->anchoredPosition;
   }
-  auto* follow = hint->sceneObject().AddComponent<HintBeside>();
-  follow->control = &control;
-  hint->sceneObject().AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   return hint;
 }
 
@@ -100,7 +79,11 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   engine::RectTransform* hint =
       spot.layer && control->parent() ? BesideRect(*control, spot.layer, name) : Fill(name, control);
   hint->anchoredPosition = hint->anchoredPosition + spot.shift;
-  if (auto* follow = hint->sceneObject().GetComponent<HintBeside>()) follow->shift = spot.shift;
+  hint->sceneObject().AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  auto* keeper = hint->sceneObject().AddComponent<TouchHint>();
+  keeper->control = control;
+  keeper->beside = hint->sceneObject().parent() != control;
+  keeper->shift = spot.shift;
   auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
