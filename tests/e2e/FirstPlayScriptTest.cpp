@@ -33,7 +33,8 @@ TEST(FirstPlayScript, TheHintsLeadAFreshPlayerThroughTheFirstDollAndTheFirstShow
   const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(script.empty());
   testing_support::PinaforeFolder folder;
-  auto run = folder.Run(script);
+  // The flow plays about a minute of game time: a sanitized build needs longer than usual.
+  auto run = folder.Run(script, {}, 280);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "first-play-05-save.png"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "first-play-17-send.png"));

@@ -36,15 +36,16 @@ void PinaforeFolder::Write(const std::string& name, const std::string& text) con
   std::ofstream(dir_ / name, std::ios::binary) << text;
 }
 
-PinaforeRun PinaforeFolder::Run(const std::string& script, const std::string& options) const {
+PinaforeRun PinaforeFolder::Run(const std::string& script, const std::string& options, int guardSeconds) const {
   Write("script.txt", script);
-  return Start("--script script.txt " + options);
+  return Start("--script script.txt " + options, guardSeconds);
 }
 
-PinaforeRun PinaforeFolder::Start(const std::string& options) const {
+PinaforeRun PinaforeFolder::Start(const std::string& options, int guardSeconds) const {
   // In sanitized builds the child's leak check is off: at exit it reports only the GL
   // driver's own allocations; our code's leaks are caught by the in-process tests.
-  std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout 120 '" +
+  std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout " +
+                    std::to_string(guardSeconds) + " '" +
                     PINAFORE_BINARY +
                     "' --headless --data-dir data " + options + " > out.txt 2> err.txt";
   int status = std::system(cmd.c_str());

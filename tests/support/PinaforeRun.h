@@ -23,10 +23,11 @@ class PinaforeFolder {
 
   const std::filesystem::path& path() const { return dir_; }
   void Write(const std::string& name, const std::string& text) const;
-  /// `pinafore --headless --data-dir data --script script.txt <options>` run inside the folder.
-  PinaforeRun Run(const std::string& script, const std::string& options = {}) const;
+  /// `pinafore --headless --data-dir data --script script.txt <options>` run inside the folder;
+  /// killed after `guardSeconds` (a long flow in a sanitized build needs more than the default).
+  PinaforeRun Run(const std::string& script, const std::string& options = {}, int guardSeconds = 120) const;
   /// `pinafore --headless --data-dir data <options>` run inside the folder, with no script.
-  PinaforeRun Start(const std::string& options) const;
+  PinaforeRun Start(const std::string& options, int guardSeconds = 120) const;
 
  private:
   std::filesystem::path dir_;
