@@ -107,6 +107,8 @@ TEST(LayoutGroupTest, VerticalListFitsItsContentAndAligns) {
     items.back()->sizeDelta = {50, 100};
   }
   CreateUIObject("Hidden", &list->sceneObject())->sceneObject().SetActive(false);
+  // A child destroyed this frame is gone from the list already (a list refilled in one frame).
+  Destroy(&CreateUIObject("Destroyed", &list->sceneObject())->sceneObject());
   v->Apply();
   EXPECT_FLOAT_EQ(list->WorldRect().height, 20 + 100 * 3 + 5 * 2 + 20);
   EXPECT_EQ(items[0]->WorldRect(), (Rect{10, 1920 - 120, 1060, 100}));
