@@ -94,6 +94,8 @@ TEST_F(UISelectThemeTest, LaterDrawsEndOnTheLastPickShown) {
 }
 
 TEST_F(UISelectThemeTest, ShowOpensThreeSecondsAfterThePressOnANewDoll) {
+  auto* title = engine::CreateUIObject("TextTitleShow", &screen->sceneObject())->sceneObject().AddComponent<engine::Text>();
+  screen->textTitleShow = title;
   std::string oldDoll = save->currentDoll.uid;
   screen->sceneObject().SetActive(true);
   screen->SelectTheme();
@@ -103,6 +105,7 @@ TEST_F(UISelectThemeTest, ShowOpensThreeSecondsAfterThePressOnANewDoll) {
   EXPECT_TRUE(shown.empty());
   test.Seconds(0.2);
   EXPECT_EQ(shown, std::vector<std::string>{"Beach"});
+  EXPECT_EQ(title->text, "Beach") << "the show dress-up's title";
   EXPECT_EQ(gameState.screen, GameScreen::Show);
   EXPECT_NE(save->currentDoll.uid, oldDoll);
   EXPECT_FALSE(screen->sceneObject().activeSelf());
