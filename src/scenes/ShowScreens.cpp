@@ -278,7 +278,9 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
                                         {.duration = 0.4, .ease = engine::Ease::OutBack}));
   vote->feedbacksEfectShot = shotEffect;
   auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -790}, palette::Rose, 55);
-  vote->textHeart = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {320, 100}, {}, "0", 60, colors::White,
+  auto* countHeart = Place("Heart", &heart->sceneObject(), {0, 0.5f}, {60, 60}, {40, 0});
+  countHeart->sceneObject().AddComponent<engine::Image>()->sprite = engine::Sprite("sprites/fx/heart.png");
+  vote->textHeart = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {220, 100}, {30, 0}, "0", 60, colors::White,
                           engine::TextAnchor::MiddleCenter, true);
   // Stretched across the card: the opening sets only its height. While tall it covers the
   // bonus with the first comments, then shrinks to let the bonus in.
@@ -389,17 +391,25 @@ ItemInstagram* FeedTile(engine::SceneObject* parent) {
 
 // Opened over the feed: kept above the MREC along the bottom edge.
 PopupPlayAgain* BuildPlayAgain(UIManager& manager, UISelectTheme& themes) {
-  auto* card = kit::PopupFrame("PopupPlayAgain", manager.UIPopupHolder.get(), {880, 1060}, "Your show");
-  card->anchoredPosition = {0, 340};
+  auto* card = kit::PopupFrame("PopupPlayAgain", manager.UIPopupHolder.get(), {880, 1120}, "Your show");
+  card->anchoredPosition = {0, 350};
   auto* popup = card->sceneObject().parent()->AddComponent<PopupPlayAgain>();
   popup->userData = manager.userSaveData;
   popup->themeData = &ThemeData::Instance();
-  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {560, 560}, {0, -170});
+  auto* avatar = Place("Avatar", &card->sceneObject(), {0.5f, 1}, {80, 80}, {-160, -160});
+  kit::Circle(avatar, colors::Petal);
+  popup->avatarUser = Fill("Picture", &avatar->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  popup->nameUser = Label("Name", &card->sceneObject(), {0.5f, 1}, {300, 80}, {40, -160}, "", 38, palette::Ink,
+                          engine::TextAnchor::MiddleLeft, true);
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {560, 560}, {0, -260});
   kit::Rounded(picture, colors::Petal, 30);
   popup->itemImg = Fill("Shot", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
   popup->itemImg->preserveAspect = true;
-  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {300, 96}, {0, -750}, palette::Rose, 48);
-  popup->heartCurrent = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {280, 90}, {}, "0", 54, colors::White,
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {300, 96}, {0, -840}, palette::Rose, 48);
+  auto* heartIcon = Place("Heart", &heart->sceneObject(), {0, 0.5f}, {50, 50}, {36, 0});
+  auto* heartImage = heartIcon->sceneObject().AddComponent<engine::Image>();
+  heartImage->sprite = engine::Sprite("sprites/fx/heart.png");
+  popup->heartCurrent = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {180, 90}, {30, 0}, "0", 54, colors::White,
                               engine::TextAnchor::MiddleCenter, true);
   engine::Ref<PopupPlayAgain> self(popup);
   OnClick(PillButton("BtnPlayAgain", &card->sceneObject(), {0, 0}, {440, 130}, {60, 40}, "Play again", palette::Rose,
