@@ -42,15 +42,15 @@ std::optional<TextureAtlas::Place> TextureAtlas::ReserveOn(Page& page, int w, in
   // The lowest shelf that takes the cell without wasting more than a quarter of its height.
   Shelf* best = nullptr;
   for (Shelf& s : page.shelves)
-    if (s.height >= h && s.height * 3 <= h * 4 && kPageSize - s.used >= w && (!best || s.height < best->height))
+    if (s.height >= h && s.height * 3 <= h * 4 && page.size - s.used >= w && (!best || s.height < best->height))
       best = &s;
   if (!best) {
-    if (kPageSize - page.used < h) return std::nullopt;
+    if (page.size - page.used < h) return std::nullopt;
     page.shelves.push_back({page.used, h, 0});
     page.used += h;
     best = &page.shelves.back();
   }
-  Place place{page.texture, best->used, best->y};
+  Place place{page.texture, page.size, best->used, best->y};
   best->used += w;
   return place;
 }
@@ -58,14 +58,14 @@ std::optional<TextureAtlas::Place> TextureAtlas::ReserveOn(Page& page, int w, in
 std::optional<TextureAtlas::Place> TextureAtlas::Reserve(int w, int h) {
   for (Page& page : pages_)
     if (auto place = ReserveOn(page, w, h)) return place;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+  const int size = pages_.empty() ? kFirstPageSize : kPageSize;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
   if (!texture) {
     Log::Warning(std::string("TextureAtlas: cannot make a page: ") + SDL_GetError());
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  pages_.push_back({texture, {}, 0});
+  pages_.push_back({texture, size, {}, 0});
   return ReserveOn(pages_.back(), w, h);
 }
 
@@ -79,7 +79,7 @@ std::optional<TextureAtlas::Place> TextureAtlas::Add(const SDL_Surface& rgba) {
     Log::Warning(std::string("TextureAtlas: cannot copy a picture onto a page: ") + SDL_GetError());
     return std::nullopt;
   }
-  return Place{cell->page, cell->x + kPadding, cell->y + kPadding};
+  return Place{cell->page, cell->pageSize, cell->x + kPadding, cell->y + kPadding};
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ namespace engine {
 
 class TextureAtlas {
  public:
+  // The first page is smaller: a software rasteriser pays for a page's whole area when it is
+  // first drawn, and the start-up frame needs only a few small pictures.
+  static constexpr int kFirstPageSize = 512;
   static constexpr int kPageSize = 1024;
   static constexpr int kMaxSide = 256;
   /// Edge pixels repeated around each picture.
@@ -24,6 +27,7 @@ class TextureAtlas {
 
   struct Place {
     SDL_Texture* page = nullptr;
+    int pageSize = 0;  // pixels a side
     int x = 0, y = 0;  // the picture's top-left on the page
   };
 
@@ -46,6 +50,7 @@ class TextureAtlas {
   };
   struct Page {
     SDL_Texture* texture;
+    int size;
     std::vector<Shelf> shelves;
     int used;  // height taken by shelves
   };

@@ -56,7 +56,7 @@ Texture TextureCache::Load(const std::string& file) {
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba) {
       if (auto place = atlas_.Add(*rgba)) {
-        t = {place->page, rgba->w, rgba->h, place->x, place->y, TextureAtlas::kPageSize, TextureAtlas::kPageSize};
+        t = {place->page, rgba->w, rgba->h, place->x, place->y, place->pageSize, place->pageSize};
       }
       if (rgba != surface) SDL_FreeSurface(rgba);
     }
