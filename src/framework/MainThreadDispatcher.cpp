@@ -55,11 +55,10 @@ struct Queue {
   std::atomic<bool> isDraining{false};
 };
 
-// Never destroyed: other statics may still queue work while the program ends.
-Queue& TheQueue() {
-  static Queue* queue = new Queue;
-  return *queue;
-}
+// Never destroyed: other statics may still queue work while the program ends. Made before
+// main runs, so queueing reaches it without a first-use check.
+Queue& g_queue = *new Queue;
+Queue& TheQueue() { return g_queue; }
 
 engine::Ref<MainThreadDispatcher>& Recorded() {
   static engine::Ref<MainThreadDispatcher> instance;

@@ -88,11 +88,10 @@ class PostedPool {
   std::vector<Posted*> shared_;
 };
 
-// Never destroyed: deliveries may still be queued when statics go away.
-PostedPool& Pool() {
-  static PostedPool* pool = new PostedPool;
-  return *pool;
-}
+// Never destroyed: deliveries may still be queued when statics go away. Made before main
+// runs, so a post reaches it without a first-use check.
+PostedPool& g_pool = *new PostedPool;
+PostedPool& Pool() { return g_pool; }
 
 }  // namespace
 
