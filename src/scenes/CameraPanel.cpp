@@ -116,6 +116,8 @@ void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, 
   });
   home.homeOnlyUIObjects.emplace_back(&panelObject);
   home.homeOnlyUIObjects.emplace_back(&camera->sceneObject());
+  // The button's soft shadow is a sibling of its own: left on, it stays behind as a grey blot.
+  if (engine::SceneObject* shadow = topBar.Find("BtnCameraShadow")) home.homeOnlyUIObjects.emplace_back(shadow);
 }
 
 }  // namespace scenes

@@ -265,18 +265,19 @@ engine::SceneObject* ModeEntry(engine::SceneObject* content, const char* entryNa
                                const char* title, const char* text, const char* glyph, engine::Color fill,
                                std::function<void()> action) {
   auto* entry = engine::CreateUIObject(entryName, content);
-  entry->sizeDelta = {920, 600};
-  auto* rect = Place(buttonName, &entry->sceneObject(), {0.5f, 0.5f}, {880, 560});
+  // Both entries fit the list's view whole, so neither card is cut off above the button group.
+  entry->sizeDelta = {920, 500};
+  auto* rect = Place(buttonName, &entry->sceneObject(), {0.5f, 0.5f}, {880, 470});
   auto* face = kit::Rounded(rect, fill, 64);
   kit::ShadowUnder(rect, 64);
   auto* button = kit::Pressable(rect, face);
   OnClick(button, std::move(action));
-  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 1}, {240, 240}, {0, -50});
+  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 1}, {190, 190}, {0, -40});
   kit::Circle(badge, colors::White);
-  AddLabel(Fill("Glyph", &badge->sceneObject()), glyph, 130, fill, engine::TextAnchor::MiddleCenter, true);
-  Label("Title", &rect->sceneObject(), {0.5f, 0}, {800, 110}, {0, 170}, title, 76, colors::White,
+  AddLabel(Fill("Glyph", &badge->sceneObject()), glyph, 105, fill, engine::TextAnchor::MiddleCenter, true);
+  Label("Title", &rect->sceneObject(), {0.5f, 0}, {800, 110}, {0, 130}, title, 76, colors::White,
         engine::TextAnchor::MiddleCenter, true);
-  Label("Text", &rect->sceneObject(), {0.5f, 0}, {760, 110}, {0, 60}, text, 40, colors::White);
+  Label("Text", &rect->sceneObject(), {0.5f, 0}, {760, 110}, {0, 35}, text, 40, colors::White);
   return &entry->sceneObject();
 }
 
@@ -446,7 +447,8 @@ BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
 
 engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manager, Game game,
                                   HomeItemController& room) {
-  auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
+  // Opaque, so the room's floor pieces do not show through the card as ghosts.
+  auto* gallery = kit::Card("Gallery", screen, {0.5f, 0}, {1080, 600}, {0, kBannerSpace}, palette::Card, 70);
   engine::Ref<UIManager> managerRef(&manager);
   OnClick(PillButton("BtnResetHome", &gallery->sceneObject(), {1, 1}, {200, 124}, {-28, -22}, "Clear",
                      colors::Petal, palette::Ink),
@@ -521,7 +523,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
   home->homeOnlyUIObjects.emplace_back(BuildGallery(&screen->sceneObject(), manager, game, room));
   BuildCameraPanel(screen->sceneObject(), bar->sceneObject(), *home, room, game.userSaveData);
 
-  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, kBannerSpace}, HexA(0xFFF7FBF0), 70);
+  auto* build = kit::Card("DollBuildBar", &screen->sceneObject(), {0.5f, 0}, {1080, 300}, {0, kBannerSpace}, palette::Card, 70);
   Label("Title", &build->sceneObject(), {0.5f, 1}, {600, 70}, {0, -20}, "Dress your doll", 44, palette::Ink,
         engine::TextAnchor::MiddleCenter, true);
   OnClick(PillButton("BtnBack", &build->sceneObject(), {0, 0}, {380, 130}, {50, 40}, "Back", colors::Petal,
