@@ -71,6 +71,21 @@ ThemeRender* ThemeTile(engine::SceneObject* parent) {
   spin->Add(engine::ScaleFeedback(rect->sceneObject(), {0.05f, 1.06f, 1}, {1, 1, 1},
                                   {.duration = 0.16, .delay = 0.07, .ease = engine::Ease::OutBack}));
   tile->spin = spin;
+  auto* stars = Place("Sparkles", &rect->sceneObject(), {0.5f, 0.5f}, {10, 10});
+  auto* burst = stars->sceneObject().AddComponent<engine::ParticleSystem>();
+  auto* view = stars->sceneObject().AddComponent<engine::ParticleImages>();
+  view->system = burst;
+  view->sprite = engine::Sprite("sprites/fx/sparkle.png");
+  burst->bursts = {{0, 28}};
+  burst->duration = 0.3f;
+  burst->lifetime = {0.7f, 1.1f};
+  burst->speed = {4, 8};
+  burst->startSize = {0.25f, 0.5f};
+  burst->endScale = 0.3f;
+  burst->gravity = {0, -4};
+  burst->shapeRadius = 0.8f;
+  burst->startColor = Hex(0xFFD166);
+  tile->sparkles = burst;
   return tile;
 }
 

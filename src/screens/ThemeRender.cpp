@@ -18,3 +18,8 @@ void ThemeRender::SetHighlighted(bool highlighted) {
 void ThemeRender::Spin() {
   if (engine::FeedbackPlayer* player = spin.get()) player->Play();
 }
+
+void ThemeRender::Celebrate() {
+  Spin();
+  if (engine::ParticleSystem* burst = sparkles.get()) burst->Play();
+}

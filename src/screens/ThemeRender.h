@@ -5,6 +5,7 @@
 
 #include "data/Theme.h"
 #include "platform/anim/FeedbackPlayer.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -17,8 +18,11 @@ class ThemeRender : public engine::Component {
   engine::Ref<engine::SceneObject> boderTheme;
   /// The tile's quick turn when the draw lands on it.
   engine::Ref<engine::FeedbackPlayer> spin;
+  /// Sparkles around the tile the draw ends on.
+  engine::Ref<engine::ParticleSystem> sparkles;
 
   void InitThemeIconData(const Theme& theme);
   void SetHighlighted(bool highlighted);
   void Spin();
+  void Celebrate();
 };

@@ -103,6 +103,7 @@ engine::Routine UISelectTheme::RandomDraw() {
     SpinTile(index);
   }
   if (index < static_cast<int>(themeData->themes.size())) themeSelected = &themeData->themes[index];
+  if (ThemeRender* tile = index < tiles ? themeRenders[index].get() : nullptr) tile->Celebrate();
 }
 
 engine::Routine UISelectTheme::SwitchLater() {

@@ -39,6 +39,8 @@ class UISelectThemeTest : public ::testing::Test {
     screen->themeTemplate = [](engine::SceneObject* parent) {
       auto* tile = engine::CreateUIObject("Theme", parent)->sceneObject().AddComponent<ThemeRender>();
       tile->boderTheme = &engine::CreateUIObject("Border", &tile->sceneObject())->sceneObject();
+      tile->sparkles = engine::CreateUIObject("Sparkles", &tile->sceneObject())->sceneObject().AddComponent<engine::ParticleSystem>();
+      tile->sparkles->duration = 1;
       return tile;
     };
     screen->StartTheme = engine::CreateUIObject("Start", &root->sceneObject())->sceneObject().AddComponent<engine::Button>();
@@ -76,6 +78,7 @@ TEST_F(UISelectThemeTest, FirstDrawOfEveryPlayerLandsOnTheSecondTheme) {
     engine::Random::InitState(seed);
     EXPECT_EQ(Draw(), 1) << seed;
     EXPECT_EQ(screen->HighlightedTile(), 1) << seed;
+    EXPECT_TRUE(screen->themeRenders[1]->sparkles->isEmitting()) << "the drawn tile sparkles";
     EXPECT_TRUE(engine::Prefs::Main().HasKey(UISelectTheme::FirstPlayIdolModeSessionKey));
     test.Seconds(1);
   }
