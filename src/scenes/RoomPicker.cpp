@@ -36,10 +36,11 @@ engine::Image* Picture(const char* name, engine::SceneObject* parent, engine::Ve
   return image;
 }
 
-// A card that sinks when pressed, with the icon shown once it has loaded and the ad tag.
+// A card that sinks when pressed, tinted `color` (`openColor` while chosen), with the icon
+// shown once it has loaded and the ad tag.
 template <class T>
 T* Card(engine::SceneObject* parent, const char* name, float size, float iconSize, engine::Color color,
-        engine::Image*& icon, engine::Image*& ad) {
+        engine::Color openColor) {
   auto* rect = Place(name, parent, {0.5f, 0.5f}, {size, size});
   auto* face = AddPanel(rect, color);
   face->sprite = engine::Sprite(kCardSprite);
@@ -49,32 +50,23 @@ T* Card(engine::SceneObject* parent, const char* name, float size, float iconSiz
     if (T* c = self.get()) c->OnClick();
   });
   card->background = face;
-  icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {iconSize, iconSize}, {}, nullptr);
-  icon->sceneObject().SetActive(false);
-  ad = Picture("Ad", &rect->sceneObject(), {1, 1}, {size * 0.6f, size * 0.26f}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
-  ad->sceneObject().SetActive(false);
+  card->deselectSprite = card->selectSprite = engine::Sprite(kCardSprite);
+  card->deselectColor = color;
+  card->selectColor = openColor;
+  card->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {iconSize, iconSize}, {}, nullptr);
+  card->icon->sceneObject().SetActive(false);
+  card->adsImage =
+      Picture("Ad", &rect->sceneObject(), {1, 1}, {size * 0.6f, size * 0.26f}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
+  card->adsImage->sceneObject().SetActive(false);
   return card;
 }
 
 BtnCategoryItem* RoomTab(engine::SceneObject* parent) {
-  engine::Image *icon = nullptr, *ad = nullptr;
-  auto* tab = Card<BtnCategoryItem>(parent, "BtnCategory", kTab, 100, kTabColor, icon, ad);
-  tab->icon = icon;
-  tab->adsImage = ad;
-  tab->deselectSprite = tab->selectSprite = engine::Sprite(kCardSprite);
-  tab->deselectColor = kTabColor;
-  tab->selectColor = kTabOpen;
-  return tab;
+  return Card<BtnCategoryItem>(parent, "BtnCategory", kTab, 100, kTabColor, kTabOpen);
 }
 
 BtnStyleItem* DecorationCard(engine::SceneObject* parent) {
-  engine::Image *icon = nullptr, *ad = nullptr;
-  auto* item = Card<BtnStyleItem>(parent, "BtnItem", kCell, 150, kItemColor, icon, ad);
-  item->icon = icon;
-  item->adsImage = ad;
-  item->deselectSprite = item->selectSprite = engine::Sprite(kCardSprite);
-  item->deselectColor = item->selectColor = kItemColor;
-  return item;
+  return Card<BtnStyleItem>(parent, "BtnItem", kCell, 150, kItemColor, kItemColor);
 }
 
 // A masked, scrolling view whose content grows with its children.
