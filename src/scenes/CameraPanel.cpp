@@ -67,32 +67,33 @@ void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, 
   panel->feedbackPlayer = slide;
   engine::Ref<PanelScreenShot> self(panel);
 
-  // Back, shoot and share in one row, each named underneath.
+  // Back, shoot and share in one row, each named underneath; back shows an arrow, the others
+  // a picture.
   struct Control {
     const char* name;
     const char* caption;
-    float x, diameter;
+    float x, y, diameter;
+    const char* glyph;
+    engine::Color fill;
+    void (PanelScreenShot::*press)();
   };
-  const Control controls[] = {{"BtnBack", "Back", -330, 150}, {"BtnShoot", "Shoot", 0, 210}, {"BtnShare", "Share", 330, 150}};
-  engine::Button* buttons[3] = {
-      kit::IconButton(controls[0].name, &panelObject, {0.5f, 1}, controls[0].diameter, {controls[0].x, -55}, "←",
-                      colors::Petal, palette::Ink),
-      PictureButton(controls[1].name, &panelObject, {0.5f, 1}, controls[1].diameter, {controls[1].x, -25},
-                    "sprites/ui/camera_glyph.png", palette::Rose),
-      PictureButton(controls[2].name, &panelObject, {0.5f, 1}, controls[2].diameter, {controls[2].x, -55},
-                    "sprites/ui/share_glyph.png", palette::Lilac)};
+  const Control controls[] = {
+      {"BtnBack", "Back", -330, -55, 150, nullptr, colors::Petal, &PanelScreenShot::HideScreenshotUI},
+      {"BtnShoot", "Shoot", 0, -25, 210, "sprites/ui/camera_glyph.png", palette::Rose, &PanelScreenShot::TakeScreenshot},
+      {"BtnShare", "Share", 330, -55, 150, "sprites/ui/share_glyph.png", palette::Lilac,
+       &PanelScreenShot::ShareAScreenshot}};
+  for (const Control& c : controls) {
+    engine::Button* button =
+        c.glyph ? PictureButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {c.x, c.y}, c.glyph, c.fill)
+                : kit::IconButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {c.x, c.y}, "←", c.fill, palette::Ink);
+    kit::OnClick(button, [self, press = c.press] {
+      if (PanelScreenShot* p = self.get()) (p->*press)();
+    });
+  }
+  // The captions after all three buttons: drawn over them.
   for (const Control& c : controls)
     kit::Label(std::string(c.name) + "Caption", &panelObject, {0.5f, 1}, {260, 60}, {c.x, -250}, c.caption, 38,
                palette::Ink, engine::TextAnchor::MiddleCenter, true);
-  kit::OnClick(buttons[0], [self] {
-    if (PanelScreenShot* p = self.get()) p->HideScreenshotUI();
-  });
-  kit::OnClick(buttons[1], [self] {
-    if (PanelScreenShot* p = self.get()) p->TakeScreenshot();
-  });
-  kit::OnClick(buttons[2], [self] {
-    if (PanelScreenShot* p = self.get()) p->ShareAScreenshot();
-  });
 
   // The confirmation shows above the panel for a moment, then fades away.
   auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 150}, {0, 170});

@@ -21,6 +21,12 @@ void CompleteStep(int step, UserSaveData* userData, std::int32_t CheckPoint::*ch
   TouchManager::NextStep();
 }
 
+// Folder and name on lines of their own: a long folder never pushes the name out of sight.
+std::string SharedWords(const engine::sdk::ShareResult& shared) {
+  if (!shared.ok) return "Could not share the photo: " + shared.problem;
+  return "Copied to your pictures:\n" + shared.where.parent_path().string() + "\n" + shared.where.filename().string();
+}
+
 }  // namespace
 
 void PanelScreenShot::Start() {
@@ -110,11 +116,7 @@ void PanelScreenShot::ShareAScreenshot() {
     if (!result.ok) return;
     engine::sdk::ShareResult shared = capturer->ShareLatest();
     GAManager::LogEvent("share_social");
-    if (PanelScreenShot* panel = self.get())
-      // Folder and name on lines of their own: a long folder never pushes the name out of sight.
-    panel->Say(shared.ok ? "Copied to your pictures:\n" + shared.where.parent_path().string() + "\n" +
-                               shared.where.filename().string()
-                         : "Could not share the photo: " + shared.problem);
+    if (PanelScreenShot* panel = self.get()) panel->Say(SharedWords(shared));
   });
   TakeScreenshot();
 }
