@@ -16,14 +16,9 @@ engine::Routine TakeBodyThumb::UpdatePreview() {
   engine::SnapshotCamera* camera = snapshotCamera.get();
   engine::SkeletonAnimation* body = _skeletonAnimation.get();
   if (!camera || !body) co_return;
-  engine::SnapshotCamera::Shot shot;
-  shot.background = engine::Color::Clear();
-  shot.position = {0, 0, 1};
-  shot.rotation = 0;
-  shot.scale = body->transform().localScale;
-  shot.width = width;
-  shot.height = height;
-  texture = camera->TakeObjectSnapshot(body->sceneObject(), shot);
+  // On a clear background, framed by the body's drawn box, at its own scale and upright.
+  texture = camera->TakeObjectSnapshot(body->sceneObject(),
+                                       {.scale = body->transform().localScale, .width = width, .height = height});
 }
 
 void TakeBodyThumb::UpdateColor() { BodyColor::Tint(_skeletonAnimation.get(), skinColor); }
