@@ -12,9 +12,9 @@
 #include "data/UserSaveData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rewards/GiftPack.h"
 

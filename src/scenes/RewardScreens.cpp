@@ -38,6 +38,9 @@ constexpr float kMRecBand = 750 + 20;
 constexpr float kBannerBand = 150 + 50;
 // Where the day cards and the card lists start, under the page's title and subtitle.
 constexpr float kListTop = 280;
+// The day cards and the online list stop above the MREC, the gift list above the banner.
+constexpr float kAboveMRec = kReference.y - kListTop - kMRecBand;
+constexpr float kAboveBanner = kReference.y - kListTop - kBannerBand;
 
 engine::Sprite UiSprite(const char* name) { return engine::Sprite(std::string("sprites/ui/") + name + ".png"); }
 
@@ -195,7 +198,7 @@ UIDailyReward* CreateDailyRewardScreen(engine::SceneObject* parent) {
   auto* screen = page->sceneObject().AddComponent<UIDailyReward>();
   close->onClick.AddListener([screen] { screen->OnCloseUIDaily(); });
 
-  auto* days = Place("Days", &page->sceneObject(), {0.5f, 1}, {1000, kReference.y - kListTop - kMRecBand}, {0, -kListTop});
+  auto* days = Place("Days", &page->sceneObject(), {0.5f, 1}, {1000, kAboveMRec}, {0, -kListTop});
   auto* grid = days->sceneObject().AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = kDayCard;
   grid->spacing = kDaySpacing;
@@ -299,7 +302,7 @@ UIOnlineReward* CreateOnlineRewardScreen(engine::SceneObject* parent, engine::Sc
   auto* screen = page->sceneObject().AddComponent<UIOnlineReward>();
   close->onClick.AddListener([screen] { screen->CloseUIOnlineRewrad(); });
 
-  screen->groupList = ScrollList("Groups", &page->sceneObject(), kReference.y - kListTop - kMRecBand);
+  screen->groupList = ScrollList("Groups", &page->sceneObject(), kAboveMRec);
   screen->OnlineRewardGroup = &screen->groupList->content->sceneObject();
   screen->popupOnlineReward = CreateOnlineCard;
 
@@ -381,7 +384,7 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
                               palette::Rose, engine::TextAnchor::MiddleLeft, true);
 
   // The list stops above the banner the gift screen asks for.
-  screen->packList = ScrollList("Packs", &page->sceneObject(), kReference.y - kListTop - kBannerBand);
+  screen->packList = ScrollList("Packs", &page->sceneObject(), kAboveBanner);
   screen->giftContentGrup = &screen->packList->content->sceneObject();
   screen->giftPackTemplate = CreatePackCard;
 

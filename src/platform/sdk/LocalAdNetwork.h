@@ -10,8 +10,9 @@
 //     advertiser address opens through Application::OpenURL and the app goes to the
 //     background and back);
 //   - a banner (960×150) and an MREC (900×750) on a canvas under the full-screen cards, each
-//     at the screen anchor or the top-left point it was created at, created hidden and loading, refreshed every ads.refresh_seconds, one paid impression per
-//     card put on screen, a tap is a click-through;
+//     at the screen anchor or the top-left point it was created at, created hidden and
+//     loading, refreshed every ads.refresh_seconds, one paid impression per card put on
+//     screen, a tap is a click-through;
 //   - revenue reports with test values from the network "house";
 //   - every event fired on a worker thread; every request records whether it is personalised.
 // Rule: requests on the main thread, inside a running engine (the cards are scene objects).
