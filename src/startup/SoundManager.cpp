@@ -9,16 +9,23 @@
 
 namespace Kova::Scripts {
 
-void SoundManager::Start() {
-  // The music starts before the stored choice is read: a muted player hears it until the
-  // loader runs, about half a second later.
+void SoundManager::Start() { StartRoutine(FirstSong()); }
+
+engine::Routine SoundManager::FirstSong() {
+  // Loading the first clip opens the audio device, which the first frame does not need: it
+  // waits until that frame is on screen. The music starts before the stored choice is read:
+  // a muted player hears it until the loader runs, about half a second later (a loader run
+  // sooner has the last word).
+  co_await engine::NextFrame{};
   nowPlayingIndex = 0;
   ChangeSong(0);
+  if (bgMusicMuted) Player().Stop();
+  firstSongStarted_ = true;
 }
 
 void SoundManager::Update() {
   const int count = static_cast<int>(options.size());
-  if (bgMusicMuted || count == 0 || failedStarts_ >= count || Player().IsPlaying()) return;
+  if (!firstSongStarted_ || bgMusicMuted || count == 0 || failedStarts_ >= count || Player().IsPlaying()) return;
   ChangeSong((nowPlayingIndex + 1) % count);
 }
 

@@ -49,6 +49,9 @@ class SoundManager : public ComponentSingleton<SoundManager> {
 
   // Clips started in a row that did not play; at the playlist's size the manager gives up.
   int failedStarts_ = 0;
+  // The playlist waits for the first frame to be on screen (see Start).
+  bool firstSongStarted_ = false;
+  engine::Routine FirstSong();
 };
 
 }  // namespace Kova::Scripts

@@ -123,7 +123,7 @@ TEST_F(SoundManagerTest, UnmuteReplaysTheClipThatWasMutedFromItsBeginning) {
   testing_support::TestEngine test;
   auto player = std::make_shared<ScriptedPlayer>();
   SoundManager* manager = MakeManager(player);
-  test.Frames(1);
+  test.Frames(2);
   player->EndClip();
   test.Frames(1);
   ASSERT_EQ(player->started.back(), kPlaylist[1]);
@@ -146,6 +146,8 @@ TEST_F(SoundManagerTest, FirstRunPlaysAndStoresZeroWhenTheLoaderRuns) {
   testing_support::TestEngine test;
   auto player = std::make_shared<ScriptedPlayer>();
   SoundManager* manager = MakeManager(player);
+  test.Frames(1);
+  EXPECT_TRUE(player->started.empty()) << "the first frame is on screen before the music (and the audio device) starts";
   test.Frames(1);
   EXPECT_TRUE(player->IsPlaying()) << "the music starts before the stored choice is read";
   EXPECT_FALSE(engine::Prefs::Main().HasKey("BgMusicMuted"));
@@ -226,7 +228,7 @@ TEST_F(SoundManagerTest, ShippedClipsPlayOneAfterAnotherThroughTheAudioSource) {
   testing_support::TestEngine test;
   auto* manager = engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
   manager->options = {"music/dress_up_lullaby.ogg", "music/ribbon_waltz.ogg", "music/pastel_parade.ogg"};
-  test.Frames(1);
+  test.Frames(2);
   auto* source = manager->sceneObject().GetComponent<engine::AudioSource>();
   ASSERT_NE(source, nullptr);
   if (!source->clip) GTEST_SKIP() << "no audio device at all, not even the silent driver";
