@@ -10,6 +10,7 @@
 //   capturer->Capture();
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>

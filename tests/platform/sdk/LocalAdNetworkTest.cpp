@@ -250,10 +250,6 @@ TEST_F(LocalAdNetworkTest, ViewsLoadHiddenRefreshAndPayForEachCardShown) {
   EXPECT_EQ(views, (std::vector<std::string>{"loaded banner", "paid banner BANNER", "loaded banner", "paid banner BANNER"}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LocalAdNetworkTest, TheMRecSitsAtItsAnchorOrAtItsCustomPoint) {
   using Position = engine::sdk::AdViewPosition;
   struct Case {
