@@ -3,8 +3,6 @@
 // pictures folder ($XDG_PICTURES_DIR, else ~/Pictures, made when missing).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,12 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::PinaforeFolder;
+using testing_support::ShippedScript;
 using testing_support::ScopedEnv;
-
-std::string ShippedScript() {
-  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/camera.txt");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> Files(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -35,7 +29,7 @@ std::vector<fs::path> Files(const fs::path& folder) {
 TEST(CameraScript, ShotsGoToTheDataFolderAndTheSharedOneToXdgPictures) {
   PinaforeFolder folder;
   ScopedEnv pictures("XDG_PICTURES_DIR", (folder.path() / "pics").string());
-  auto run = folder.Run(ShippedScript());
+  auto run = folder.Run(ShippedScript("camera.txt"));
   ASSERT_EQ(run.code, 0) << run.out << run.err;
 
   std::vector<fs::path> captures = Files(folder.path() / "data" / "Captures");
@@ -56,7 +50,7 @@ TEST(CameraScript, WithoutXdgPicturesTheHomePicturesFolderIsMade) {
   PinaforeFolder folder;
   ScopedEnv noXdg("XDG_PICTURES_DIR", std::nullopt);
   ScopedEnv home("HOME", (folder.path() / "home").string());
-  auto run = folder.Run(ShippedScript());
+  auto run = folder.Run(ShippedScript("camera.txt"));
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(Files(folder.path() / "home" / "Pictures").size(), 1u);
 }

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,15 +19,11 @@
 namespace {
 
 using testing_support::PinaforeFolder;
-
-std::string ShippedScript() {
-  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/home-room.txt");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ShippedScript;
 
 TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored) {
   PinaforeFolder folder;
-  const std::string script = ShippedScript();
+  const std::string script = ShippedScript("home-room.txt");
   ASSERT_FALSE(script.empty());
   auto run = folder.Run(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;

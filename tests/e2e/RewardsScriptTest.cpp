@@ -4,8 +4,6 @@
 // of its popup; then the saved unlocks checked in the store by a second run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/render/PixelImage.h"
@@ -14,17 +12,13 @@
 namespace {
 
 using testing_support::PinaforeFolder;
-
-std::string ShippedScript() {
-  std::ifstream in(std::string(PINAFORE_TEST_ASSETS) + "/scripts/rewards.txt");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ShippedScript;
 
 engine::Color At(const engine::PixelImage& image, int refX, int refY) { return image.At(refX / 2, refY / 2); }
 
 TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
   PinaforeFolder folder;
-  const std::string script = ShippedScript();
+  const std::string script = ShippedScript("rewards.txt");
   ASSERT_FALSE(script.empty());
   auto run = folder.Run(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;

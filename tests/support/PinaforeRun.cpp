@@ -56,4 +56,8 @@ PinaforeRun PinaforeFolder::Start(const std::string& options, int guardSeconds) 
   return run;
 }
 
+std::string ShippedScript(const std::string& name) {
+  return ReadAll(fs::path(PINAFORE_TEST_ASSETS) / "scripts" / name);
+}
+
 }  // namespace testing_support

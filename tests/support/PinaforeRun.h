@@ -33,4 +33,7 @@ class PinaforeFolder {
   std::filesystem::path dir_;
 };
 
+/// The text of the shipped script assets/scripts/`name`; empty when there is none.
+std::string ShippedScript(const std::string& name);
+
 }  // namespace testing_support
