@@ -291,7 +291,8 @@ T* Attributed(T* part) {
 // The native ad listed under the modes, as a card of its own; hidden until an ad is drawn.
 Kova::AdsManager::SelectModeNativeAd* NativeAdCard(engine::SceneObject* content) {
   auto* card = engine::CreateUIObject("SelectModeNativeAd", content);
-  card->sizeDelta = {880, 400};
+  // Tall enough that a two-line body ends above the call-to-action button.
+  card->sizeDelta = {880, 460};
   kit::Rounded(card, colors::White, 48);
   auto* view = card->sceneObject().AddComponent<Kova::AdsManager::SelectModeNativeAd>();
   engine::SceneObject* face = &card->sceneObject();

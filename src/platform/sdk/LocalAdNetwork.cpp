@@ -483,8 +483,9 @@ void LocalAdNetwork::Network::BuildOverlay(const std::shared_ptr<Network>& self)
   countdown_ = Label(Rect("Label", &countdown->sceneObject(), {0.5f, 0.5f}, {520, 90}), "", 42, Color::White(), true);
 
   RectTransform* close = Rect("BtnClose", &ad->sceneObject(), {1, 1}, {110, 110}, {-40, -40});
-  Panel(close, kCloseFace);
-  Label(Rect("Label", &close->sceneObject(), {0.5f, 0.5f}, {110, 110}), "X", 56, Color::White(), true);
+  // A light disc: the dark face the countdown uses was lost against the dimmed game.
+  Panel(close, kCardFace)->shape = Image::Shape::Circle;
+  Label(Rect("Label", &close->sceneObject(), {0.5f, 0.5f}, {110, 110}), "✕", 56, kInk, true);
   close->sceneObject().AddComponent<Button>()->onClick.AddListener([weak] {
     if (auto live = weak.lock()) live->Close();
   });
