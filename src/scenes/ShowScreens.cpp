@@ -160,7 +160,9 @@ PopupRecomment* BuildRecommendation(engine::SceneObject* holder, UserSaveData* u
   popup->title = card->sceneObject().Find("Title")->GetComponent<engine::Text>();
   auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {840, 560}, {0, -190});
   kit::Rounded(picture, colors::Petal, 36);
-  popup->imageBackGround = Fill("Image", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  auto* framed = Fill("Image", &picture->sceneObject());
+  framed->sizeDelta = {-20, -20};  // a rim of the rounded frame shows around the picture
+  popup->imageBackGround = framed->sceneObject().AddComponent<engine::Image>();
   popup->imageBackGround->preserveAspect = true;
   popup->description = Label("Description", &card->sceneObject(), {0.5f, 1}, {820, 150}, {0, -770}, "", 44,
                              palette::Ink, engine::TextAnchor::MiddleCenter);
@@ -281,6 +283,7 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   kit::ShadowUnder(picture, 30);
   kit::Rounded(picture, colors::Petal, 30);
   auto* shot = Fill("Shot", &picture->sceneObject());
+  shot->sizeDelta = {-16, -16};
   vote->imageShow = shot->sceneObject().AddComponent<engine::Image>();
   vote->imageShow->preserveAspect = true;
   // The picture flashes in like a camera shot, then settles.
@@ -418,7 +421,9 @@ PopupPlayAgain* BuildPlayAgain(UIManager& manager, UISelectTheme& themes) {
                           engine::TextAnchor::MiddleLeft, true);
   auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {560, 560}, {0, -260});
   kit::Rounded(picture, colors::Petal, 30);
-  popup->itemImg = Fill("Shot", &picture->sceneObject())->sceneObject().AddComponent<engine::Image>();
+  auto* shot = Fill("Shot", &picture->sceneObject());
+  shot->sizeDelta = {-20, -20};
+  popup->itemImg = shot->sceneObject().AddComponent<engine::Image>();
   popup->itemImg->preserveAspect = true;
   auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {300, 96}, {0, -840}, palette::Rose, 48);
   auto* heartIcon = Place("Heart", &heart->sceneObject(), {0, 0.5f}, {50, 50}, {36, 0});
