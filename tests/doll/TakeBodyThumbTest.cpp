@@ -16,11 +16,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/AssetLoader.h"
 #include "platform/storage/Resources.h"
+#include "support/ColorNear.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using namespace engine;
+using testing_support::Near;
 
 // A body one unit wide and two high (feet at the origin), with underwear across its middle.
 const char* kBody = R"({"name": "body",
@@ -29,11 +31,6 @@ const char* kBody = R"({"name": "body",
     {"name": "skin", "bone": "root", "attachment": {"picture": "white.png", "y": 100, "width": 100, "height": 200}},
     {"name": "dolot", "bone": "root", "attachment": {"picture": "white.png", "y": 50, "width": 100, "height": 40}}
   ]})";
-
-bool Near(Color c, Color want) {
-  return std::abs(c.r - want.r) < 0.03f && std::abs(c.g - want.g) < 0.03f && std::abs(c.b - want.b) < 0.03f &&
-         std::abs(c.a - want.a) < 0.03f;
-}
 
 class TakeBodyThumbTest : public ::testing::Test {
  protected:

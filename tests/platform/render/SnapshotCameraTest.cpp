@@ -10,21 +10,18 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SnapshotCamera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/ColorNear.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using namespace engine;
+using testing_support::Near;
 
 PixelImage Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   PixelImage img{w, h, {}};
   for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, a});
   return img;
-}
-
-bool Near(Color c, Color want) {
-  return std::abs(c.r - want.r) < 0.03f && std::abs(c.g - want.g) < 0.03f && std::abs(c.b - want.b) < 0.03f &&
-         std::abs(c.a - want.a) < 0.03f;
 }
 
 class SnapshotCameraTest : public ::testing::Test {
