@@ -40,6 +40,8 @@ struct HintSpot {
   // Moves the hint (and the hand in it) off the control's centre, e.g. to keep the hand clear
   // of an ad along the bottom edge.
   Vector2 shift{};
+  // Wide enough for the caption on one line, narrow enough to leave the controls beside it clear.
+  float captionWidth = 600;
 };
 
 // The editor and the show share the dress-up panels: each has its own layer of hints there,
@@ -84,7 +86,7 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   keeper->control = control;
   keeper->beside = hint->sceneObject().parent() != control;
   keeper->shift = spot.shift;
-  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {600, 96}, spot.captionOffset);
+  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {spot.captionWidth, 96}, spot.captionOffset);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
       ->raycastTarget = false;
@@ -127,21 +129,28 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   touch->gameState = gameState;
   // Hint n follows step n - 1; a step whose control has no hint leaves its slot empty.
   const std::vector<std::pair<int, HintSpot>> spots = {
-      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 50}}},
-      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 1},
-           {0, 50}}},
+      // Both over the first card's last line (the list clips what sticks out above it, and the
+      // gap between the cards is narrower than a caption), so the two take turns in one place.
+      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 214},
+           nullptr, {}, 720}},
+      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 0},
+           {0, 48}, nullptr, {}, 720}},
       {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, kEditorHints}},
       {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kEditorHints}},
       {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
-      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints"}},
-      {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0.5f, 0}, {-150, -210}}},
+      // The hand on her picture, clear of the card's edit and delete buttons below it.
+      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {50, 120}, "Hints", {-50, 100}}},
+      // Beside the button on the top bar, over the badge: the room's items and their handles
+      // stay in sight below.
+      {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0, 0.5f}, {-540, 0}, nullptr, {}, 520}},
       {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}}},
       // Above the panel's confirmation, which shows while this hint does.
       {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}}},
       // Over the new-doll card, the first of the row: the row clips what sticks out of it.
       {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {360, 220}, "Hints", {-360, 0}}},
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 205}, nullptr, {0, 70}}},
+      // Over the hearts above the tiles, the one band clear of every tile's picture and name.
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 733}, nullptr, {0, 70}}},
       {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
       {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints}},
@@ -153,7 +162,7 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
               {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 110}});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
-              {"Card/BtnYes", "Tap Send for the vote", {0.5f, 0}, {-200, -250}});
+              {"Card/BtnYes", "Tap Send for the vote", {0.5f, 1}, {-200, 104}});
   if (UIHome* home = manager.UiHome.get())
     if (engine::SceneObject* panels = home->sceneObject().Find("DressUpPanels")) {
       if (engine::SceneObject* layer = panels->Find(kEditorHints)) home->dollBuilderOnlyUIObjects.emplace_back(layer);
