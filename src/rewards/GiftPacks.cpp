@@ -102,6 +102,9 @@ void GiftPack::TryItGiftbtn() {
   UserSaveData& save = owner.Save();
   const PackGift* pack = owner.Packs().GetPackGiftById(IdPack);
   if (!pack) return;
+  // From the room no doll is being edited (leaving the editor clears her): the pack goes on a
+  // fresh doll, or the editor would show the clothes floating with no body and save nothing.
+  if (save.currentDoll.uid.empty()) save.CreateNewDoll();
   for (const auto& code : pack->codeItem)
     if (auto dress = owner.Dresses().Find(code)) save.SetDress(*dress);
   if (owner.hideForTryIt) {

@@ -114,6 +114,8 @@ TEST_F(GiftPackTest, OneShowCrossingSeveralThresholdsOpensEveryPackItPassed) {
 
 TEST_F(GiftPackTest, TryingOnDressesTheDollWithoutUnlockingAndTwiceTakesItOff) {
   Build(0);
+  save.CreateNewDoll();
+  const std::string edited = save.currentDoll.uid;
   Card(0).TryItGiftbtn();
   EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 1));
   EXPECT_EQ(save.currentDoll.shoes.code, Code("Shoes", 1));
@@ -122,6 +124,17 @@ TEST_F(GiftPackTest, TryingOnDressesTheDollWithoutUnlockingAndTwiceTakesItOff) {
   EXPECT_FALSE(screen->sceneObject().activeSelf());
   Card(0).TryItGiftbtn();
   EXPECT_NE(save.currentDoll.hat.code, Code("Hat", 1));
+  EXPECT_EQ(save.currentDoll.uid, edited) << "the doll being edited is dressed, not replaced";
+}
+
+TEST_F(GiftPackTest, TryingOnFromTheRoomDressesAFreshDollThatCanBeSaved) {
+  Build(0);
+  save.ExitDollBuild();  // the room: no doll is being edited
+  Card(0).TryItGiftbtn();
+  EXPECT_EQ(save.currentDoll.body.code, "Body_00001") << "she has a body under the pack's clothes";
+  EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 1));
+  EXPECT_FALSE(save.currentDoll.uid.empty());
+  EXPECT_TRUE(save.currentDoll.isNew);
 }
 
 }  // namespace
