@@ -224,8 +224,10 @@ void PopupOnlineRewardRender::TryItButton() {
   UserSaveData& save = owner.Save();
   const RewardOnlineGroup* group = owner.Data().GetRewardOnlineById(IdPopup);
   if (!group) return;
-  // Trying on dresses a fresh doll and unlocks nothing.
-  const GameScreen remembered = save._gameState->screen;
+  // Trying on dresses a fresh doll and unlocks nothing. The room shows no dress-up stage, so
+  // from there she is tried on in the editor; otherwise the tap would seem to do nothing.
+  const GameScreen remembered =
+      save._gameState->screen == GameScreen::Home ? GameScreen::DollBuild : save._gameState->screen;
   save.CreateNewDoll();
   save._gameState->ChangeScreen(remembered);
   for (const auto& item : group->itemOnlineRewards)

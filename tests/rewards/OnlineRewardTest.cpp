@@ -179,6 +179,20 @@ TEST_F(OnlineRewardTest, TryingOnDressesAFreshDollAndUnlocksNothing) {
   EXPECT_FALSE(screen->sceneObject().activeSelf());
 }
 
+TEST_F(OnlineRewardTest, TryingOnFromTheRoomOpensTheEditorOnHerTheShowKeepsItsScreen) {
+  const std::pair<GameScreen, GameScreen> cases[] = {{GameScreen::Home, GameScreen::DollBuild},
+                                                     {GameScreen::Show, GameScreen::Show}};
+  save.onlineReward = {1};
+  Start();
+  for (auto [from, to] : cases) {
+    gameState.screen = from;
+    screen->sceneObject().SetActive(true);
+    Card(1).TryItButton();
+    EXPECT_EQ(gameState.screen, to);
+    EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 4));
+  }
+}
+
 TEST_F(OnlineRewardTest, TheListOpensOnTheCurrentGroup) {
   save.onlineReward = {1, 2};
   Start();
