@@ -319,7 +319,7 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
         engine::TextAnchor::MiddleLeft, true);
   auto* chip = Place("Reward", &bonus, {1, 0.5f}, {230, 100}, {-20, 0});
   kit::Rounded(chip, palette::Rose, 50);
-  vote->textBonusReward = Label("Bonus", &chip->sceneObject(), {0, 0.5f}, {150, 90}, {14, 0}, "", 44, colors::White,
+  vote->textBonusReward = Label("Bonus", &chip->sceneObject(), {0, 0.5f}, {136, 90}, {14, 0}, "", 44, colors::White,
                                 engine::TextAnchor::MiddleRight, true);
   auto* heartIcon = Place("Heart", &chip->sceneObject(), {1, 0.5f}, {56, 56}, {-16, 0});
   auto* heartImage = heartIcon->sceneObject().AddComponent<engine::Image>();
@@ -588,8 +588,9 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
           });
   home.showBuilderOnlyUIObjects.emplace_back(&bar->sceneObject());
 
-  auto* title = kit::Card("ShowTitle", &home.sceneObject(), {0.5f, 1}, {400, 80}, {0, -200}, colors::White, 40);
-  themes->textTitleShow = Label("TextTitleShow", &title->sceneObject(), {0.5f, 0.5f}, {380, 76}, {}, "", 44,
+  // In the top bar, where the room's camera button sits: lower down it covered the doll's raised hands.
+  auto* title = kit::Card("ShowTitle", &home.sceneObject(), {0.5f, 1}, {290, 80}, {215, -70}, colors::White, 40);
+  themes->textTitleShow = Label("TextTitleShow", &title->sceneObject(), {0.5f, 0.5f}, {270, 76}, {}, "", 44,
                                 palette::Rose, engine::TextAnchor::MiddleCenter, true);
   home.showBuilderOnlyUIObjects.emplace_back(&title->sceneObject());
 }
