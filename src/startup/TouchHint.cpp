@@ -26,5 +26,7 @@ void TouchHint::LateUpdate() {
       rect->anchoredPosition = controlRect->anchoredPosition + shift;
     if (auto* controlGroup = followed->GetComponent<engine::CanvasGroup>()) alpha = controlGroup->alpha;
   }
-  group->alpha = OnScreen(*controlRect) ? alpha : 0;
+  // A control hidden with its view (the doll row while another gallery tab is open) is not on
+  // screen either.
+  group->alpha = followed->activeInHierarchy() && OnScreen(*controlRect) ? alpha : 0;
 }

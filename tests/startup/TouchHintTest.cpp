@@ -1,4 +1,4 @@
-// A tutorial hint stays with its control: unseen while the control is slid out of the frame,
+// A tutorial hint stays with its control: unseen while the control is hidden or slid out of the frame,
 // and, placed beside it, following where the control moves and how far it has faded.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,17 @@ TEST_F(TouchHintTest, AHintIsUnseenWhileItsControlIsSlidOutOfTheFrame) {
   test.Frames(1);
   EXPECT_EQ(Alpha(hint), 0);
   panel->anchoredPosition = {0, 790};
+  test.Frames(1);
+  EXPECT_EQ(Alpha(hint), 1);
+}
+
+TEST_F(TouchHintTest, AHintBesideAHiddenControlIsUnseenUntilTheControlShowsAgain) {
+  // The gallery's doll row is hidden while another tab's grid is open; its hint sits beside it.
+  TouchHint* hint = MakeHint(&panel->sceneObject(), true);
+  control->sceneObject().SetActive(false);
+  test.Frames(1);
+  EXPECT_EQ(Alpha(hint), 0);
+  control->sceneObject().SetActive(true);
   test.Frames(1);
   EXPECT_EQ(Alpha(hint), 1);
 }
