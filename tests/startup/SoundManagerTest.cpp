@@ -256,7 +256,8 @@ TEST_F(SoundManagerTest, AClipThatCannotLoadWarnsOnceAndThePlaylistMovesPastIt) 
   engine::LogCapture log;
   auto* manager = engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
   manager->options = {"music/missing.ogg", "music/ribbon_waltz.ogg"};
-  test.Frames(2);
+  // The first song waits for the first frame; the missing clip is passed over the frame after.
+  test.Frames(3);
   auto* source = manager->sceneObject().GetComponent<engine::AudioSource>();
   ASSERT_NE(source, nullptr);
   if (!source->clip) GTEST_SKIP() << "no audio device at all, not even the silent driver";
