@@ -6,7 +6,6 @@
 // frame, the bare floor presents a clear; both finish each frame the same way.
 // Printed: p50, p99 and max of each, in milliseconds.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorWindow.h"
 #include "platform/app/AppShell.h"
 #include "platform/core/Allocator.h"
 #include "platform/core/Log.h"
@@ -47,25 +47,14 @@ void Print(const char* what, const Distribution& d) {
 Distribution Floor(bool fair) {
   Distribution d;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return d;
-  SDL_Window* window = SDL_CreateWindow("Pinafore", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960,
-                                        SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  std::string background = std::string(PINAFORE_BENCH_ASSETS) + "/sprites/ui/loading_background.png";
-  SDL_Texture* picture = fair ? IMG_LoadTexture(renderer, background.c_str()) : nullptr;
-  for (int i = 0; i < kFloorFrames; ++i) {
-    Clock::time_point start = Clock::now();
-    SDL_SetRenderDrawColor(renderer, 255, 228, 239, 255);
-    SDL_RenderClear(renderer);
-    if (picture) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-    Uint8 pixel[4];
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    d.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  {
+    FloorWindow floor(fair);
+    for (int i = 0; i < kFloorFrames; ++i) {
+      Clock::time_point start = Clock::now();
+      floor.DrawFrame();
+      d.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
   }
-  if (picture) SDL_DestroyTexture(picture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   SDL_Quit();
   return d;
 }

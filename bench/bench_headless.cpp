@@ -5,7 +5,6 @@
 // wall time, core time (user + system, all threads), peak memory and the time from the last
 // frame to the process' exit.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorWindow.h"
 #include "platform/core/Allocator.h"
 
 namespace {
@@ -77,25 +77,12 @@ int Floor(bool fair, int frames) {
   engine::SetAllocatorThresholds();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Pinafore", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960,
-                                        SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  std::string background = std::string(PINAFORE_BENCH_ASSETS) + "/sprites/ui/loading_background.png";
-  SDL_Texture* picture = fair ? IMG_LoadTexture(renderer, background.c_str()) : nullptr;
-  for (int i = 0; i < frames; ++i) {
-    SDL_SetRenderDrawColor(renderer, 255, 228, 239, 255);
-    SDL_RenderClear(renderer);
-    if (picture) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-    Uint8 pixel[4];
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  {
+    FloorWindow floor(fair);
+    for (int i = 0; i < frames; ++i) floor.DrawFrame();
+    std::printf("screenshot done\n");
+    std::fflush(stdout);
   }
-  std::printf("screenshot done\n");
-  std::fflush(stdout);
-  if (picture) SDL_DestroyTexture(picture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorWindow.h"
 #include "data/CategoryDb.h"
 #include "data/DressDb.h"
 #include "data/GameState.h"
@@ -70,25 +71,12 @@ int Floor(bool fair) {
   engine::SetAllocatorThresholds();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Pinafore", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960,
-                                        SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  SDL_SetRenderDrawColor(renderer, 255, 228, 239, 255);
-  SDL_RenderClear(renderer);
-  if (fair) {
-    std::string background = std::string(PINAFORE_BENCH_ASSETS) + "/sprites/ui/loading_background.png";
-    SDL_Texture* picture = IMG_LoadTexture(renderer, background.c_str());
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+  {
+    FloorWindow floor(fair);
+    floor.DrawFrame();
+    std::printf("presented\n");
+    std::fflush(stdout);
   }
-  SDL_RenderPresent(renderer);
-  Uint8 pixel[4];
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-  std::printf("presented\n");
-  std::fflush(stdout);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
 }
