@@ -256,7 +256,7 @@ void NotificationCenter::Deliver(const ObserverList& observers, const Notificati
     // the next notification.
     for (auto [component, host] : entry.hosts) {
       // A handler may deactivate or destroy the object; the remaining components are skipped.
-      if (object.IsDestroyed() || !object.activeInHierarchy()) break;
+      if (!object.activeInHierarchy()) break;
       if (component->IsDestroyed()) continue;
       host->CallHandler(handler, notification);
     }

@@ -11,8 +11,6 @@
 namespace engine {
 
 namespace {
-// Written by the main thread; workers read it to tell whether they are the main thread.
-std::atomic<Engine*> g_current{nullptr};
 // A long stall (a debugger, a blocking load) must not turn into one huge game step.
 constexpr double kMaxMeasuredStep = 0.25;
 constexpr double kDefaultStep = 1.0 / 60.0;
@@ -38,9 +36,9 @@ Engine::Engine(EngineConfig config) : fixedStep_(config.fixedStep) {
     ownCalendar_ = std::make_unique<SystemCalendar>();
     calendar_ = ownCalendar_.get();
   }
-  previous_ = g_current;
-  g_current = this;
   mainThread_ = std::this_thread::get_id();
+  previous_ = current_;
+  current_ = this;
   startReal_ = lastReal_ = clock_->Now();
   Random::InitState(config.seed);
   scenes_ = std::make_unique<SceneManager>();
@@ -52,20 +50,15 @@ Engine::~Engine() {
   ProcessDestroysNow();
   scenes_.reset();
   MainQueue::Clear();
-  g_current = previous_;
+  current_ = previous_;
 }
 
 Engine& Engine::Current() {
-  assert(g_current && "no engine is running");
-  return *g_current;
+  assert(current_ && "no engine is running");
+  return *current_;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
-
-bool Engine::IsMainThread() {
-  Engine* current = g_current.load();
-  return current && std::this_thread::get_id() == current->mainThread_;
-}
+bool Engine::HasCurrent() { return current_ != nullptr; }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHook_++;

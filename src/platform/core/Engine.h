@@ -6,6 +6,7 @@
 // routines → LateUpdate → render hooks → deferred destroys.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,8 +40,11 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
-  /// True on the thread that runs the current engine's frames.
-  static bool IsMainThread();
+  /// True on the thread that runs the current engine's frames. Inline: every post asks.
+  static bool IsMainThread() {
+    Engine* current = current_.load(std::memory_order_acquire);
+    return current && std::this_thread::get_id() == current->mainThread_;
+  }
 
   SceneManager& Scenes() { return *scenes_; }
   Clock& clock() { return *clock_; }
@@ -112,6 +116,8 @@ class Engine {
   int buildDepth_ = 0;
   Engine* previous_ = nullptr;
   std::thread::id mainThread_;
+  // Written by the main thread; workers read it to tell whether they are the main thread.
+  static inline std::atomic<Engine*> current_{nullptr};
 };
 
 /// Opens a build batch for its lifetime (see Engine::BeginBuild).

@@ -7,15 +7,13 @@
 namespace engine {
 
 namespace {
-// Whether a line has anywhere to go; read without the lock on the fast path (a plain
-// global: hot paths check it before building anything).
-std::atomic<bool> g_hasOutput{true};
+using log_output::g_any;
 struct LogState {
   std::mutex mutex;
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool echo = true;
-  void Refresh() { g_hasOutput = echo || !sinks.empty(); }
+  void Refresh() { g_any = echo || !sinks.empty(); }
 };
 LogState& State() {
   static LogState state;
@@ -36,12 +34,8 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Info(std::string_view head, std::string_view tail) {
-  if (g_hasOutput.load(std::memory_order_relaxed)) Write(LogLevel::Info, head, tail);
-}
-
 void Log::Write(LogLevel level, std::string_view head, std::string_view tail) {
-  if (!g_hasOutput) return;
+  if (!g_any) return;
   std::string text;
   text.reserve(head.size() + tail.size());
   text.append(head).append(tail);
@@ -49,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view head, std::string_view tail) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
-  if (!g_hasOutput) return;
+  if (!g_any) return;
   auto& s = State();
   std::string text(line);
   std::lock_guard lock(s.mutex);

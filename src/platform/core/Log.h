@@ -3,6 +3,7 @@
 // Safe to call from any thread.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -15,6 +16,12 @@ enum class LogLevel { Info, Warning, Error };
 
 std::string_view LogLevelName(LogLevel level);
 
+namespace log_output {
+// Whether a line has anywhere to go (stderr or a sink); kept by Log.cpp, read without the
+// lock so that hot paths skip a call and build nothing while nobody listens.
+inline std::atomic<bool> g_any{true};
+}  // namespace log_output
+
 class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -24,7 +31,9 @@ class Log {
   static void Error(std::string_view line);
   static void Write(LogLevel level, std::string_view line);
   /// Two-part forms for hot paths: nothing is built while no output is attached.
-  static void Info(std::string_view head, std::string_view tail);
+  static void Info(std::string_view head, std::string_view tail) {
+    if (log_output::g_any.load(std::memory_order_relaxed)) Write(LogLevel::Info, head, tail);
+  }
   static void Write(LogLevel level, std::string_view head, std::string_view tail);
 
   /// Returns an id for RemoveSink. Sinks run on the logging thread, under the log's lock.

@@ -6,7 +6,8 @@
 // Every object owns a slot in one table; a slot's generation changes when its object is
 // freed, so a handle made before reads as empty, also once the slot holds a new object.
 // Copying a Ref is plain data and resolving one is safe on any thread (a worker may find
-// the default center); using what it resolves to is main-thread work.
+// the default center); using what it resolves to is main-thread work. Resolving is inline
+// (every delivery and look-up resolves a handle): a read of the chunk, then of the slot.
 #pragma once
 
 #include <atomic>
@@ -23,6 +24,26 @@ struct ObjectId {
   friend bool operator==(ObjectId, ObjectId) = default;
 };
 
+class Object;
+
+namespace object_table {
+// Slots live in fixed chunks that never move, so a reader on another thread (a worker
+// posting through the default center) can resolve a handle while the main thread adds
+// objects: the table only grows by publishing a new chunk, never by reallocating. The
+// chunk list is a plain static array (no set-up, never destroyed: objects held by statics
+// may still go away at exit). Written only by Object.cpp, under its lock.
+inline constexpr std::uint32_t kChunkBits = 12;
+inline constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+inline constexpr std::uint32_t kMaxChunks = 1u << 12;  // 16 million live objects
+
+struct Slot {
+  std::atomic<Object*> object{nullptr};
+  std::atomic<std::uint32_t> generation{1};
+};
+
+extern constinit std::atomic<Slot*> g_chunks[kMaxChunks];
+}  // namespace object_table
+
 class Object {
  public:
   Object();
@@ -34,12 +55,31 @@ class Object {
   bool IsDestroyed() const { return destroyed_.load(std::memory_order_relaxed); }
   ObjectId Id() const { return id_; }
   /// The live (not yet freed) object with that id, or nullptr.
-  static Object* Resolve(ObjectId id);
+  static Object* Resolve(ObjectId id) {
+    const object_table::Slot* slot = SlotOf(id);
+    if (!slot || slot->generation.load(std::memory_order_acquire) != id.generation) return nullptr;
+    Object* object = slot->object.load(std::memory_order_acquire);
+    // A slot released and reused between the two reads holds someone else.
+    return slot->generation.load(std::memory_order_acquire) == id.generation ? object : nullptr;
+  }
+  /// Whether the object with that id is not freed yet: for a caller that holds its address
+  /// already (one read of the slot, where Resolve needs three).
+  static bool IsLive(ObjectId id) {
+    const object_table::Slot* slot = SlotOf(id);
+    return slot && slot->generation.load(std::memory_order_acquire) == id.generation;
+  }
 
  protected:
   void MarkDestroyed() { destroyed_.store(true, std::memory_order_relaxed); }
 
  private:
+  static const object_table::Slot* SlotOf(ObjectId id) {
+    namespace t = object_table;
+    if (id.generation == 0 || id.index >= t::kChunkSize * t::kMaxChunks) return nullptr;
+    const t::Slot* chunk = t::g_chunks[id.index >> t::kChunkBits].load(std::memory_order_acquire);
+    return chunk ? &chunk[id.index & (t::kChunkSize - 1)] : nullptr;
+  }
+
   ObjectId id_;
   std::atomic<bool> destroyed_{false};
 };
@@ -59,8 +99,7 @@ class Ref {
 
   /// The target, or nullptr when it was never set or has been destroyed.
   T* get() const {
-    Object* o = Object::Resolve(id_);
-    if (!o || o->IsDestroyed()) return nullptr;
+    if (!Object::IsLive(id_) || ptr_->IsDestroyed()) return nullptr;
     return ptr_;
   }
   /// Reaching through an empty handle is a fault of the caller: check it first.

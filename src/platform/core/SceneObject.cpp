@@ -23,12 +23,6 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
   return raw;
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_ || o->IsDestroyed()) return false;
-  return true;
-}
-
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();

@@ -31,7 +31,11 @@ class SceneObject : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   /// Active only when this object and all its parents are.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (!o->activeSelf_ || o->IsDestroyed()) return false;
+    return true;
+  }
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
