@@ -8,7 +8,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <string>
+
+/// The video set-up of the game's headless runs: offscreen, one rasteriser thread unless the
+/// caller chose a number.
+inline void UseHeadlessVideo() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("LP_NUM_THREADS", "1", 0);
+}
 
 class FloorWindow {
  public:

@@ -1,9 +1,10 @@
 // A 60-second scripted headless run of the game (start-up, then a minute in the "Game"
 // scene), against two floors run the same way: the fair floor is a bare SDL program drawing
 // the loading screen's background picture every frame for the same number of frames, the
-// bare floor one that only clears and presents. Each side is a process of its own; printed:
-// wall time, core time (user + system, all threads), peak memory and the time from the last
-// frame to the process' exit.
+// bare floor one that only clears and presents, both with the game's headless video set-up
+// (one rasteriser thread unless LP_NUM_THREADS says otherwise). Each side is a process of
+// its own; printed: wall time, core time (user + system, all threads), peak memory and the
+// time from the last frame to the process' exit.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,7 +76,7 @@ Run Measure(const fs::path& dir, std::vector<std::string> args) {
 // each finished by a one-pixel read-back like the game's.
 int Floor(bool fair, int frames) {
   engine::SetAllocatorThresholds();
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  UseHeadlessVideo();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   {
     FloorWindow floor(fair);

@@ -69,7 +69,7 @@ double TimeToMark(const std::string& command, const std::string& mark) {
 
 int Floor(bool fair) {
   engine::SetAllocatorThresholds();
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  UseHeadlessVideo();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   {
     FloorWindow floor(fair);

@@ -236,6 +236,10 @@ int RunApp(const AppOptions& options) {
   if (headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A headless run is mostly one of many side by side (tests, CI, automation): Mesa's
+    // software rasteriser would otherwise spread every frame over all cores. Whoever runs
+    // one alone and wants it faster sets LP_NUM_THREADS (the demo in scripts/play does).
+    setenv("LP_NUM_THREADS", "1", 0);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   }
