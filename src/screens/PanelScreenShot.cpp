@@ -53,6 +53,7 @@ void PanelScreenShot::OnDisable() {
   }
   _onPlaying = false;
   isShoting = false;
+  ForgetShare();
   if (UIHome* home = uiHome.get()) home->showBanner = true;
 }
 
@@ -106,19 +107,28 @@ engine::Routine PanelScreenShot::ConfirmLater() {
 void PanelScreenShot::ShareAScreenshot() {
   engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get();
   if (!capturer) return;
-  engine::Ref<PanelScreenShot> self(this);
-  engine::Ref<engine::sdk::ScreenshotCapturer> kit(capturer);
-  auto id = std::make_shared<int>(0);
-  *id = capturer->AddCaptureEnded([self, kit, id](const engine::sdk::CaptureResult& result) {
-    engine::sdk::ScreenshotCapturer* capturer = kit.get();
-    if (!capturer) return;
-    capturer->RemoveCaptureEnded(*id);
-    if (!result.ok) return;
-    engine::sdk::ShareResult shared = capturer->ShareLatest();
-    GAManager::LogEvent("share_social");
-    if (PanelScreenShot* panel = self.get()) panel->Say(SharedWords(shared));
-  });
+  // A share already waits for its photo: a second handler would copy that photo again.
+  if (shareWaiting_ == 0) {
+    engine::Ref<PanelScreenShot> self(this);
+    shareWaiting_ = capturer->AddCaptureEnded([self](const engine::sdk::CaptureResult& result) {
+      if (PanelScreenShot* panel = self.get()) panel->ShareCapture(result);
+    });
+  }
   TakeScreenshot();
+}
+
+void PanelScreenShot::ShareCapture(const engine::sdk::CaptureResult& result) {
+  ForgetShare();
+  engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get();
+  if (!capturer || !result.ok) return;
+  engine::sdk::ShareResult shared = capturer->ShareLatest();
+  GAManager::LogEvent("share_social");
+  Say(SharedWords(shared));
+}
+
+void PanelScreenShot::ForgetShare() {
+  if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get()) capturer->RemoveCaptureEnded(shareWaiting_);
+  shareWaiting_ = 0;
 }
 
 void PanelScreenShot::Say(const std::string& words) {

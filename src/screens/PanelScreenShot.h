@@ -3,7 +3,8 @@
 // flashes and then confirms; share photographs and then hands the picture to the share sheet
 // (on the desktop: copied into the pictures folder, the confirmation says where).
 // Rule: the panel ignores a toggle while it is moving and a shot while one is being confirmed;
-// a share asked for meanwhile follows the end of the next capture. Hidden, it is closed.
+// a share asked for meanwhile follows the end of the next capture, and one share waits at a
+// time, so a photo is copied once however often share is pressed. Hidden, it is closed.
 #pragma once
 
 #include <string>
@@ -44,11 +45,17 @@ class PanelScreenShot : public engine::Component {
   void OnFeedbacksComplete();
 
   void Start() override;
-  /// Leaving the room closes the panel at once and forgets a confirmation still to come, so
-  /// the panel is never stuck half-way or refusing shots when the room comes back.
+  /// Leaving the room closes the panel at once and forgets a confirmation and a share still
+  /// to come, so the panel is never stuck half-way or refusing shots when the room comes back,
+  /// and a later plain shot is not shared behind the player's back.
   void OnDisable() override;
 
  private:
   engine::Routine ConfirmLater();
+  void ShareCapture(const engine::sdk::CaptureResult& result);
+  void ForgetShare();
   void Say(const std::string& words);
+
+  /// The capture-ended callback of the share waiting for its photo; 0 when none waits.
+  int shareWaiting_ = 0;
 };

@@ -1,7 +1,7 @@
 // The home screen's camera panel on the manual clock: sliding in and out (toggles ignored while
 // it moves), the banner giving way to the MREC, shots confirmed 0.7 s later and not repeated
-// meanwhile, sharing the next capture into the pictures folder, the tutorial's checkpoints,
-// and leaving the room mid-slide.
+// meanwhile, sharing the next capture into the pictures folder (once however often share is
+// pressed), the tutorial's checkpoints, and leaving the room mid-slide.
 #include "screens/PanelScreenShot.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +158,37 @@ TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   EXPECT_EQ(Files(dir / "pics"), 2);
 }
 
+// However often share is pressed before its photo is saved, the photo is copied once and said
+// once; once copied, share works as before (a new photo each time). The parameter: both presses
+// fall while a plain shot is being confirmed (else both in one frame).
+class SharePressedTwice : public PanelScreenShotTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SharePressedTwice, CopiesThePhotoOnce) {
+  const bool duringAShot = GetParam();
+  testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
+  if (duringAShot) {
+    panel->TakeScreenshot();
+    test.Frames(1);
+  }
+  panel->ShareAScreenshot();
+  panel->ShareAScreenshot();
+  test.Seconds(1);
+  if (duringAShot) {
+    panel->TakeScreenshot();  // the waiting share follows this photo
+    test.Seconds(1);
+  }
+  ASSERT_EQ(Files(dir / "pics"), 1);
+  EXPECT_EQ(Count("share_social"), 1);
+  EXPECT_NE(panel->confirmationText->text.find(capturer->captures().back().filename().string()), std::string::npos);
+
+  panel->ShareAScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "pics"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelScreenShotTest, SharePressedTwice, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhileAShotIsConfirmed" : "InOneFrame"; });
+
 TEST_F(PanelScreenShotTest, LeavingTheRoomMidSlideClosesThePanel) {
   panel->ShowScreenshotUI();
   panel->TakeScreenshot();
@@ -171,6 +202,19 @@ TEST_F(PanelScreenShotTest, LeavingTheRoomMidSlideClosesThePanel) {
   panel->ShowScreenshotUI();  // opens again, all the way
   test.Seconds(0.4);
   EXPECT_EQ(panel->sceneObject().transform().localPosition.y, 0);
+}
+
+TEST_F(PanelScreenShotTest, LeavingTheRoomForgetsAWaitingShare) {
+  testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
+  panel->TakeScreenshot();
+  test.Frames(1);
+  panel->ShareAScreenshot();  // waits for the next photo
+  home->sceneObject().SetActive(false);
+  home->sceneObject().SetActive(true);
+  panel->TakeScreenshot();
+  test.Frames(1);
+  EXPECT_EQ(Files(dir / "data" / "Captures"), 2);
+  EXPECT_EQ(Files(dir / "pics"), 0);
 }
 
 }  // namespace
