@@ -48,6 +48,10 @@ constexpr float kPaletteHeight = 100;
 constexpr float kTabsWidth = 180;
 constexpr float kCell = 176;
 constexpr float kSheetTabsWidth = 120;
+// The band under the tab column that holds its "more below" arrow, and the arrow's bob.
+constexpr float kHintBand = 60;
+constexpr float kHintPill = 44;
+constexpr float kHintBob = 5;
 
 // Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
 // 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
@@ -156,34 +160,47 @@ void AddSwipe(ScrollList list, bool horizontal) {
   swipe->scrollbar = bar;
 }
 
-// A bobbing arrow at the foot of a scrolling column while tabs are hidden below it.
+// A bobbing arrow under a scrolling column while tabs are hidden below it. It sits in a band
+// of its own below the column's view (inside the view it covered the lowest tab), so the
+// column's hint lives on the view and shows or hides the arrow beside it.
 class MoreBelowHint : public engine::Component {
  public:
   engine::Ref<engine::ScrollRect> scroll;
-  engine::Ref<engine::RectTransform> arrow;
+  engine::Ref<engine::SceneObject> arrow;
+  engine::Ref<engine::RectTransform> pill;
 
   void LateUpdate() override {
     engine::ScrollRect* list = scroll.get();
-    engine::RectTransform* mark = arrow.get();
-    if (!list || !mark) return;
-    const bool more = list->verticalNormalizedPosition() > 0.02f;
-    if (mark->sceneObject().activeSelf() != more) mark->sceneObject().SetActive(more);
+    engine::RectTransform* tabs = list ? list->content.get() : nullptr;
+    auto* view = sceneObject().GetComponent<engine::RectTransform>();
+    engine::SceneObject* mark = arrow.get();
+    engine::RectTransform* bob = pill.get();
+    if (!tabs || !view || !mark || !bob) return;
+    // More than the column's bottom padding of tabs below the view; a column whose tabs all
+    // fit has nothing below it.
+    const bool more = view->WorldRect().y - tabs->WorldRect().y > 24;
+    if (mark->activeSelf() != more) mark->SetActive(more);
     const double phase = std::fmod(engine::Time::time(), 1.2) / 1.2;
-    mark->anchoredPosition.y = 10 + 6 * static_cast<float>(std::sin(phase * 2 * 3.14159265358979));
+    bob->anchoredPosition.y = kHintBob * static_cast<float>(std::sin(phase * 2 * 3.14159265358979));
   }
 };
 
-void AddMoreBelowHint(engine::RectTransform* view) {
-  auto* arrowRect = Place("MoreBelow", &view->sceneObject(), {0.5f, 0}, {96, 48}, {0, 10});
-  auto* pill = arrowRect->sceneObject().AddComponent<engine::Image>();
+// The arrow's band is a sibling of the column (the hide-interface slide moves it with the
+// tabs); its pill bobs inside the band.
+engine::SceneObject* AddMoreBelowHint(engine::RectTransform* view, engine::SceneObject* root, float bandBottom) {
+  auto* band = Place("CategoryMoreBelow", root, {1, 0}, {kTabsWidth, kHintBand}, {-8, bandBottom});
+  auto* pillRect = Place("Pill", &band->sceneObject(), {0.5f, 0.5f}, {96, kHintPill});
+  auto* pill = pillRect->sceneObject().AddComponent<engine::Image>();
   pill->shape = engine::Image::Shape::RoundedRect;
-  pill->cornerRadius = 24;
+  pill->cornerRadius = kHintPill / 2;
   pill->color = palette::Rose;
   pill->raycastTarget = false;
-  Picture("Arrow", &arrowRect->sceneObject(), {0.5f, 0.5f}, {48, 30}, {0, -2}, "sprites/ui/dress_chevron.png");
+  Picture("Arrow", &pillRect->sceneObject(), {0.5f, 0.5f}, {48, 30}, {0, -2}, "sprites/ui/dress_chevron.png");
   auto* hint = view->sceneObject().AddComponent<MoreBelowHint>();
   hint->scroll = view->sceneObject().GetComponent<engine::ScrollRect>();
-  hint->arrow = arrowRect;
+  hint->arrow = &band->sceneObject();
+  hint->pill = pillRect;
+  return &band->sceneObject();
 }
 
 BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
@@ -248,19 +265,26 @@ BtnColorItem* Swatch(engine::SceneObject* parent) {
   return swatch;
 }
 
-engine::SceneObject* CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs) {
-  float bottom = kBarTop + kStripHeight + kPaletteHeight + 20;
+// The tab column down the right edge, and under it the band of its "more below" arrow.
+struct CategoryColumn {
+  engine::SceneObject* panel;
+  engine::SceneObject* moreBelow;
+};
+
+CategoryColumn CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs) {
+  const float bandBottom = kBarTop + kStripHeight + kPaletteHeight + 14;
+  const float bottom = bandBottom + kHintBand;
   auto* view = Place("CategoryPanel", root, {1, 0}, {kTabsWidth, 1700 - bottom}, {-8, bottom});
   ScrollList list = MakeScrollList(view, false);
   AddSwipe(list, false);
-  AddMoreBelowHint(view);
+  engine::SceneObject* moreBelow = AddMoreBelowHint(view, root, bandBottom);
   auto* panel = view->sceneObject().AddComponent<ChooseCategoryPanel>();
   panel->_gameState = refs.gameState;
   panel->_userSaveData = refs.userSaveData;
   panel->categoryDb = refs.categoryDb;
   panel->viewContent = &list.content->sceneObject();
   panel->btnCategoryTemplate = CategoryTab;
-  return &view->sceneObject();
+  return {&view->sceneObject(), moreBelow};
 }
 
 engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
@@ -582,7 +606,8 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   layout->dollTransform = stage.slide;
   layout->stylePanel = StylePanel(&layoutRect->sceneObject(), refs);
   layout->colorPanel = ColorPanel(&layoutRect->sceneObject(), refs);
-  layout->categoryPanel = CategoryPanel(&layoutRect->sceneObject(), refs);
+  CategoryColumn tabs = CategoryPanel(&layoutRect->sceneObject(), refs);
+  layout->categoryPanel = tabs.panel;
   engine::SceneObject* sheetTabs = SheetTabs(&layoutRect->sceneObject(), refs, layout, stage);
   StageButtons(&root->sceneObject(), refs, stage);
   engine::SceneObject* panels = &root->sceneObject();
@@ -590,6 +615,7 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   auto* reset = panels->Find("BtnResetDoll");
   HideInterfaceButton(panels, stage,
                       {{layout->categoryPanel.get(), {kTabsWidth + 40, 0}},
+                       {tabs.moreBelow, {kTabsWidth + 40, 0}},
                        {layout->stylePanel.get(), {0, -(kBarTop + kStripHeight)}},
                        {sheetTabs, {0, -(kBarTop + kStripHeight)}},
                        {layout->colorPanel.get(), {0, -(kBarTop + kStripHeight + kPaletteHeight)}},

@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
@@ -209,11 +210,12 @@ StageBackdrop* ThemeStage(UIManager& manager) {
 }
 
 // Each row: the commenter's line on the left, then two or three emojis drawn at their own
-// size in a holder scaled to the row.
+// size in a holder scaled to the row; the vote fades a whole row near the panel's edges.
 void CommentRows(engine::SceneObject* column) {
   constexpr float kRow = 110;
   for (int i = 0; i < 6; ++i) {
     auto* row = Place("Comment" + std::to_string(i + 1), column, {0.5f, 1}, {820, kRow}, {0, -10.f - kRow * i});
+    row->sceneObject().AddComponent<engine::CanvasGroup>();
     auto* emojis = Place("Emojis", &row->sceneObject(), {1, 0.5f}, {420, 140}, {-10, 0});
     emojis->sceneObject().transform().localScale = {0.55f, 0.55f, 1};
     for (int slot = 0; slot < 3; ++slot) {

@@ -1,6 +1,7 @@
 #include "screens/PopupVoting.h"
 
 #include "startup/TouchManager.h"
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SpriteAsset.h"
+#include "platform/ui/CanvasGroup.h"
 #include "services/analytics/GAManager.h"
 
 using Kova::Firebase::Analytics::GAManager;
@@ -22,6 +24,18 @@ bool IsFinishMilestone(std::int32_t count) {
 
 std::int32_t Times(std::int32_t score, float bonus) {
   return static_cast<std::int32_t>(static_cast<float>(score) * bonus);
+}
+
+// A comment row's middle this close to the panel's edge (reference units) is gone: its line
+// and emojis (about 35 above and below the middle) stay clear of the edge. From here to
+// kCommentClear it fades in.
+constexpr float kCommentGone = 36;
+constexpr float kCommentClear = 64;
+
+/// How opaque a row is with its middle `distance` from the nearer edge, eased at both ends.
+float CommentAlpha(float distance) {
+  float t = std::clamp((distance - kCommentGone) / (kCommentClear - kCommentGone), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
 }
 
 }  // namespace
@@ -70,6 +84,7 @@ void PopupVoting::OnEnable() {
 void PopupVoting::Update() {
   if (engine::RectTransform* column = textTransform.get())
     column->anchoredPosition.y += speed * static_cast<float>(engine::Time::deltaTime());
+  FadeCommentsAtEdges();
   if (!isStart) return;
   if (engine::RectTransform* rect = arrow.get())
     rect->anchoredPosition.x = range * static_cast<float>(std::sin(3 * engine::Time::time()));
@@ -191,6 +206,24 @@ void PopupVoting::GetTextCommentShow() {
       image->SetNativeSize();
       slots[i]->SetActive(true);
     }
+  }
+}
+
+void PopupVoting::FadeCommentsAtEdges() {
+  engine::RectTransform* column = textTransform.get();
+  engine::RectTransform* panel = textPanel.get();
+  if (!column || !panel) return;
+  const engine::Rect band = panel->WorldRect();
+  const float height = panel->rect().height;
+  if (height <= 0 || band.height <= 0) return;
+  // World units per reference unit: the popup may be scaled while it opens or closes.
+  const float unit = band.height / height;
+  for (engine::SceneObject* row : column->sceneObject().Children()) {
+    auto* rect = row->GetComponent<engine::RectTransform>();
+    auto* group = row->GetComponent<engine::CanvasGroup>();
+    if (!rect || !group) continue;
+    const float middle = rect->WorldRect().center().y;
+    group->alpha = CommentAlpha(std::min(band.yMax() - middle, middle - band.y) / unit);
   }
 }
 

@@ -39,8 +39,12 @@ class PopupVoting : public PopupShow {
   /// The no-thanks button's soft shadow (drawn beside it), shown and hidden with it.
   engine::Ref<engine::SceneObject> noThankShadow;
   engine::Ref<engine::Text> textBonusReward;
-  /// The comment rows: each child has a label and, as its first child, the emoji slots.
+  /// The comment rows: each child has a label and, as its first child, the emoji slots, and
+  /// a CanvasGroup the edge fade sets.
   engine::Ref<engine::RectTransform> textTransform;
+  /// The panel the rows drift through (it clips them). A row fades out before its line
+  /// reaches the panel's top or bottom edge and fades in after it leaves one, so no line is
+  /// ever seen cut in half.
   engine::Ref<engine::RectTransform> textPanel;
   std::int32_t score = 0;
   bool isStart = false;
@@ -84,6 +88,7 @@ class PopupVoting : public PopupShow {
   void SetStateBtn(bool state);
   void ShowNoThanks(bool shown);
   void GetTextCommentShow();
+  void FadeCommentsAtEdges();
   void PlayClosingTransition();
   engine::Routine Opening();
   engine::Routine ShotEffect();

@@ -1,18 +1,20 @@
 // The show vote on a small catalogue and the manual clock: the score of a known outfit, the
 // hearts added once when the popup opens, the bonus zones and what the rewarded bonus stores,
-// the show checkpoints, and the comment rows.
+// the show checkpoints, and the comment rows (their names, and their fade at the panel's edges).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/CategoryDb.h"
 #include "data/GameState.h"
 #include "data/UserSaveData.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/PopupVoting.h"
 #include "support/TestEngine.h"
@@ -251,6 +253,38 @@ TEST_F(PopupVotingTest, CommentRowsNameACommenterAndAComment) {
     bool commented = text.ends_with("So cute!") || text.ends_with("Love it");
     EXPECT_TRUE(named && commented) << text;
   }
+}
+
+TEST_F(PopupVotingTest, ACommentFadesOutBeforeItsLineReachesThePanelsEdgeAndReadsClearlyBetween) {
+  // Rows like the vote's: 110 apart, their line and emojis about 35 above and below the middle.
+  auto* panel = engine::CreateUIObject("Panel", &popup->sceneObject());
+  panel->sizeDelta = {820, 200};
+  popup->textPanel = panel;
+  std::vector<engine::SceneObject*> rows = popup->textTransform->sceneObject().Children();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* rect = rows[i]->GetComponent<engine::RectTransform>();
+    rect->sizeDelta = {820, 110};
+    rect->anchoredPosition = {0, -110.f * static_cast<float>(i)};
+    rows[i]->AddComponent<engine::CanvasGroup>();
+  }
+  Open();
+  const float start = popup->textTransform->anchoredPosition.y;
+  bool readable = false;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    test.Frames(1);
+    const engine::Rect band = panel->WorldRect();
+    for (engine::SceneObject* row : rows) {
+      const float alpha = row->GetComponent<engine::CanvasGroup>()->alpha;
+      const float middle = row->GetComponent<engine::RectTransform>()->WorldRect().center().y;
+      if (alpha > 0) {
+        EXPECT_GE(middle - 35, band.y) << "frame " << frame;
+        EXPECT_LE(middle + 35, band.yMax()) << "frame " << frame;
+      }
+      readable = readable || alpha == 1;
+    }
+  }
+  EXPECT_TRUE(readable) << "each comment is fully shown on its way through";
+  EXPECT_NEAR(popup->textTransform->anchoredPosition.y - start, popup->speed * 20, 1) << "the ticker keeps its speed";
 }
 
 }  // namespace
