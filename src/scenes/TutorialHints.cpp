@@ -37,8 +37,9 @@ struct HintSpot {
   // Scrolling strips clip their children: their hint is a sibling covering the same rect,
   // in this layer (a path) beside the strip.
   const char* layer = nullptr;
-  // Moves the hint (and the hand in it) off the control's centre, e.g. to keep the hand clear
-  // of an ad along the bottom edge.
+  // Moves the hand off the control's centre (it points a little below and right of the hint's
+  // centre), e.g. clear of the control's own words or of an ad along the bottom edge. The
+  // caption stays where its anchor and offset put it on the control.
   Vector2 shift{};
   // Wide enough for the caption on one line, narrow enough to leave the controls beside it clear.
   float captionWidth = 600;
@@ -49,6 +50,10 @@ struct HintSpot {
 // show all their own children on entering either screen: the two layers sit one level down.)
 constexpr const char* kEditorHints = "Hints/Editor";
 constexpr const char* kShowHints = "Hints/Show";
+
+// Where the hand sits on the mode cards and on the dress-up strip (see HintSpot::shift).
+constexpr Vector2 kModeCardHand{264, 176};
+constexpr Vector2 kStripHand{0, 30};
 
 engine::RectTransform* BesideRect(engine::SceneObject& control, const char* layerName, const std::string& name) {
   // Under a layer filling the control's parent: screens that show or hide their children by
@@ -86,7 +91,8 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   keeper->control = control;
   keeper->beside = hint->sceneObject().parent() != control;
   keeper->shift = spot.shift;
-  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {spot.captionWidth, 96}, spot.captionOffset);
+  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {spot.captionWidth, 96},
+                     spot.captionOffset - spot.shift);
   kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
   AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
       ->raycastTarget = false;
@@ -129,40 +135,50 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   touch->gameState = gameState;
   // Hint n follows step n - 1; a step whose control has no hint leaves its slot empty.
   const std::vector<std::pair<int, HintSpot>> spots = {
-      // Both over the first card's last line (the list clips what sticks out above it, and the
-      // gap between the cards is narrower than a caption), so the two take turns in one place.
-      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 214},
-           nullptr, {}, 720}},
+      // Both over the first card's last line, below its title (the list clips what sticks out
+      // above it, and the gap between the cards is narrower than a caption), so the two take
+      // turns in one place. The hand points at the card's upper right, clear of its title,
+      // picture and caption.
+      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 183},
+           nullptr, kModeCardHand, 720}},
       {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 0},
-           {0, 48}, nullptr, {}, 720}},
-      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, kEditorHints}},
+           {0, 27}, nullptr, kModeCardHand, 720}},
+      // The hand on the strip stays above the bar's title below it.
+      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, kEditorHints, kStripHand}},
       {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kEditorHints}},
-      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints}},
-      {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}}},
-      // The hand on her picture, clear of the card's edit and delete buttons below it.
-      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {50, 120}, "Hints", {-50, 100}}},
+      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints, kStripHand}},
+      // The hand on the button's upper right, clear of its word and of the banner below.
+      {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}, nullptr, {100, 55}}},
+      // The hand on her picture beside her face, clear of the card's edit and delete buttons
+      // below it.
+      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints", {30, 114}}},
       // Beside the button on the top bar, over the badge: the room's items and their handles
       // stay in sight below.
       {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0, 0.5f}, {-540, 0}, nullptr, {}, 520}},
-      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}}},
+      // The camera panel's hands end above the buttons' names.
+      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}, nullptr, {12, 44}}},
       // Above the panel's confirmation, which shows while this hint does.
-      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}}},
-      // Over the new-doll card, the first of the row: the row clips what sticks out of it.
-      {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {360, 220}, "Hints", {-360, 0}}},
-      // Over the hearts above the tiles, the one band clear of every tile's picture and name.
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 733}, nullptr, {0, 70}}},
-      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints}},
+      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}, nullptr, {18, 43}}},
+      // Over the new-doll card, the first of the row: the row clips what sticks out of it. The
+      // hand on its plus, ending above its name.
+      {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {0, 220}, "Hints", {-340, 80}}},
+      // Over the hearts above the tiles, the one band clear of every tile's picture and name;
+      // the hand on the button's right end, clear of its words and of the ad below.
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 803}, nullptr, {236, 65}}},
+      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
-      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints}},
-      {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}}},
+      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},
+      // The hand on the button's right end, clear of its word and of the banner below.
+      {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}, nullptr, {138, 51}}},
   };
+
   touch->ListTransformTouchs.resize(kHints);
   for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
   engine::Ref<TouchManager> touchRef(touch);
   HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
-              {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 110}});
+              {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 100}, nullptr, {204, -13}});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
-              {"Card/BtnYes", "Tap Send for the vote", {0.5f, 1}, {-200, 104}});
+              {"Card/BtnYes", "Tap Send for the vote", {0.5f, 1}, {-200, 104}, nullptr, {124, -19}});
   if (UIHome* home = manager.UiHome.get())
     if (engine::SceneObject* panels = home->sceneObject().Find("DressUpPanels")) {
       if (engine::SceneObject* layer = panels->Find(kEditorHints)) home->dollBuilderOnlyUIObjects.emplace_back(layer);
