@@ -156,9 +156,9 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       // stay in sight below.
       {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0, 0.5f}, {-540, 0}, nullptr, {}, 520}},
       // The camera panel's hands end above the buttons' names.
-      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}, nullptr, {12, 44}}},
+      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}, nullptr, {12, 50}}},
       // Above the panel's confirmation, which shows while this hint does.
-      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}, nullptr, {18, 43}}},
+      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}, nullptr, {18, 49}}},
       // Over the new-doll card, the first of the row: the row clips what sticks out of it. The
       // hand on its plus, ending above its name.
       {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {0, 220}, "Hints", {-340, 80}}},
