@@ -95,15 +95,17 @@ void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, 
     kit::Label(std::string(c.name) + "Caption", &panelObject, {0.5f, 1}, {260, 60}, {c.x, -250}, c.caption, 38,
                palette::Ink, engine::TextAnchor::MiddleCenter, true);
 
-  // The confirmation shows above the panel for a moment, then fades away.
-  auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 150}, {0, 170});
+  // The confirmation shows above the panel for a moment, then fades away; it holds three lines
+  // (the share's folder and file name).
+  auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 170}, {0, 195});
   auto* group = toast->sceneObject().AddComponent<engine::CanvasGroup>();
   group->alpha = 0;
   group->blocksRaycasts = false;
   kit::Rounded(Fill("Back", &toast->sceneObject()), palette::Ink, 50)->raycastTarget = false;
-  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {900, 140});
+  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {900, 160});
   panel->confirmationText =
-      AddLabel(words, std::string(PanelScreenShot::ShotText), 30, colors::White, engine::TextAnchor::MiddleCenter, true);
+      AddLabel(words, std::string(PanelScreenShot::ShotText), 36, colors::White, engine::TextAnchor::MiddleCenter, true);
+  panel->confirmationText->richText = false;  // a folder's name is shown as it is, never as markup
   auto* fade = toast->sceneObject().AddComponent<engine::FeedbackPlayer>();
   fade->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.2}));
   fade->Add(engine::AlphaFeedback(*group, 1, 0, {.duration = 0.4, .delay = 2.2}));

@@ -1,5 +1,9 @@
 #include "screens/PanelScreenShot.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "ads/MySimpleAdController.h"
 #include "platform/core/SceneObject.h"
 #include "screens/HomeItemController.h"
@@ -21,10 +25,28 @@ void CompleteStep(int step, UserSaveData* userData, std::int32_t CheckPoint::*ch
   TouchManager::NextStep();
 }
 
+// The longest folder line the confirmation holds without running past its edges.
+constexpr std::size_t kFolderChars = 34;
+
+// The folder as a player reads it on one line: under the home folder it starts with "~", and one
+// too long for the line keeps its last letters, after "…" (the end names the folder itself).
+std::string ShownFolder(const std::filesystem::path& folder) {
+  std::string shown = folder.string();
+  const char* home = std::getenv("HOME");
+  if (std::filesystem::path base = home ? home : ""; base.is_absolute()) {
+    std::filesystem::path inside = folder.lexically_relative(base);
+    if (!inside.empty() && *inside.begin() != "..") shown = inside == "." ? "~" : "~/" + inside.string();
+  }
+  if (shown.size() <= kFolderChars) return shown;
+  std::size_t start = shown.size() - (kFolderChars - 1);
+  while (start < shown.size() && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) ++start;  // whole letters
+  return "…" + shown.substr(start);
+}
+
 // Folder and name on lines of their own: a long folder never pushes the name out of sight.
 std::string SharedWords(const engine::sdk::ShareResult& shared) {
   if (!shared.ok) return "Could not share the photo: " + shared.problem;
-  return "Copied to your pictures:\n" + shared.where.parent_path().string() + "\n" + shared.where.filename().string();
+  return "Copied to your pictures:\n" + ShownFolder(shared.where.parent_path()) + "\n" + shared.where.filename().string();
 }
 
 }  // namespace
@@ -54,6 +76,7 @@ void PanelScreenShot::OnDisable() {
   _onPlaying = false;
   isShoting = false;
   ForgetShare();
+  sharedUnconfirmed_ = false;
   if (UIHome* home = uiHome.get()) home->showBanner = true;
 }
 
@@ -67,6 +90,9 @@ void PanelScreenShot::ShowScreenshotUI() {
   GAManager::LogEvent("share_open");
   if (UIHome* home = uiHome.get()) home->showBanner = false;
   if (auto* policy = MySimpleAdController::Find()) policy->ShowMRec(true);
+  // The room as the photo will show it: without the selection frame, whose handle would
+  // otherwise peek out under the panel.
+  if (HomeItemController* room = homeItemController.get()) room->Deselected();
   CompleteStep(7, userData, &CheckPoint::click_camera);
 }
 
@@ -101,12 +127,15 @@ engine::Routine PanelScreenShot::ConfirmLater() {
   co_await engine::WaitForSeconds{0.7};
   if (engine::FeedbackPlayer* words = showTextFeedbacks.get()) words->Play();
   isShoting = false;
+  sharedUnconfirmed_ = false;
   CompleteStep(8, userData, &CheckPoint::screen_shot_photograph);
 }
 
 void PanelScreenShot::ShareAScreenshot() {
   engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get();
-  if (!capturer) return;
+  // This photo is copied already and its confirmation is on its way: a second press (a quick
+  // double tap) would only queue a copy of whatever is photographed next.
+  if (!capturer || sharedUnconfirmed_) return;
   // A share already waits for its photo: a second handler would copy that photo again.
   if (shareWaiting_ == 0) {
     engine::Ref<PanelScreenShot> self(this);
@@ -122,6 +151,7 @@ void PanelScreenShot::ShareCapture(const engine::sdk::CaptureResult& result) {
   engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get();
   if (!capturer || !result.ok) return;
   engine::sdk::ShareResult shared = capturer->ShareLatest();
+  sharedUnconfirmed_ = true;
   GAManager::LogEvent("share_social");
   Say(SharedWords(shared));
 }

@@ -3,8 +3,9 @@
 // flashes and then confirms; share photographs and then hands the picture to the share sheet
 // (on the desktop: copied into the pictures folder, the confirmation says where).
 // Rule: the panel ignores a toggle while it is moving and a shot while one is being confirmed;
-// a share asked for meanwhile follows the end of the next capture, and one share waits at a
-// time, so a photo is copied once however often share is pressed. Hidden, it is closed.
+// a share asked for meanwhile follows the end of the next capture. One share waits at a time,
+// and share does nothing while its copy is being confirmed, so however often it is pressed a
+// photo is copied once. Hidden, it is closed.
 #pragma once
 
 #include <string>
@@ -58,4 +59,6 @@ class PanelScreenShot : public engine::Component {
 
   /// The capture-ended callback of the share waiting for its photo; 0 when none waits.
   int shareWaiting_ = 0;
+  /// The shot being confirmed was shared.
+  bool sharedUnconfirmed_ = false;
 };

@@ -133,16 +133,19 @@ TEST_F(PanelScreenShotTest, AShotIsConfirmedLaterAndNotRepeatedMeanwhile) {
 
 TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
+  testing_support::ScopedEnv home("HOME", dir.path().string());
   panel->ShareAScreenshot();
   test.Frames(1);
   ASSERT_EQ(Files(dir / "pics"), 1);
   const fs::path copy = *fs::directory_iterator(dir / "pics");
   EXPECT_EQ(copy.filename(), capturer->captures().back().filename());
-  EXPECT_EQ(panel->confirmationText->text,
-            "Copied to your pictures:\n" + (dir / "pics").string() + "\n" + copy.filename().string());
+  EXPECT_EQ(panel->confirmationText->text, "Copied to your pictures:\n~/pics\n" + copy.filename().string());
   EXPECT_EQ(Count("share_social"), 1);
 
-  // Pressed while the shot is being confirmed: no capture of its own; the next one is shared.
+  // Pressed while a plain shot is being confirmed: no capture of its own; the next one is shared.
+  test.Seconds(1);
+  panel->TakeScreenshot();
+  test.Frames(1);
   panel->ShareAScreenshot();
   test.Frames(1);
   EXPECT_EQ(Files(dir / "pics"), 1);
@@ -158,36 +161,77 @@ TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   EXPECT_EQ(Files(dir / "pics"), 2);
 }
 
-// However often share is pressed before its photo is saved, the photo is copied once and said
-// once; once copied, share works as before (a new photo each time). The parameter: both presses
-// fall while a plain shot is being confirmed (else both in one frame).
-class SharePressedTwice : public PanelScreenShotTest, public ::testing::WithParamInterface<bool> {};
+// The confirmation's folder line fits on one line: the home folder as "~", a long folder cut
+// from the front.
+TEST_F(PanelScreenShotTest, TheSharedFolderIsShownOnOneLine) {
+  testing_support::ScopedEnv home("HOME", dir.path().string());
+  struct Case {
+    fs::path folder;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {dir.path(), "~"},
+      {dir / "Pictures", "~/Pictures"},
+      {dir / "a" / "dolls-pictures" / "winter-holidays", "~/a/dolls-pictures/winter-holidays"},
+      {dir / "abc" / "dolls-pictures" / "winter-holidays", "…bc/dolls-pictures/winter-holidays"},
+      {dir / "é-photos-from-the-winter-holidays", "…-photos-from-the-winter-holidays"},  // never half a letter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", c.folder.string());
+    panel->ShareAScreenshot();
+    test.Seconds(1);
+    const std::string& words = panel->confirmationText->text;
+    const std::string folderLine = words.substr(words.find('\n') + 1, words.rfind('\n') - words.find('\n') - 1);
+    EXPECT_EQ(folderLine, c.shown);
+  }
+}
+
+// However often share is pressed before its copy is confirmed, the photo is copied once and said
+// once, and nothing is left waiting to copy the next shot; once confirmed, share works as before
+// (a new photo, a new copy).
+enum class SecondPress { InTheSameFrame, AMomentLater, BothWhileAShotIsConfirmed };
+
+class SharePressedTwice : public PanelScreenShotTest, public ::testing::WithParamInterface<SecondPress> {};
 
 TEST_P(SharePressedTwice, CopiesThePhotoOnce) {
-  const bool duringAShot = GetParam();
   testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
-  if (duringAShot) {
+  const SecondPress when = GetParam();
+  if (when == SecondPress::BothWhileAShotIsConfirmed) {
     panel->TakeScreenshot();
     test.Frames(1);
   }
   panel->ShareAScreenshot();
+  if (when == SecondPress::AMomentLater) test.Seconds(0.15);  // a quick double tap
   panel->ShareAScreenshot();
   test.Seconds(1);
-  if (duringAShot) {
+  if (when == SecondPress::BothWhileAShotIsConfirmed) {
     panel->TakeScreenshot();  // the waiting share follows this photo
     test.Seconds(1);
   }
   ASSERT_EQ(Files(dir / "pics"), 1);
   EXPECT_EQ(Count("share_social"), 1);
   EXPECT_NE(panel->confirmationText->text.find(capturer->captures().back().filename().string()), std::string::npos);
+  panel->TakeScreenshot();  // a plain shot afterwards is not shared
+  test.Seconds(1);
+  EXPECT_EQ(Files(dir / "pics"), 1);
 
   panel->ShareAScreenshot();
   test.Frames(1);
   EXPECT_EQ(Files(dir / "pics"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(PanelScreenShotTest, SharePressedTwice, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "WhileAShotIsConfirmed" : "InOneFrame"; });
+INSTANTIATE_TEST_SUITE_P(PanelScreenShotTest, SharePressedTwice,
+                         ::testing::Values(SecondPress::InTheSameFrame, SecondPress::AMomentLater,
+                                           SecondPress::BothWhileAShotIsConfirmed),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SecondPress::InTheSameFrame: return "InTheSameFrame";
+                             case SecondPress::AMomentLater: return "AMomentLater";
+                             case SecondPress::BothWhileAShotIsConfirmed: return "BothWhileAShotIsConfirmed";
+                           }
+                           return "";
+                         });
 
 TEST_F(PanelScreenShotTest, LeavingTheRoomMidSlideClosesThePanel) {
   panel->ShowScreenshotUI();
