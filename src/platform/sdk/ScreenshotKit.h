@@ -32,7 +32,7 @@ struct CaptureResult {
 struct ShareResult {
   bool ok = false;
   std::filesystem::path where;  // the copy, when ok
-  std::string problem;          // why not, when not
+  std::string problem;          // why not, when not: short words for the player, no paths (the log has them)
 };
 
 class ScreenshotCapturer : public Component {

@@ -53,6 +53,8 @@ TEST(ScreenshotKitTest, SharingCopiesIntoTheFolderItMakesAndNeverReplacesAPictur
   auto missing = ShareFile(dir / "gone.png");
   EXPECT_FALSE(missing.ok);
   EXPECT_FALSE(missing.problem.empty());
+  // Shown to the player under the share button: a long path would run past the words' card.
+  EXPECT_EQ(missing.problem.find(dir.path().string()), std::string::npos) << missing.problem;
 
   ScopedEnv noXdg("XDG_PICTURES_DIR", std::nullopt), noHome("HOME", std::nullopt);
   auto nowhere = ShareFile(dir / "Pinafore-01-02-2027-10-11-12.png");
