@@ -171,10 +171,10 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       // The hand on the button's right end, clear of its word and of the banner below.
       {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}, nullptr, {138, 51}}},
   };
-
   touch->ListTransformTouchs.resize(kHints);
   for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
   engine::Ref<TouchManager> touchRef(touch);
+  // The hands on the popups' buttons at their right ends, clear of their words.
   HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
               {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 100}, nullptr, {204, -13}});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,

@@ -1,18 +1,20 @@
 // The tutorial's hints as built on the real game screens, in reference coordinates: every
-// hint's hand, placed as when it points for that hint, is clear of the hint's caption; the
-// mode choice's two captions sit inside the first card below its title, and the hand on
-// either card is inside it and clear of its title and picture; the camera panel's hands end
-// above their buttons' names.
+// hint's hand (the popups' too), placed as when it points for that hint, is clear of the
+// hint's caption; the mode choice's two captions sit inside the first card below its title,
+// and the hand on either card is inside it and clear of its title and picture; the camera
+// panel's hands end above their buttons' names.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
+#include "data/Theme.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+#include "screens/UIManager.h"
 #include "startup/TouchManager.h"
 #include "support/StartupHarness.h"
 
@@ -64,13 +66,20 @@ class TutorialHintsTest : public testing_support::StartupHarness {
 };
 
 TEST_F(TutorialHintsTest, EveryHandIsClearOfItsOwnCaption) {
+  // The popups' hints are made with the popups.
+  auto* manager = test.engine().Scenes().FindObjectOfType<UIManager>(true);
+  ASSERT_NE(manager, nullptr);
+  manager->ShowPopupRecommentShow(Theme{});
+  manager->ShowPopupSubmitConfirm();
+  ASSERT_NE(Hint(13), nullptr);
+  ASSERT_NE(Hint(18), nullptr);
   int hints = 0;
   for (int n = 0; n < static_cast<int>(touch->ListTransformTouchs.size()); ++n) {
-    if (!Hint(n)) continue;  // no hint for that step, or one made with its popup later
+    if (!Hint(n)) continue;  // no hint for that step
     ++hints;
     EXPECT_TRUE(Apart(HandOn(n), Caption(n))) << "hint " << n;
   }
-  EXPECT_GT(hints, 0);
+  EXPECT_EQ(hints, 18) << "every slot but 11 (the new doll ends the dress-up part)";
 }
 
 TEST_F(TutorialHintsTest, TheModeChoiceCaptionsSitInTheFirstCardBelowItsTitle) {
