@@ -42,6 +42,7 @@
 #include "screens/HomeItem.h"
 #include "screens/HomeItemController.h"
 #include "screens/PanelChooseMode.h"
+#include "screens/PanelScreenShot.h"
 #include "screens/PopupSettings.h"
 #include "screens/RateMyGame.h"
 #include "screens/UIHome.h"
@@ -599,6 +600,9 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   home.btnDailyReward = &dailyButton->sceneObject();
   home.btnOnlineReward = &onlineButton->sceneObject();
   home.homeOnlyUIObjects.emplace_back(&column->sceneObject());
+  // The open camera panel would cover the column's lower buttons but for a sliver.
+  if (auto* camera = home.sceneObject().GetComponentInChildren<PanelScreenShot>(true))
+    camera->HideWhileOpen(*column->sceneObject().AddComponent<engine::CanvasGroup>());
 }
 
 // --- the room ------------------------------------------------------------------------------

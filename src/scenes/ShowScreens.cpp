@@ -344,7 +344,10 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   vote->heartParticle2->gravity = {0, -5};
   vote->heartParticle2->startSize = {0.5f, 0.9f};
   vote->heartParticle2->startColor = Hex(0xFF8DB5);
-  // Both fly out from behind the count, over the picture and the comments.
+  // Both fly out from behind the count, over the picture and the comments: the count is drawn
+  // after the comments panel (it sits clear above it) and the hearts just before the count.
+  // Drawn under the panel, a heart was cut off flat at its top edge.
+  heart->sceneObject().SetSiblingIndex(panel->sceneObject().SiblingIndex());
   for (engine::ParticleSystem* hearts : {vote->heartParticle.get(), vote->heartParticle2.get()})
     hearts->sceneObject().SetSiblingIndex(heart->sceneObject().SiblingIndex());
   engine::Ref<PopupVoting> self(vote);

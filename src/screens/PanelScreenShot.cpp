@@ -77,7 +77,20 @@ void PanelScreenShot::OnDisable() {
   isShoting = false;
   ForgetShare();
   sharedUnconfirmed_ = false;
+  LetCoveredControlsTakeTaps(true);
   if (UIHome* home = uiHome.get()) home->showBanner = true;
+}
+
+void PanelScreenShot::HideWhileOpen(engine::CanvasGroup& controls) {
+  coveredControls_ = &controls;
+  // Gone before the panel reaches them, back once it has slid past them; leaving the room
+  // mid-way restores them with the panel.
+  if (engine::FeedbackPlayer* player = feedbackPlayer.get())
+    player->Add(engine::AlphaFeedback(controls, 1, 0, {.duration = 0.2}));
+}
+
+void PanelScreenShot::LetCoveredControlsTakeTaps(bool taken) {
+  if (engine::CanvasGroup* controls = coveredControls_.get()) controls->blocksRaycasts = taken;
 }
 
 void PanelScreenShot::ShowScreenshotUI() {
@@ -87,6 +100,7 @@ void PanelScreenShot::ShowScreenshotUI() {
   // In front of every other control of the home screen (the reward buttons run down its side).
   sceneObject().SetAsLastSibling();
   if (player) player->Play();
+  LetCoveredControlsTakeTaps(false);
   GAManager::LogEvent("share_open");
   if (UIHome* home = uiHome.get()) home->showBanner = false;
   if (auto* policy = MySimpleAdController::Find()) policy->ShowMRec(true);
@@ -101,6 +115,7 @@ void PanelScreenShot::HideScreenshotUI() {
   if (UIHome* home = uiHome.get()) home->showBanner = true;
   if (auto* policy = MySimpleAdController::Find()) policy->ShowBanner(true);
   if (engine::FeedbackPlayer* player = feedbackPlayer.get()) player->Play();
+  LetCoveredControlsTakeTaps(true);
   CompleteStep(9, userData, &CheckPoint::bach_screen_shot_photograph);
 }
 

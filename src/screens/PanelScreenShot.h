@@ -5,7 +5,8 @@
 // Rule: the panel ignores a toggle while it is moving and a shot while one is being confirmed;
 // a share asked for meanwhile follows the end of the next capture. One share waits at a time,
 // and share does nothing while its copy is being confirmed, so however often it is pressed a
-// photo is copied once. Hidden, it is closed.
+// photo is copied once. Hidden, it is closed. The controls it would half cover are hidden
+// while it is open.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/core/Object.h"
 #include "platform/routine/Routine.h"
 #include "platform/sdk/ScreenshotKit.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 class HomeItemController;
@@ -38,6 +40,11 @@ class PanelScreenShot : public engine::Component {
   /// The confirmation's words.
   engine::Ref<engine::Text> confirmationText;
 
+  /// The home screen's controls the open panel would half cover (the reward column): they fade
+  /// out as it slides in and back as it slides out, and let taps through meanwhile. Their own
+  /// showing and hiding (by screen, by setting) is left as it is.
+  void HideWhileOpen(engine::CanvasGroup& controls);
+
   void ShowScreenshotUI();
   void HideScreenshotUI();
   void TakeScreenshot();
@@ -56,9 +63,11 @@ class PanelScreenShot : public engine::Component {
   void ShareCapture(const engine::sdk::CaptureResult& result);
   void ForgetShare();
   void Say(const std::string& words);
+  void LetCoveredControlsTakeTaps(bool taken);
 
   /// The capture-ended callback of the share waiting for its photo; 0 when none waits.
   int shareWaiting_ = 0;
   /// The shot being confirmed was shared.
   bool sharedUnconfirmed_ = false;
+  engine::Ref<engine::CanvasGroup> coveredControls_;
 };
