@@ -3,9 +3,7 @@
 // with the rest of the player's data in place.
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
-#include "scenes/Scenes.h"
 #include "startup/UserDataManager.h"
 #include "support/StartupHarness.h"
 
@@ -20,12 +18,7 @@ TEST_F(UserSaveDataStartupTest, ADamagedDollListStillReachesTheGameWithTheOtherK
   ASSERT_TRUE(prefs->Save());
   engine::Prefs::SetMain(std::move(prefs));
 
-  test.engine().Scenes().LoadScene(scenes::kStartupScene);
-  // No service answers: the loaders start on their fallback and the loading screen gives up
-  // on the rest, as on a phone without network.
-  while (engine::Time::realtimeSinceStartup() < 16) test.Frames(1);
-
-  EXPECT_EQ(test.engine().Scenes().ActiveScene().name(), scenes::kGameScene);
+  RunStartupIntoGame();
   UserSaveData* save = UserDataManager::Instance()->userSaveData.get();
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->unreadableKeys(), std::vector<std::string>{"UserData.dolls"});

@@ -7,11 +7,9 @@
 
 #include "data/GameState.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Scenes.h"
 #include "screens/PanelScreenShot.h"
 #include "screens/UIHome.h"
 #include "support/StartupHarness.h"
@@ -26,9 +24,8 @@ class CameraPanelTest : public testing_support::StartupHarness {
  protected:
   void SetUp() override {
     StartupHarness::SetUp();
-    test.engine().Scenes().LoadScene(scenes::kStartupScene);
-    while (engine::Time::realtimeSinceStartup() < 16) test.Frames(1);
-    ASSERT_EQ(test.engine().Scenes().ActiveScene().name(), scenes::kGameScene);
+    RunStartupIntoGame();
+    if (HasFatalFailure()) return;
     home = test.engine().Scenes().FindObjectOfType<UIHome>(true);
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->gameState, nullptr);

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Scenes.h"
 #include "support/StartupHarness.h"
 
 namespace {
@@ -37,9 +35,8 @@ class ShowScreensTest : public testing_support::StartupHarness {
  protected:
   void SetUp() override {
     StartupHarness::SetUp();
-    test.engine().Scenes().LoadScene(scenes::kStartupScene);
-    while (engine::Time::realtimeSinceStartup() < 16) test.Frames(1);
-    ASSERT_EQ(test.engine().Scenes().ActiveScene().name(), scenes::kGameScene);
+    RunStartupIntoGame();
+    if (HasFatalFailure()) return;
     card = test.engine().Scenes().Find("Canvas")->Find("UIPopupHolder/PopupVoting/Card");
     ASSERT_NE(card, nullptr);
   }

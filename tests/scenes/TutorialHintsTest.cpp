@@ -10,10 +10,8 @@
 
 #include "data/Theme.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Scenes.h"
 #include "screens/UIManager.h"
 #include "startup/TouchManager.h"
 #include "support/StartupHarness.h"
@@ -27,10 +25,8 @@ class TutorialHintsTest : public testing_support::StartupHarness {
  protected:
   void SetUp() override {
     StartupHarness::SetUp();
-    test.engine().Scenes().LoadScene(scenes::kStartupScene);
-    // No service answers: the loaders start on their fallback, as on a phone without network.
-    while (engine::Time::realtimeSinceStartup() < 16) test.Frames(1);
-    ASSERT_EQ(test.engine().Scenes().ActiveScene().name(), scenes::kGameScene);
+    RunStartupIntoGame();
+    if (HasFatalFailure()) return;
     touch = TouchManager::instance.get();
     ASSERT_NE(touch, nullptr);
     ASSERT_NE(touch->effectTouch.get(), nullptr);

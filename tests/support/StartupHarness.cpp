@@ -4,6 +4,7 @@
 
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
+#include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/sdk/LocalConsent.h"
 #include "platform/sdk/Sdk.h"
@@ -39,6 +40,12 @@ void StartupHarness::SetUp() {
   engine::sdk::SetAnalytics(std::make_unique<FakeAnalytics>());
   engine::sdk::SetAttribution(std::make_unique<FakeAttribution>());
   scenes::RegisterGameScenes();
+}
+
+void StartupHarness::RunStartupIntoGame() {
+  test.engine().Scenes().LoadScene(scenes::kStartupScene);
+  while (engine::Time::realtimeSinceStartup() < 16) test.Frames(1);
+  ASSERT_EQ(test.engine().Scenes().ActiveScene().name(), scenes::kGameScene);
 }
 
 void StartupHarness::TearDown() {

@@ -16,6 +16,10 @@ class StartupHarness : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  /// Loads the start-up scene and runs it until the game scene is up (16 s of manual clock).
+  /// No service answers: the loaders start on their fallback and the loading screen gives up
+  /// on the rest, as on a phone without network. Fails the test when the game scene is not active.
+  void RunStartupIntoGame();
 
   ScratchDir scratch;
   TestEngine test;
