@@ -223,22 +223,31 @@ BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
   return tab;
 }
 
-BtnStyleItem* ItemCard(engine::SceneObject* parent) {
-  auto* rect = Place("BtnItem", parent, {0, 0.5f}, {kCell, kCell});
-  auto* item = rect->sceneObject().AddComponent<BtnStyleItem>();
+// A pressable card of the item strip: its rounded background is what the button tints and
+// what the card recolours when it is picked.
+template <class Card>
+Card* StripCard(const char* name, engine::SceneObject* parent, engine::Vector2 size, engine::Color selectColor) {
+  auto* rect = Place(name, parent, {0, 0.5f}, size);
+  auto* card = rect->sceneObject().AddComponent<Card>();
   auto* background = AddPanel(rect, kCard);
   background->sprite = engine::Sprite(kCardSprite);
   auto* button = rect->sceneObject().AddComponent<engine::Button>();
   button->targetGraphic = background;
-  OnClick(button, item, &BtnStyleItem::OnClick);
-  item->background = background;
-  item->deselectColor = kCard;
-  item->selectColor = kSelected;
-  item->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {150, 150}, {}, nullptr);
+  OnClick(button, card, &Card::OnClick);
+  card->background = background;
+  card->deselectColor = kCard;
+  card->selectColor = selectColor;
+  return card;
+}
+
+BtnStyleItem* ItemCard(engine::SceneObject* parent) {
+  auto* item = StripCard<BtnStyleItem>("BtnItem", parent, {kCell, kCell}, kSelected);
+  engine::SceneObject* object = &item->sceneObject();
+  item->icon = Picture("Icon", object, {0.5f, 0.5f}, {150, 150}, {}, nullptr);
   item->icon->sceneObject().SetActive(false);
-  item->starImage = Picture("Star", &rect->sceneObject(), {0, 1}, {56, 56}, {6, -6}, "sprites/fx/star.png");
+  item->starImage = Picture("Star", object, {0, 1}, {56, 56}, {6, -6}, "sprites/fx/star.png");
   item->starImage->sceneObject().SetActive(false);
-  item->adsImage = Picture("Ad", &rect->sceneObject(), {1, 1}, {110, 47}, {-4, -4}, "sprites/ui/dress_ad_tag.png");
+  item->adsImage = Picture("Ad", object, {1, 1}, {110, 47}, {-4, -4}, "sprites/ui/dress_ad_tag.png");
   item->adsImage->sceneObject().SetActive(false);
   return item;
 }
@@ -304,17 +313,8 @@ engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& re
 }
 
 BackdropCard* BackdropCardTemplate(engine::SceneObject* parent) {
-  auto* rect = Place("BtnBackdrop", parent, {0, 0.5f}, {kCell * 1.25f, kCell});
-  auto* card = rect->sceneObject().AddComponent<BackdropCard>();
-  auto* background = AddPanel(rect, kCard);
-  background->sprite = engine::Sprite(kCardSprite);
-  auto* button = rect->sceneObject().AddComponent<engine::Button>();
-  button->targetGraphic = background;
-  OnClick(button, card, &BackdropCard::OnClick);
-  card->background = background;
-  card->deselectColor = kCard;
-  card->selectColor = kTabSelected;
-  card->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {kCell * 1.25f - 24, kCell - 24}, {}, nullptr);
+  auto* card = StripCard<BackdropCard>("BtnBackdrop", parent, {kCell * 1.25f, kCell}, kTabSelected);
+  card->icon = Picture("Icon", &card->sceneObject(), {0.5f, 0.5f}, {kCell * 1.25f - 24, kCell - 24}, {}, nullptr);
   card->icon->sceneObject().SetActive(false);
   return card;
 }
