@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include <SDL_events.h>
+#include <SDL_error.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -102,6 +105,10 @@ void ScriptDriver::Start(const ScriptCommand& cmd) {
       begin();
       actions_.push_back([text = cmd.target] { Input::InjectText(text); });
       return;
+    case ScriptOp::Key:
+      begin();
+      Key(cmd);
+      return;
     case ScriptOp::Screenshot: return Screenshot(cmd);
     case ScriptOp::Expect: return ExpectActive(cmd);
     case ScriptOp::ExpectText: return ExpectText(cmd);
@@ -168,6 +175,24 @@ void ScriptDriver::Drag(const ScriptCommand& cmd) {
     actions_.push_back([at] { Input::InjectPointer(0, PointerPhase::Move, at); });
   }
   actions_.push_back([to] { Input::InjectPointer(0, PointerPhase::Up, to); });
+}
+
+// Down in one frame and up in the next, posted on SDL's queue: the shell polls them with the
+// real keyboard's events and hands them to the back button and to Input alike.
+void ScriptDriver::Key(const ScriptCommand& cmd) {
+  auto post = [this, &cmd](Uint32 type) {
+    return [this, &cmd, type] {
+      if (failed_) return;
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = cmd.chord.key;
+      e.key.keysym.mod = SdlMods(cmd.chord.mods);
+      if (SDL_PushEvent(&e) < 0) Fail(cmd, std::string("cannot post the key: ") + SDL_GetError());
+    };
+  };
+  actions_.push_back(post(SDL_KEYDOWN));
+  actions_.push_back(post(SDL_KEYUP));
 }
 
 void ScriptDriver::Screenshot(const ScriptCommand& cmd) {

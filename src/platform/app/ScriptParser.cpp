@@ -146,6 +146,14 @@ std::string ParseArgs(ScriptCommand& cmd, const std::vector<std::string>& a, std
       if (cmd.target.empty()) return "usage: type TEXT";
       return "";
     }
+    case ScriptOp::Key: {
+      if (!count(1, 1)) return "usage: key NAME (e.g. key Escape, key ctrl+z)";
+      auto chord = ParseKeyChord(a[0]);
+      if (!chord) return "unknown key '" + a[0] + "'";
+      cmd.chord = *chord;
+      cmd.target = a[0];
+      return "";
+    }
     case ScriptOp::Screenshot:
       if (!count(1, 1)) return "usage: screenshot FILE";
       cmd.target = a[0];
@@ -179,7 +187,8 @@ const std::map<std::string_view, ScriptOp>& Ops() {
       {"wait", ScriptOp::Wait},       {"frames", ScriptOp::Frames},
       {"until", ScriptOp::Until},     {"tap", ScriptOp::Tap},
       {"tap-at", ScriptOp::TapAt},    {"drag", ScriptOp::Drag},
-      {"type", ScriptOp::Type},       {"screenshot", ScriptOp::Screenshot},
+      {"type", ScriptOp::Type},       {"key", ScriptOp::Key},
+      {"screenshot", ScriptOp::Screenshot},
       {"expect", ScriptOp::Expect},   {"expect-text", ScriptOp::ExpectText},
       {"expect-pref", ScriptOp::ExpectPref}, {"tree", ScriptOp::Tree},
       {"log", ScriptOp::Log},

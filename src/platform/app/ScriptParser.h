@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/KeyChord.h"
+
 namespace engine {
 
-enum class ScriptOp { Wait, Frames, Until, Tap, TapAt, Drag, Type, Screenshot, Expect, ExpectText, ExpectPref, Tree, Log };
+enum class ScriptOp { Wait, Frames, Until, Tap, TapAt, Drag, Type, Key, Screenshot, Expect, ExpectText, ExpectPref, Tree, Log };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Tree;
@@ -24,6 +26,7 @@ struct ScriptCommand {
   double seconds = 0;    // wait, drag duration, until timeout
   int frames = 0;        // frames
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap-at (x1, y1), drag (x1, y1) → (x2, y2)
+  KeyChord chord;        // key
 };
 
 struct Script {

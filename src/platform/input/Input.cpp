@@ -110,7 +110,7 @@ void Input::HandleEvent(const SDL_Event& e) {
       InjectText(e.text.text);
       return;
     case SDL_KEYDOWN:
-      InjectKey(e.key.keysym.sym);
+      InjectKey(e.key.keysym.sym, ChordMods(e.key.keysym.mod));
       return;
     case SDL_WINDOWEVENT:
       // A pointer held while the window loses focus never gets its release.
@@ -136,10 +136,11 @@ void Input::InjectText(std::string utf8) {
   S().queued.push_back(std::move(e));
 }
 
-void Input::InjectKey(SDL_Keycode key) {
+void Input::InjectKey(SDL_Keycode key, std::uint8_t mods) {
   InputEvent e;
   e.kind = InputEvent::Kind::Key;
   e.key = key;
+  e.mods = mods;
   S().queued.push_back(std::move(e));
 }
 
@@ -219,6 +220,11 @@ int Input::PointerCount() {
 }
 bool Input::HasPointer(int id) { return Find(id) != nullptr; }
 bool Input::GetKeyDown(SDL_Keycode key) { return S().keysDown.count(key) > 0; }
+bool Input::GetKeyDown(const KeyChord& chord) {
+  return std::any_of(S().frame.begin(), S().frame.end(), [&](const InputEvent& e) {
+    return e.kind == InputEvent::Kind::Key && e.key == chord.key && e.mods == chord.mods;
+  });
+}
 Vector2 Input::WheelDelta() { return S().wheel; }
 
 void Input::Reset() { S() = State{}; }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Vector.h"
+#include "platform/input/KeyChord.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ struct InputEvent {
   enum class Kind { Pointer, Text, Key, Wheel } kind = Kind::Pointer;
   PointerEvent pointer;  // Pointer; the wheel's pointer position for Wheel
   std::string text;      // Text: UTF-8
-  SDL_Keycode key = 0;   // Key (presses only)
+  SDL_Keycode key = 0;   // Key (presses only, a held key's repeats too)
+  std::uint8_t mods = 0;  // Key: the KeyMod bits held with it
   Vector2 wheel;         // Wheel steps, y positive away from the user
 };
 
@@ -47,7 +49,7 @@ class Input {
   static void InjectPointer(int pointerId, PointerPhase phase, Vector2 reference);
   /// Queues typed text (the driver's "type") / a key press.
   static void InjectText(std::string utf8);
-  static void InjectKey(SDL_Keycode key);
+  static void InjectKey(SDL_Keycode key, std::uint8_t mods = kModNone);
 
   /// Starts the frame: clears last frame's presses and releases and applies the queued events.
   static void BeginFrame();
@@ -64,7 +66,9 @@ class Input {
   static int PointerCount();  // pointers down now
   /// Whether the pointer was ever seen (so its position means something).
   static bool HasPointer(int pointerId);
-  static bool GetKeyDown(SDL_Keycode key);
+  static bool GetKeyDown(SDL_Keycode key);  // with any modifiers
+  /// Pressed this frame with exactly these modifiers.
+  static bool GetKeyDown(const KeyChord& chord);
   static Vector2 WheelDelta();
 
   /// Forgets all state and queued events (a new engine, tests).

@@ -4,7 +4,13 @@
 
 #include <sstream>
 
+#include <SDL.h>
+
+#include "platform/app/AppShell.h"
+#include "platform/app/Application.h"
+#include "platform/app/DesktopWindow.h"
 #include "platform/app/ScriptDriver.h"
+#include "platform/input/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -29,7 +35,18 @@ struct Driver : ::testing::Test {
   testing_support::TestEngine test{1.0 / 60};
   std::ostringstream out, err;
 
-  Driver() { EventSystem::InstallFrameHook(test.engine()); }
+  Driver() {
+    EventSystem::InstallFrameHook(test.engine());
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+  }
+  ~Driver() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  // What the app shell does before each frame: SDL's queued events go to the shell's handler.
+  void PumpEvents() {
+    SDL_Event e;
+    WindowState window;
+    while (SDL_PollEvent(&e)) HandleAppEvent(e, test.engine(), window);
+  }
 
   // Runs the script to its end; returns the frames it took.
   int Run(const std::string& text, int& code) {
@@ -38,6 +55,7 @@ struct Driver : ::testing::Test {
     ScriptDriver driver(std::move(script), "t.txt", out, err);
     int frames = 0;
     while (driver.BeforeFrame() && frames < 10000) {
+      PumpEvents();
       test.Frames(1);
       ++frames;
     }
@@ -52,7 +70,7 @@ TEST_F(Driver, WaitsAreExactFrameCounts) {
     int frames;
   };
   const Case cases[] = {{"wait 1", 60}, {"wait 0.5\nwait 0.25", 45}, {"frames 7", 7}, {"wait 0", 0},
-                        {"tap-at 10 10", 2}, {"drag 0 0 100 100 0.5", 32}, {"type hi", 1}};
+                        {"tap-at 10 10", 2}, {"drag 0 0 100 100 0.5", 32}, {"type hi", 1}, {"key ctrl+z", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     int code = -1;
@@ -91,6 +109,30 @@ TEST_F(Driver, TapsReachAButtonAndAWorldCollider) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.str().find("t.txt:1: Star is inactive"), std::string::npos) << err.str();
   EXPECT_EQ(clicks, 2) << "the script stops at the first failure";
+}
+
+// Keys go round SDL's queue and the shell, as a real key press does: Escape is the back
+// button, and a shortcut sees exactly the modifiers the script named.
+TEST_F(Driver, KeysTakeTheRealKeyboardsPath) {
+  struct Probe : Component {
+    std::vector<std::string> seen;
+    void Update() override {
+      const std::pair<const char*, KeyChord> chords[] = {{"ctrl+z", {SDLK_z, kModCtrl}},
+                                                         {"ctrl+shift+z", {SDLK_z, kModCtrl | kModShift}},
+                                                         {"z", {SDLK_z, kModNone}}};
+      for (const auto& [name, chord] : chords)
+        if (Input::GetKeyDown(chord)) seen.push_back(name);
+    }
+  };
+  auto* probe = SceneObject::Create("Probe")->AddComponent<Probe>();
+  int backs = 0;
+  int id = Application::AddBackListener([&] { return ++backs > 0; });
+  int code = -1;
+  Run("key Escape\nkey ctrl+shift+z\nkey ctrl+z\nkey Z\nkey Back\n", code);
+  Application::RemoveBackListener(id);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"ctrl+shift+z", "ctrl+z", "z"}));
 }
 
 }  // namespace

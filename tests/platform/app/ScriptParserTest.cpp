@@ -59,6 +59,33 @@ log
   EXPECT_EQ(c[15].line, 18);
 }
 
+TEST(ScriptParser, KeysAreNamedWithTheirModifiers) {
+  using engine::KeyChord;
+  struct Case {
+    const char* name;
+    KeyChord chord;
+  };
+  const Case cases[] = {
+      {"Escape", {SDLK_ESCAPE, engine::kModNone}},
+      {"back", {SDLK_AC_BACK, engine::kModNone}},
+      {"ctrl+z", {SDLK_z, engine::kModCtrl}},
+      {"Ctrl+Shift+Z", {SDLK_z, engine::kModCtrl | engine::kModShift}},
+      {"shift+ctrl+z", {SDLK_z, engine::kModCtrl | engine::kModShift}},
+      {"control+y", {SDLK_y, engine::kModCtrl}},
+      {"alt+Return", {SDLK_RETURN, engine::kModAlt}},
+      {"ctrl++", {SDLK_PLUS, engine::kModCtrl}},
+      {"7", {SDLK_7, engine::kModNone}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto script = ParseScript(std::string("key ") + c.name);
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].op, ScriptOp::Key);
+    EXPECT_EQ(script.commands[0].chord, c.chord);
+  }
+}
+
 TEST(ScriptParser, ErrorsNameTheirLine) {
   struct Case {
     const char* line;
@@ -81,6 +108,10 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
       {"expect-text A", "usage: expect-text"},
       {"expect-pref K \"open", "unclosed quote"},
       {"tree now", "takes no arguments"},
+      {"key", "usage: key NAME"},
+      {"key ctrl+zz", "unknown key 'ctrl+zz'"},
+      {"key hyper+z", "unknown key"},
+      {"key ctrl+", "unknown key"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
