@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "data/AvatarData.h"
+#include "data/GarmentLayers.h"
 #include "data/Guid.h"
 #include "data/StoredUserKey.h"
 #include "framework/AssetReferenceUntils.h"
@@ -109,6 +110,19 @@ void UserSaveData::LoadUserData() {
     if (!stored_user_key::Read(prefs, "UserSaveData", field.key, this->*field.member)) unreadableKeys_.emplace_back(field.key);
   });
   MakeDollUidsUnique();
+  ShowSavedDollsAsDrawn();
+}
+
+// Dolls saved before the layering rule reached the save kept garments the long skirt hid;
+// they come back as they were drawn, and the next save keeps only that.
+void UserSaveData::ShowSavedDollsAsDrawn() {
+  for (size_t i = 0; i < dolls.size(); ++i) {
+    DollData shown = garment_layers::ShownOutfit(dolls[i]);
+    if (shown == dolls[i]) continue;
+    engine::Log::Info("UserSaveData - saved doll " + std::to_string(i) +
+                      " kept garments her long skirt hides; she keeps what shows");
+    dolls[i] = std::move(shown);
+  }
 }
 
 void UserSaveData::MakeDollUidsUnique() {
@@ -135,6 +149,7 @@ bool UserSaveData::SaveUserData() {
 }
 
 void UserSaveData::CreateNewDoll() {
+  takenOffByLayering = DollData{};
   currentDoll = NewDollDefaults();
   currentDoll.uid = NewGuid();
   currentDoll.isNew = true;
@@ -161,6 +176,7 @@ void UserSaveData::LoadDoll(std::string_view uid) {
   if (!saved) return;
   // A value copy: edits stay off the saved doll until SaveCurrentDoll.
   currentDoll = *saved;
+  takenOffByLayering = DollData{};
   _gameState->ChangeScreen(GameScreen::DollBuild);
 }
 
@@ -174,6 +190,8 @@ void UserSaveData::DeleteDoll(std::string_view uid) {
 }
 
 void UserSaveData::SaveCurrentDoll() {
+  // She is kept as she shows (a doll dressed outside SetDress may still hold both sides).
+  currentDoll = garment_layers::ShownOutfit(currentDoll);
   if (currentDoll.isNew) {
     currentDoll.isNew = false;
     dolls.push_back(currentDoll);
@@ -216,6 +234,7 @@ void UserSaveData::ReportNewDollSaved() {
 
 void UserSaveData::ExitDollBuild() {
   currentDoll = DollData{};
+  takenOffByLayering = DollData{};
   SaveUserData();
   _gameState->ChangeScreen(GameScreen::Home);
   hooks_->ShowInterAd(ExitDollBuildPlacement);
@@ -237,13 +256,16 @@ void UserSaveData::SetDress(const DressData& dressData) {
     engine::Log::Info("UserSaveData.SetDress");
     return;
   }
+  std::vector<DressItemType> changed = {dressData.type};
   if (slot->code != dressData.code) {
-    slot->code = dressData.code;
+    changed = garment_layers::PutOn(currentDoll, takenOffByLayering, dressData.type, {dressData.code, slot->color});
   } else if (CanTakeOff(dressData.type)) {
-    slot->Clear();
+    changed = garment_layers::TakeOff(currentDoll, takenOffByLayering, dressData.type);
   }
-  Post(GetNotificationEventOfPath(dressData.type));
-  Post(GetNotificationColorEventOfPath(dressData.type));
+  for (DressItemType type : changed) {
+    Post(GetNotificationEventOfPath(type));
+    Post(GetNotificationColorEventOfPath(type));
+  }
 }
 
 void UserSaveData::SetDress(engine::Color color) {
@@ -302,7 +324,16 @@ void UserSaveData::RandomDress() {
   } else {
     ResetDoll(currentDoll.uid);
   }
-  for (DressItemType type : dressDb->randomTypeList) DressRandomSlot(type);
+  // The long skirt is drawn first, so whether she wears one decides the garments it excludes;
+  // she never gets two garments that cannot show together.
+  const auto& types = dressDb->randomTypeList;
+  std::vector<DressItemType> order;
+  if (std::find(types.begin(), types.end(), DressItemType::LongSkirt) != types.end())
+    order.push_back(DressItemType::LongSkirt);
+  for (DressItemType type : types)
+    if (type != DressItemType::LongSkirt) order.push_back(type);
+  for (DressItemType type : order)
+    if (!garment_layers::ExcludesWorn(currentDoll, type)) DressRandomSlot(type);
   userInfo.numberOfRandomRemaining -= 1;
   SaveUserData();
 }

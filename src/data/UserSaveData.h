@@ -64,8 +64,11 @@ class UserSaveData {
   const CategoryDb* categoryDb;
 
   UserInfo userInfo;
-  /// The doll being edited; not stored.
+  /// The doll being edited, as she shows; not stored.
   DollData currentDoll;
+  /// The edited doll's garments that the layering rule took off while she was dressed; they
+  /// come back when what took them off comes off again. Forgotten with the edited doll.
+  DollData takenOffByLayering;
   /// Saved dolls, oldest first; each uid is unique once loaded.
   std::vector<DollData> dolls;
   std::vector<ItemType> unlockedItemCategory;
@@ -110,7 +113,9 @@ class UserSaveData {
   /// Sets the background (Background items only), saves, posts "OnBackgroundDataChanged".
   void SetItem(const ItemData& itemData);
   /// Puts the item on its slot, or takes it off when it is already worn (never for body,
-  /// eyes and mouth); posts the slot's item event then its colour event. Not saved.
+  /// eyes and mouth), with the layering rule (garment_layers): a long skirt takes off the
+  /// T-shirt, jacket and short skirt and the reverse, and taking off brings back what was
+  /// taken off. Posts each changed slot's item event then its colour event. Not saved.
   void SetDress(const DressData& dressData);
   /// Recolours the slot of the current dress category (the same colour again resets it to
   /// white; hair colours both hair slots); posts that category's colour event. Not saved.
@@ -126,7 +131,8 @@ class UserSaveData {
   void ActiveItem(const ItemData& item);
   void ActiveDress(const DressData& item);
 
-  /// Default parts, then one random unlocked or free item per slot of the random-type list.
+  /// Default parts, then one random unlocked or free item per slot of the random-type list,
+  /// never two garments that exclude each other (the long skirt is drawn first).
   void RandomDress();
   void ResetRandomDressNumber();
   /// Counts a login day: dayLogin + 1, dateLogin = today's local midnight, saved.
@@ -144,6 +150,7 @@ class UserSaveData {
 
  private:
   void MakeDollUidsUnique();
+  void ShowSavedDollsAsDrawn();
   DollData* FindDoll(std::string_view uid);
   template <class List, class Value>
   void Unlock(List& list, const Value& value, std::string_view key);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/GarmentLayers.h"
 #include "doll/DollItemTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -145,7 +146,8 @@ void Doll::UpdatePathAsync(DollPathSpriteRenderer* path, const DollItemData& par
 
 // --- whole doll -------------------------------------------------------------------------
 
-void Doll::Init(const DollData& d) {
+void Doll::Init(const DollData& doll) {
+  const DollData d = garment_layers::ShownOutfit(doll);
   UpdatePath(body.get(), d.body.code);
   UpdatePath(eyes.get(), d.eyes.code);
   UpdatePath(eyebrow.get(), d.eyebrow.code);
@@ -168,7 +170,6 @@ void Doll::Init(const DollData& d) {
     UpdatePath(path, part->code);
     SetColorOn(path, part->color);
   }
-  // The long skirt comes last, so a saved doll that has one shows it over the other three.
   const std::pair<DollPathSkeletonAnimation*, const DollItemData*> garments[] = {
       {tShirt.get(), &d.tShirt}, {jacket.get(), &d.jacket}, {longSkirt.get(), &d.longSkirt}};
   for (auto [path, part] : garments) {
@@ -178,7 +179,8 @@ void Doll::Init(const DollData& d) {
   RestartAnim();
 }
 
-void Doll::InitAsync(const DollData& d) {
+void Doll::InitAsync(const DollData& doll) {
+  const DollData d = garment_layers::ShownOutfit(doll);
   UpdatePathAsync(body.get(), d.body);
   UpdatePathAsync(eyes.get(), d.eyes);
   UpdatePathAsync(eyebrow.get(), d.eyebrow);
@@ -246,17 +248,25 @@ void Doll::UpdateJacketColor(engine::Color color) { SetColorOn(jacket.get(), col
 
 // --- layering and pose ------------------------------------------------------------------
 
-void Doll::ShowLongSkirt(bool show) {
-  SetActive(longSkirt.get(), show);
-  SetActive(jacket.get(), !show);
-  SetActive(tShirt.get(), !show);
-  SetActive(shortSkirt.get(), !show);
+DollPathSkeletonAnimation* Doll::GarmentPath(DressItemType type) const {
+  switch (type) {
+    case DressItemType::LongSkirt: return longSkirt.get();
+    case DressItemType::TShirt: return tShirt.get();
+    case DressItemType::Jacket: return jacket.get();
+    case DressItemType::ShortSkirt: return shortSkirt.get();
+    default: return nullptr;
+  }
 }
 
 void Doll::UpdateComboPaths(DollPathSkeletonAnimation& path) {
-  const std::string& name = path.sceneObject().name();
-  if (name == LongSkirtName) ShowLongSkirt(static_cast<bool>(path.item));
-  else if (name == JacketName || name == ShortSkirtName || name == TShirtName) ShowLongSkirt(false);
+  if (!path.dressData) return;
+  for (DressItemType type : {DressItemType::LongSkirt, DressItemType::TShirt, DressItemType::Jacket,
+                             DressItemType::ShortSkirt}) {
+    if (GarmentPath(type) != &path) continue;
+    for (DressItemType other : garment_layers::ExcludedBy(type))
+      if (DollPathSkeletonAnimation* excluded = GarmentPath(other); excluded && excluded->dressData)
+        UpdatePath(excluded, "");
+  }
 }
 
 bool Doll::Shows(const DollPathSkeletonAnimation* garment) const {

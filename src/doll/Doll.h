@@ -1,6 +1,6 @@
 // The doll on screen: twenty paths, one per shown dress type, that turn a saved doll
-// (DollData) into skeleton instances and pictures, tint them, keep the long skirt and the
-// upper garments exclusive, and choose the body's pose from the garment worn. Used by the
+// (DollData) into skeleton instances and pictures, tint them, show only what the layering
+// rule (garment_layers) lets show together, and choose the body's pose from the garment worn. Used by the
 // doll builder (dress-up stage), the home gallery and the show preview; built by
 // scenes::CreateDoll. Rules: main thread only; re-applying what a path shows does nothing.
 #pragma once
@@ -18,11 +18,6 @@
 
 class Doll : public engine::Component {
  public:
-  static constexpr std::string_view LongSkirtName = "LongSkirt";
-  static constexpr std::string_view JacketName = "Jacket";
-  static constexpr std::string_view ShortSkirtName = "ShortSkirt";
-  static constexpr std::string_view TShirtName = "TShirt";
-
   const DressDb* dressDb = nullptr;
   engine::Ref<DollPathSkeletonAnimation> wings;
   engine::Ref<DollPathSpriteRenderer> hat;
@@ -45,10 +40,10 @@ class Doll : public engine::Component {
   engine::Ref<DollPathSpriteRenderer> socks;
   engine::Ref<DollPathSpriteRenderer> shoes;
 
-  /// Shows a whole saved doll, loading synchronously; hair takes the front hair's colour,
-  /// body, eyes and eyebrow are not tinted, the long skirt is applied last.
+  /// Shows a whole saved doll as the layering rule shows her (ShownOutfit), loading
+  /// synchronously; hair takes the front hair's colour, body, eyes and eyebrow are not tinted.
   void Init(const DollData& doll);
-  /// Shows a whole saved doll, loading asynchronously; every part takes its own colour.
+  /// The same, loading asynchronously; every part takes its own colour.
   void InitAsync(const DollData& doll);
 
   void UpdateBody(std::string_view code);
@@ -98,9 +93,8 @@ class Doll : public engine::Component {
   /// Restarts every skeleton animation with the body's current pose, in the restart order
   /// (wings, hair, garments, body last) so all parts start in step.
   void StartAnimations();
-  /// Shows the long skirt and hides the jacket, T-shirt and short skirt, or the reverse.
-  void ShowLongSkirt(bool show);
-  /// The layering rule after a change of `path`.
+  /// The layering rule after a change of `path`: a garment put on takes off the garments it
+  /// excludes (a long skirt the T-shirt, jacket and short skirt, each of those the long skirt).
   void UpdateComboPaths(DollPathSkeletonAnimation& path);
 
  private:
@@ -112,4 +106,6 @@ class Doll : public engine::Component {
   DressDataRef Shown(std::string_view code) const;
   /// Whether the garment's instance shows: it and its path are active inside the doll.
   bool Shows(const DollPathSkeletonAnimation* garment) const;
+  /// The skeleton path of a garment the layering rule covers, else null.
+  DollPathSkeletonAnimation* GarmentPath(DressItemType type) const;
 };

@@ -86,8 +86,13 @@ TEST_F(DollBuilderTest, PickingAGarmentShowsItTintedAndRestartsThePose) {
   EXPECT_EQ(Playing(doll->body.get()), "idle_pose1");
 
   Pick(DressItemType::LongSkirt, "LongSkirt_00001");
-  EXPECT_FALSE(Shown("TShirt"));
+  EXPECT_FALSE(doll->tShirt->item);
   EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose4);
+  Pick(DressItemType::LongSkirt, "LongSkirt_00001");  // off again: the T-shirt she wore comes back
+  EXPECT_TRUE(doll->tShirt->item);
+  EXPECT_FALSE(doll->longSkirt->item);
+  EXPECT_EQ(SlotColor(doll->tShirt.get(), "sleeve_l"), kRed);
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose1);
 }
 
 TEST_F(DollBuilderTest, PickingTheWornGarmentAgainRemovesIt) {

@@ -48,6 +48,10 @@ inline std::string Catalogue() {
       Item("Hat", 1, "sprites/doll/hat/Hat_00001.png"),
       Item("Wings", 1, "skeletons/wings/Wings_00002.skel"),
       Item("Jacket", 2, "skeletons/jacket/Gone.skel", "pose3"),
+      // The new doll's default hair and eyes, so a doll made by the save data shows whole.
+      Item("HairFront", 3, "skeletons/hairFront/HairFront_00001.skel"),
+      Item("HairBeside", 3, "skeletons/hairBeside/HairBeside_00001.skel"),
+      Item("Eyes", 3, "sprites/doll/eyes/Eyes_00001.png"),
   };
   std::string text = "{";
   for (const auto& i : items) text += (text.size() > 1 ? ",\n" : "") + i;

@@ -25,41 +25,32 @@ TEST_F(DollFixture, WithoutGarmentsTheBodyDrawsARandomPoseAndKeepsIt) {
   EXPECT_EQ(Playing(doll->hairFront.get()), "idle");
 }
 
-TEST_F(DollFixture, LongSkirtAndUpperGarmentsTakeTurnsWithoutChangingTheSavedDoll) {
+// A doll that holds both (stored before the rule) shows her long skirt; from then on the
+// garment put on last takes off the ones it excludes, and taking one off brings nothing back
+// on the Doll itself (the edited doll's data does that, see the save data's tests).
+TEST_F(DollFixture, TheLongSkirtAndTheUpperGarmentsExcludeEachOtherTheLatestWins) {
   DollData d = Dressed();
   d.tShirt.code = "TShirt_00001";
   d.jacket.code = "Jacket_00001";
   d.shortSkirt.code = "ShortSkirt_00001";
   d.longSkirt.code = "LongSkirt_00001";
-  doll->Init(d);  // the long skirt comes last and wins
-  EXPECT_TRUE(Shown("LongSkirt"));
-  EXPECT_FALSE(Shown("TShirt") || Shown("Jacket") || Shown("ShortSkirt"));
+  doll->Init(d);
+  EXPECT_TRUE(doll->longSkirt->item);
+  EXPECT_FALSE(doll->tShirt->item || doll->jacket->item || doll->shortSkirt->item);
   EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose4);
 
-  doll->UpdateTShirt("TShirt_00002");  // a new T-shirt shows the three again
-  EXPECT_FALSE(Shown("LongSkirt"));
-  EXPECT_TRUE(Shown("TShirt") && Shown("Jacket") && Shown("ShortSkirt"));
-  EXPECT_TRUE(doll->longSkirt->item);  // still worn, only hidden
-  doll->RestartAnim();
-  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose2) << "a hidden long skirt does not dictate; the jacket does";
-
-  doll->UpdateLongSkirt("LongSkirt_00001");  // the same skirt again: only the layering runs
-  EXPECT_TRUE(Shown("LongSkirt"));
-  doll->UpdateLongSkirt("");
+  doll->UpdateTShirt("TShirt_00002");
+  doll->UpdateJacket("Jacket_00001");
   EXPECT_FALSE(doll->longSkirt->item);
-  EXPECT_TRUE(Shown("TShirt") && Shown("Jacket") && Shown("ShortSkirt"));
-}
-
-TEST_F(DollFixture, TakingOffTheTShirtUnderALongSkirtHidesTheSkirtToo) {
-  DollData d = Dressed();
-  d.tShirt.code = "TShirt_00001";
-  d.longSkirt.code = "LongSkirt_00001";
-  doll->Init(d);
-  doll->UpdateTShirt("");
-  EXPECT_FALSE(doll->tShirt->item);
-  EXPECT_FALSE(Shown("LongSkirt"));
+  EXPECT_TRUE(doll->tShirt->item && doll->jacket->item);
   doll->RestartAnim();
-  EXPECT_NE(doll->body->DollPose(), ::DollPose::pose0);
+  EXPECT_EQ(doll->body->DollPose(), ::DollPose::pose2) << "the jacket dictates";
+
+  doll->UpdateLongSkirt("LongSkirt_00001");
+  EXPECT_FALSE(doll->tShirt->item || doll->jacket->item);
+  doll->UpdateLongSkirt("");
+  EXPECT_FALSE(doll->longSkirt->item || doll->tShirt->item);
+  for (const char* path : {"LongSkirt", "TShirt", "Jacket", "ShortSkirt"}) EXPECT_TRUE(Shown(path)) << path;
 }
 
 TEST_F(DollFixture, AGarmentWithoutAPosePlaysIdleAndTakingItOffDrawsANewPose) {
@@ -101,7 +92,7 @@ TEST_F(DollFixture, AnUnknownCodeChangesNothingNotEvenTheLayering) {
   doll->UpdateTShirt("TShirt_09999");
   doll->UpdateHat("Hat_09999");
   EXPECT_FALSE(doll->tShirt->item);
-  EXPECT_TRUE(Shown("LongSkirt"));
+  EXPECT_TRUE(doll->longSkirt->item);
   EXPECT_EQ(doll->hat->dressData->code, "Hat_00001");
   EXPECT_TRUE(doll->hat->item->sceneObject().activeSelf());
 }

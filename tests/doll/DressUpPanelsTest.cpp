@@ -252,7 +252,7 @@ TEST_F(DressUpPanelsTest, PickedItemIsOnTheDollInTheSameFrameAndOnlyTwoPicksSave
   EXPECT_FALSE(engine::Prefs::Main().HasKey(UserSaveData::userInfoKey)) << "the third pick saved";
 }
 
-TEST_F(DressUpPanelsTest, LongSkirtFromTheGridHidesTheTShirtAndHidesItsStarBelowSixty) {
+TEST_F(DressUpPanelsTest, LongSkirtFromTheGridTakesOffTheTShirtAndHidesItsStarBelowSixty) {
   Open(GameScreen::Show);
   OpenCategory(T::LongSkirt);
   ASSERT_EQ(Items().size(), 2u);
@@ -266,8 +266,14 @@ TEST_F(DressUpPanelsTest, LongSkirtFromTheGridHidesTheTShirtAndHidesItsStarBelow
   Pick("TShirt_00001");
   OpenCategory(T::LongSkirt);
   Pick("LongSkirt_00001");
-  EXPECT_FALSE(doll->tShirt->sceneObject().activeSelf()) << "the long skirt hides the upper garments";
-  EXPECT_EQ(save->currentDoll.tShirt.code, "TShirt_00001") << "hidden garments stay in the saved doll";
+  EXPECT_FALSE(doll->tShirt->item) << "the long skirt takes off the upper garments";
+  EXPECT_EQ(save->currentDoll.tShirt.code, "") << "what does not show is not kept";
+  OpenCategory(T::TShirt);
+  EXPECT_EQ(Item("TShirt_00001")->background->color, Item("TShirt_00001")->deselectColor)
+      << "nor marked worn: a tap puts it back on";
+  Pick("TShirt_00001");
+  EXPECT_TRUE(doll->tShirt->item);
+  EXPECT_FALSE(doll->longSkirt->item);
 }
 
 TEST_F(DressUpPanelsTest, PaletteShowsOnlyForRecolourableCategoriesAndTheSameSwatchResetsToWhite) {
