@@ -728,6 +728,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   BuildRatingPrompt(*manager, game);
   BuildShowScreens(canvas, *manager, *home);
   BuildTutorial(canvas, *manager, game.gameState);
+  BuildStoreNotice(canvas);
 }
 
 }  // namespace scenes

@@ -12,5 +12,7 @@ namespace scenes {
 
 /// Builds everything under `canvas` (and the room in world space).
 void BuildScreens(engine::SceneObject& canvas);
+/// The note saying that nothing can be saved right now, and why (hidden when all is well).
+void BuildStoreNotice(engine::SceneObject& canvas);
 
 }  // namespace scenes

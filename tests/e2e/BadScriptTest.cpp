@@ -19,4 +19,14 @@ TEST(BadScript, AHugeBadScriptReportsTwentyProblemsAndTheCount) {
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "the terminal is not driven by the script's bytes";
 }
 
+TEST(BadScript, AHugeObjectPathIsQuotedShortInTheError) {
+  testing_support::PinaforeFolder folder;
+  const std::string path = "Canvas/" + std::string(1024 * 1024, 'x');
+  auto run = folder.Run("tap " + path + "\n");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("no object at Canvas/xxx"), std::string::npos) << run.err.substr(0, 2000);
+  EXPECT_NE(run.err.find("\xE2\x80\xA6"), std::string::npos) << "the cut is marked";
+  EXPECT_LT(run.err.size(), 2000u) << "the path is not echoed whole";
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ bool OpenStorage(const AppOptions& options) {
               << "\" is in use by another game\n";
     return false;
   }
+  DataFolder::Main().RemoveStaleTemporaryFiles();
   Prefs::SetMain(Prefs::Open(DataFolder::Main().Path() / Prefs::kFileName));
   if (!options.assetsDir.empty()) Resources::SetFolder(options.assetsDir);
   // Before any stand-in is first used: they read their behaviour from it.
@@ -264,6 +265,8 @@ int RunApp(const AppOptions& options) {
     }
     auto engine = std::make_unique<Engine>(config);
     EventSystem::InstallFrameHook(*engine);
+    // A store that could not be written gets its pending changes once it can be again.
+    engine->AddHook(FramePhase::Dispatch, [&engine = *engine] { Prefs::Main().RetryWhenDue(engine.unscaledTime()); });
     auto renderer = std::make_unique<Renderer>(FirstWindow(headless));
     if (!headless && renderer->window()) {
       std::string icon = Resources::PathOf(kIconPicture).value_or("").string();

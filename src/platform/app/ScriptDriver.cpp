@@ -11,6 +11,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider2D.h"
@@ -85,10 +86,10 @@ void ScriptDriver::Start(const ScriptCommand& cmd) {
       return;
     case ScriptOp::Tap: {
       SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
-      if (!o) return Fail(cmd, "no object at " + cmd.target);
-      if (!o->activeInHierarchy()) return Fail(cmd, cmd.target + " is inactive and cannot be tapped");
+      if (!o) return Fail(cmd, "no object at " + LogText(cmd.target));
+      if (!o->activeInHierarchy()) return Fail(cmd, LogText(cmd.target) + " is inactive and cannot be tapped");
       auto point = TapPoint(*o);
-      if (!point) return Fail(cmd, cmd.target + " has no rect, collider or camera to tap through");
+      if (!point) return Fail(cmd, LogText(cmd.target) + " has no rect, collider or camera to tap through");
       begin();
       Tap(*point);
       return;
@@ -129,7 +130,8 @@ bool ScriptDriver::Continue() {
       SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
       if (o && o->activeInHierarchy() == cmd.active) return false;
       if (Time::time() + kTimeSlack >= untilTime_) {
-        Fail(cmd, cmd.target + (o ? std::string(" is still ") + StateName(!cmd.active) : std::string(" does not exist")) +
+        Fail(cmd, LogText(cmd.target) +
+                      (o ? std::string(" is still ") + StateName(!cmd.active) : std::string(" does not exist")) +
                       " after " + std::to_string(cmd.seconds) + " s");
         return false;
       }
@@ -202,29 +204,29 @@ void ScriptDriver::Screenshot(const ScriptCommand& cmd) {
   std::filesystem::path file(cmd.target);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (!SavePng(frame, file)) return Fail(cmd, "cannot write " + cmd.target);
-  out_ << "screenshot " << cmd.target << " " << frame.width << "x" << frame.height << std::endl;
+  if (!SavePng(frame, file)) return Fail(cmd, "cannot write " + LogText(cmd.target));
+  out_ << "screenshot " << LogText(cmd.target) << " " << frame.width << "x" << frame.height << std::endl;
 }
 
 void ScriptDriver::ExpectActive(const ScriptCommand& cmd) {
   SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
-  if (!o) return Fail(cmd, "no object at " + cmd.target);
+  if (!o) return Fail(cmd, "no object at " + LogText(cmd.target));
   if (o->activeInHierarchy() != cmd.active)
-    Fail(cmd, cmd.target + " is " + StateName(o->activeInHierarchy()) + ", expected " + StateName(cmd.active));
+    Fail(cmd, LogText(cmd.target) + " is " + StateName(o->activeInHierarchy()) + ", expected " + StateName(cmd.active));
 }
 
 void ScriptDriver::ExpectText(const ScriptCommand& cmd) {
   SceneObject* o = Engine::Current().Scenes().Find(cmd.target);
-  if (!o) return Fail(cmd, "no object at " + cmd.target);
+  if (!o) return Fail(cmd, "no object at " + LogText(cmd.target));
   std::vector<Text*> texts = o->GetComponentsInChildren<Text>();
   std::string seen;
   for (Text* t : texts) {
     // Either the text as written or as a player reads it (colour tags dropped).
     if (t->text == cmd.value || t->PlainText() == cmd.value) return;
-    seen += (seen.empty() ? "\"" : ", \"") + t->text + "\"";
+    seen += (seen.empty() ? "\"" : ", \"") + LogText(t->text) + "\"";
   }
-  Fail(cmd, texts.empty() ? cmd.target + " has no active Text"
-                          : cmd.target + " shows " + seen + ", expected \"" + cmd.value + "\"");
+  Fail(cmd, texts.empty() ? LogText(cmd.target) + " has no active Text"
+                          : LogText(cmd.target) + " shows " + seen + ", expected \"" + LogText(cmd.value) + "\"");
 }
 
 std::optional<std::string> ScriptDriver::PrefText(const std::string& key) {
@@ -243,8 +245,9 @@ std::optional<std::string> ScriptDriver::PrefText(const std::string& key) {
 
 void ScriptDriver::ExpectPref(const ScriptCommand& cmd) {
   auto value = PrefText(cmd.target);
-  if (!value) return Fail(cmd, "no pref \"" + cmd.target + "\"");
-  if (*value != cmd.value) Fail(cmd, "pref \"" + cmd.target + "\" is \"" + *value + "\", expected \"" + cmd.value + "\"");
+  if (!value) return Fail(cmd, "no pref \"" + LogText(cmd.target) + "\"");
+  if (*value != cmd.value)
+    Fail(cmd, "pref \"" + LogText(cmd.target) + "\" is \"" + LogText(*value) + "\", expected \"" + LogText(cmd.value) + "\"");
 }
 
 std::string ScriptDriver::Tree() {

@@ -228,7 +228,7 @@ Script ParseScript(std::string_view text) {
     ScriptCommand cmd;
     cmd.op = op->second;
     cmd.line = lineNo;
-    cmd.source = LogText(line, 1000);
+    cmd.source = LogText(line);
     // Unquoted text to type is taken as written, quotes and all.
     bool rawText = cmd.op == ScriptOp::Type && !Trim(rest).starts_with('"');
     Tokens tokens = rawText ? Tokens{} : Split(rest);

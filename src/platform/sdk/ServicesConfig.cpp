@@ -1,7 +1,6 @@
 #include "platform/sdk/ServicesConfig.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
@@ -52,9 +51,15 @@ ServicesConfig ServicesConfig::Load(const std::filesystem::path& path) {
     Warn(path.string(), "cannot open the services file");
     return ServicesConfig{};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  // Read one byte past the cap, so a larger file is known without reading (or parsing) it all.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    Warn(path.string(), "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB; not read");
+    return ServicesConfig{};
+  }
+  return Parse(text, path.string());
 }
 
 ServicesConfig ServicesConfig::Parse(std::string_view text, std::string_view origin) {

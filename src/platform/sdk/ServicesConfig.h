@@ -17,9 +17,12 @@ class ServicesConfig {
  public:
   /// The defaults, as if the file were "{}".
   ServicesConfig() = default;
-  /// Reads `path`. A missing file, a text that is not a JSON object or a key of the wrong
+  /// Reads `path`. A missing or oversized file, a text that is not a JSON object or a key of the wrong
   /// type is logged (warning, naming the file and the problem); what cannot be read keeps
   /// its default.
+  /// A file larger than this is refused unread, like an oversized web answer: the file is
+  /// small and written by hand.
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
   static ServicesConfig Load(const std::filesystem::path& path);
   /// Same, from a text already read (`origin` names it in messages).
   static ServicesConfig Parse(std::string_view text, std::string_view origin);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -73,6 +75,24 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, st
   return false;
 }
 
+// The writer's process id in a temporary file's name ("<name>.tmp-<pid>" or "<name>.tmp-<pid>-<n>").
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+  const auto mark = name.rfind(".tmp-");
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  std::string_view rest = std::string_view(name).substr(mark + 5);
+  const auto dash = rest.find('-');
+  auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || (dash != std::string_view::npos && !digits(rest.substr(dash + 1))))
+    return std::nullopt;
+  const long pid = std::stol(std::string(rest.substr(0, dash)));
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -112,6 +132,8 @@ bool DataFolder::Lock() const {
   static int held = -1;
   if (held >= 0) ::close(held);
   held = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // In a folder that cannot be written an existing lock file still locks, opened for reading.
+  if (held < 0 && (errno == EROFS || errno == EACCES)) held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (held < 0) {
     Log::Warning("DataFolder: cannot make the lock file \"" + file.string() + "\": " + std::strerror(errno));
     return true;
@@ -122,6 +144,22 @@ bool DataFolder::Lock() const {
   ::close(held);
   held = -1;
   return !inUse;
+}
+
+void DataFolder::RemoveStaleTemporaryFiles() const {
+  std::error_code ec;
+  // Links are not followed: only what is really inside the folder is looked at.
+  std::filesystem::recursive_directory_iterator it(root_, std::filesystem::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
+    const auto writer = TemporaryWriter(it->path().filename().string());
+    if (!writer || IsRunning(*writer)) continue;
+    std::error_code removed;
+    if (std::filesystem::remove(it->path(), removed))
+      Log::Info("DataFolder: removed \"" + it->path().string() + "\", left half-written by a game that ended");
+    else if (removed)
+      Log::Warning("DataFolder: cannot remove the stale \"" + it->path().string() + "\": " + removed.message());
+  }
 }
 
 std::optional<std::string> DataFolder::ReadFile(std::string_view relative) const {

@@ -38,8 +38,14 @@ class DataFolder {
 
   /// Takes the folder's lock ("pinafore.lock" inside it) for the rest of the process, so one
   /// game runs per data folder. False when another process holds it; the lock goes with the
-  /// process however it ends. A lock file that cannot be made is logged and does not stop the game.
+  /// process however it ends. A lock file that cannot be made (a folder that cannot be written)
+  /// is logged and does not stop the game.
   bool Lock() const;
+
+  /// Removes the half-written files a killed game left in the folder and its subfolders: the
+  /// temporary files of WriteFile and of picture writes ("<name>.tmp-<pid>", "<name>.tmp-<pid>-<n>")
+  /// whose process is no longer running. Called at start, once the folder is locked.
+  void RemoveStaleTemporaryFiles() const;
 
   /// The whole file, or nothing when it is missing, unreadable or `relative` is refused.
   std::optional<std::string> ReadFile(std::string_view relative) const;

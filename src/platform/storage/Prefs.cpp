@@ -1,7 +1,10 @@
 #include "platform/storage/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -128,6 +131,80 @@ struct ScratchFolder {
   }
 };
 
+using ValueMap = std::map<std::string, StoredValue, std::less<>>;
+
+bool LoadValues(sqlite3* db, ValueMap& values) {
+  Statement select = Prepare(db, "SELECT key, value FROM prefs");
+  if (!select) return false;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    std::string key(static_cast<const char*>(sqlite3_column_blob(row, 0)), sqlite3_column_bytes(row, 0));
+    if (auto value = ColumnValue(row, 1, key)) values[key] = std::move(*value);
+  }
+  return rc == SQLITE_DONE;
+}
+
+// "file:" address of `path` for SQLite, every byte but the plain ones percent-encoded.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+bool ReadUri(const std::string& uri, ValueMap& values, int flags = SQLITE_OPEN_READONLY) {
+  sqlite3* db = nullptr;
+  const bool read = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                    LoadValues(db, values);
+  sqlite3_close_v2(db);
+  if (!read) values.clear();
+  return read;
+}
+
+// The store and its log copied to a scratch folder, where SQLite may make what it needs to read the log.
+bool ReadScratchCopy(const std::filesystem::path& path, ValueMap& values) {
+  ScratchFolder scratch;
+  if (scratch.path.empty()) return false;
+  const std::filesystem::path copy = scratch.path / Prefs::kFileName;
+  std::error_code ec;
+  std::filesystem::copy_file(path, copy, ec);
+  if (!ec) std::filesystem::copy_file(WalOf(path), WalOf(copy), ec);
+  return !ec && ReadUri(FileUri(copy, "mode=rw"), values, SQLITE_OPEN_READWRITE);
+}
+
+// Reads the store without writing anything beside it: SQLite's read-only mode reads the log
+// through its shared-memory file when it can; a store with no log is the file alone
+// (immutable); a log that cannot be read in place (its shared-memory file missing in a folder
+// that cannot be written) is read from a scratch copy.
+bool ReadWithoutWriting(const std::filesystem::path& path, ValueMap& values) {
+  if (ReadUri(FileUri(path, "mode=ro"), values)) return true;
+  std::error_code ec;
+  const auto walSize = std::filesystem::file_size(WalOf(path), ec);
+  if (!ec && walSize > 0) return ReadScratchCopy(path, values);
+  return ReadUri(FileUri(path, "immutable=1"), values);
+}
+
+Prefs::WriteProblem WhyNotWritable(const std::filesystem::path& path, int code, int systemErrno) {
+  // A file size limit (EFBIG) stops the store growing just as a full disk does.
+  if ((code & 0xff) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG)
+    return Prefs::WriteProblem::DiskFull;
+  struct statvfs disk {};
+  if (statvfs(path.parent_path().c_str(), &disk) == 0 && !(disk.f_flag & ST_RDONLY) && disk.f_bavail == 0)
+    return Prefs::WriteProblem::DiskFull;
+  return Prefs::WriteProblem::ReadOnly;
+}
+
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
 std::unique_ptr<Prefs>& MainSlot() {
   static std::unique_ptr<Prefs> main;
   return main;
@@ -151,8 +228,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
   const auto status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     // A pipe or a device would block the header check forever; a folder cannot be a store.
-    Log::Error("Prefs: \"" + path.string() +
-               "\" is not a regular file; preferences are kept in memory only and will not be saved");
+    prefs->NoteProblem(WriteProblem::Unreadable, "Prefs: \"" + path.string() + "\" is not a regular file");
     return prefs;
   }
   if (IsEmptyBesideWal(path)) {
@@ -162,39 +238,33 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& path) {
   OpenFailure failure{SQLITE_NOTADB, "no database header"};
   if (IsEmptyOrHasDatabaseHeader(path) && prefs->Attach(failure)) return prefs;
   if (!IsUnreadableDatabase(failure.code)) {
-    Log::Error("Prefs: cannot open \"" + path.string() + "\" (" + failure.reason +
-               "); preferences are kept in memory only and will not be saved");
+    prefs->AttachReadOnly(failure);
     return prefs;
   }
   std::filesystem::path aside = AsidePath(path);
   if (!MoveAside(path, aside)) {
-    Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + failure.reason +
-               ") and could not be moved aside; preferences are kept in memory only");
+    prefs->NoteProblem(WriteProblem::Unreadable, "Prefs: \"" + path.string() + "\" is not a readable database (" +
+                                                     failure.reason + ") and could not be moved aside");
     return prefs;
   }
   Log::Error("Prefs: \"" + path.string() + "\" is not a readable database (" + failure.reason +
              "); moved it to \"" + aside.string() + "\" and started empty");
-  if (!prefs->Attach(failure))
-    Log::Error("Prefs: cannot create \"" + path.string() + "\" (" + failure.reason +
-               "); preferences are kept in memory only");
+  if (!prefs->Attach(failure)) prefs->AttachReadOnly(failure);
   return prefs;
 }
 
 void Prefs::RecoverFromWal() {
   const std::filesystem::path aside = AsidePath(path_);
   if (!MoveAside(path_, aside)) {
-    Log::Error("Prefs: \"" + path_.string() + "\" is empty beside its write-ahead log, which could not be moved aside; "
-               "preferences are kept in memory only");
+    NoteProblem(WriteProblem::Unreadable,
+                "Prefs: \"" + path_.string() + "\" is empty beside its write-ahead log, which could not be moved aside");
     return;
   }
   std::string error;
   std::map<std::string, Value, std::less<>> recovered;
   const bool read = ReadWalCopy(aside, recovered, error);
   OpenFailure failure{};
-  if (!Attach(failure)) {
-    Log::Error("Prefs: cannot create \"" + path_.string() + "\" (" + failure.reason +
-               "); preferences are kept in memory only");
-  }
+  if (!Attach(failure)) AttachReadOnly(failure);
   if (!read) {
     Log::Error("Prefs: \"" + path_.string() + "\" was empty beside its write-ahead log; kept both aside as \"" +
                aside.string() + "\" but could not read the saves it holds (" + error + "); started empty");
@@ -238,33 +308,63 @@ bool Prefs::ReadWalCopy(const std::filesystem::path& aside, std::map<std::string
   return true;
 }
 
+Prefs::OpenFailure Prefs::LastFailure() const {
+  if (!db_) return {SQLITE_NOMEM, "out of memory"};
+  if (sqlite3_errcode(db_) == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1)
+    return {SQLITE_READONLY, "the file can only be read"};
+  return {sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), sqlite3_system_errno(db_)};
+}
+
 bool Prefs::Attach(OpenFailure& failure) {
   if (OpenAndLoad()) return true;
-  failure = db_ ? OpenFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)}
-                : OpenFailure{SQLITE_NOMEM, "out of memory"};
+  failure = LastFailure();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   values_.clear();
   return false;
 }
 
-bool Prefs::OpenAndLoad() {
+bool Prefs::OpenForWriting() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
-      !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)"))
+  // SQLite opens a file it may not write for reading only, and says so only at the first write.
+  return sqlite3_db_readonly(db_, "main") == 0 && Exec(db_, "PRAGMA journal_mode=WAL") &&
+         Exec(db_, "PRAGMA synchronous=FULL") &&
+         Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+}
+
+bool Prefs::OpenAndLoad() { return OpenForWriting() && LoadValues(db_, values_); }
+
+bool Prefs::AttachReadOnly(const OpenFailure& failure) {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(path_, ec);
+  const bool read = !ec && (!exists || std::filesystem::file_size(path_, ec) == 0 || ReadWithoutWriting(path_, values_));
+  if (!read) {
+    NoteProblem(WriteProblem::Unreadable, "Prefs: cannot open \"" + path_.string() + "\" (" + failure.reason + ")");
     return false;
-  Statement select = Prepare(db_, "SELECT key, value FROM prefs");
-  if (!select) return false;
-  int rc;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    sqlite3_stmt* row = select.get();
-    std::string key(static_cast<const char*>(sqlite3_column_blob(row, 0)), sqlite3_column_bytes(row, 0));
-    if (auto value = ColumnValue(row, 1, key)) values_[key] = std::move(*value);
   }
-  return rc == SQLITE_DONE;
+  NoteProblem(WhyNotWritable(path_, failure.code, failure.systemErrno),
+              "Prefs: cannot open \"" + path_.string() + "\" for writing (" + failure.reason + ")");
+  return true;
+}
+
+void Prefs::NoteProblem(WriteProblem problem, const std::string& reason) {
+  if (problem == problem_) return;
+  problem_ = problem;
+  switch (problem) {
+    case WriteProblem::None: break;
+    case WriteProblem::ReadOnly:
+      Log::Error(reason + "; it cannot be written now: what it holds is read, changes wait until it can be written");
+      break;
+    case WriteProblem::DiskFull:
+      Log::Error(reason + "; the disk is full: what it holds is read, changes wait until there is space");
+      break;
+    case WriteProblem::Unreadable:
+      Log::Error(reason + "; preferences are kept in memory only and will not be saved");
+      break;
+  }
 }
 
 Prefs& Prefs::Main() {
@@ -340,26 +440,51 @@ bool Prefs::HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
 bool Prefs::Save() {
   if (!HasPendingChanges()) return true;
-  if (!db_ && !inMemoryOnly_) {
-    Log::Error("Prefs: Save failed, \"" + path_.string() + "\" is not open");
-    return false;
-  }
-  std::string error;
-  if (db_ && !WriteChanges(error)) {
-    Log::Error("Prefs: Save to \"" + path_.string() + "\" failed (" + error + "); the changes stay pending");
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-    return false;
-  }
+  if (!inMemoryOnly_ && !WriteToFile()) return false;
   dirty_.clear();
   clearAll_ = false;
   return true;
 }
 
-bool Prefs::WriteChanges(std::string& error) {
+void Prefs::RetryWhenDue(double now) {
+  if (problem_ == WriteProblem::None || problem_ == WriteProblem::Unreadable || !HasPendingChanges()) return;
+  if (now - lastRetry_ < kRetrySeconds) return;
+  lastRetry_ = now;
+  Save();
+}
+
+bool Prefs::WriteToFile() {
+  if (problem_ == WriteProblem::Unreadable) {
+    // What the file holds was never read: writing the changes could replace it.
+    Log::Error("Prefs: Save failed, \"" + path_.string() + "\" could not be read and is left as it is");
+    return false;
+  }
+  OpenFailure failure{};
+  const bool open = db_ || OpenForWriting();
+  if (!open) failure = LastFailure();
+  if (open && WriteChanges(failure)) {
+    if (problem_ != WriteProblem::None) Log::Info("Prefs: \"" + path_.string() + "\" can be written again; saved");
+    problem_ = WriteProblem::None;
+    return true;
+  }
+  if (db_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  const std::string head = "Prefs: Save to \"" + path_.string() + "\" failed (" + failure.reason + ")";
+  if (IsBusy(failure.code)) {
+    Log::Error(head + "; the changes stay pending");
+    return false;
+  }
+  // The next try opens the file afresh: a connection SQLite could only open read-only stays so.
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  NoteProblem(WhyNotWritable(path_, failure.code, failure.systemErrno), head);
+  return false;
+}
+
+bool Prefs::WriteChanges(OpenFailure& failure) {
   // Read at the failing step: finalizing the statements on the way out resets SQLite's message
   // to "not an error".
   auto fail = [&] {
-    error = sqlite3_errmsg(db_);
+    failure = LastFailure();
     return false;
   };
   // IMMEDIATE takes the write lock up front, so a busy database fails here and not halfway.

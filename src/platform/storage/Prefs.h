@@ -30,9 +30,11 @@ class Prefs {
   /// Opens (or creates) the store at `path` and loads every value into memory. A file that
   /// is not a readable database is renamed to "<path>.corrupt-<time>" and the store starts
   /// empty. An empty file beside a write-ahead log is renamed so with its log, and the saves the
-  /// log holds are read from a scratch copy into the new store. When the file cannot be opened
-  /// at all (or is not a regular file) the store still works, in memory only, and every Save()
-  /// fails. Never returns null.
+  /// log holds are read from a scratch copy into the new store. A store that cannot be written
+  /// (a read-only folder or file, a full disk) is read without writing, its log included, and
+  /// its changes stay pending until it can be written (see Problem). When the file cannot be
+  /// read at all (or is not a regular file) the store still works, in memory only, and every
+  /// Save() fails without touching the file. Never returns null.
   static std::unique_ptr<Prefs> Open(const std::filesystem::path& path);
   /// A store with no file behind it; Save() succeeds and keeps nothing.
   static std::unique_ptr<Prefs> InMemory();
@@ -64,8 +66,18 @@ class Prefs {
   /// Writes every change since the last successful Save() in one durable transaction
   /// (WAL, synchronous=FULL): once it returns true the values survive a crash or power
   /// loss. On failure it logs, keeps the changes pending and returns false.
+  /// While the file cannot be written, each Save() tries it again.
   bool Save();
   bool HasPendingChanges() const;
+
+  /// Why the file cannot be written right now (None once a Save() has succeeded again).
+  enum class WriteProblem { None, ReadOnly, DiskFull, Unreadable };
+  WriteProblem Problem() const { return problem_; }
+  /// Seconds between the frame loop's tries of the pending changes while the file cannot be written.
+  static constexpr double kRetrySeconds = 5;
+  /// Saves the pending changes when the file could not be written and kRetrySeconds have passed
+  /// since the last try; `now` is the app's real time in seconds. Called every frame by the app.
+  void RetryWhenDue(double now);
 
   /// Empty for an in-memory store.
   const std::filesystem::path& FilePath() const { return path_; }
@@ -74,8 +86,9 @@ class Prefs {
   using Value = std::variant<std::string, std::int32_t, float>;
 
   struct OpenFailure {
-    int code;  // SQLite result code
+    int code;  // SQLite's extended result code
     std::string reason;
+    int systemErrno = 0;  // the operating system's error behind it, when SQLite knows it
   };
 
   explicit Prefs(std::filesystem::path path);
@@ -83,16 +96,28 @@ class Prefs {
   const Value* Find(std::string_view key) const;
   /// Opens path_ and loads every value; on failure leaves the store closed and empty.
   bool Attach(OpenFailure& failure);
+  /// Opens path_ for writing (creating it when missing) without reading anything.
+  bool OpenForWriting();
   bool OpenAndLoad();
+  /// After `failure` to open for writing: reads the values without writing anything beside the
+  /// file, and notes why it cannot be written. False when an existing file could not be read.
+  bool AttachReadOnly(const OpenFailure& failure);
+  /// Logs a new problem (a repeat of the current one stays quiet) and keeps it.
+  void NoteProblem(WriteProblem problem, const std::string& reason);
   void RecoverFromWal();
   static bool ReadWalCopy(const std::filesystem::path& aside, std::map<std::string, Value, std::less<>>& values,
                           std::string& error);
-  /// On failure `error` holds SQLite's message (a full disk, an I/O error).
-  bool WriteChanges(std::string& error);
+  /// On failure `failure` says why (a full disk, an I/O error, a busy store).
+  bool WriteChanges(OpenFailure& failure);
+  /// Writes the pending changes, opening the file for writing first when it is not open.
+  bool WriteToFile();
+  OpenFailure LastFailure() const;
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   bool inMemoryOnly_ = false;
+  WriteProblem problem_ = WriteProblem::None;
+  double lastRetry_ = 0;
   std::map<std::string, Value, std::less<>> values_;
   // Keys changed since the last Save(); a key missing from values_ is a delete.
   std::set<std::string, std::less<>> dirty_;

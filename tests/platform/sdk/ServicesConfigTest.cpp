@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
@@ -37,20 +39,22 @@ TEST(ServicesConfigTest, ReadsEveryKeyOfAFullFile) {
 TEST(ServicesConfigTest, ProblemsAreReportedOnceWithTheFileAndTheDefaultsServe) {
   struct Case {
     const char* name;
-    const char* text;  // nullptr: no file at all
+    std::optional<std::string> text;  // none: no file at all
     const char* problem;
   };
   const Case cases[] = {
-      {"missing file", nullptr, "cannot open"},
+      {"missing file", std::nullopt, "cannot open"},
       {"not JSON", "{\"consent\": ", "not valid JSON"},
       {"not an object", "[1, 2]", "not a JSON object"},
       {"too deep", "{\"a\":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]}", "nested deeper"},
+      // Refused before any parsing: deep nesting a byte past the cap.
+      {"too large", std::string(ServicesConfig::kMaxFileBytes + 1, '['), "larger than 1024 KiB; not read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
     auto path = dir / "services.json";
-    if (c.text) std::ofstream(path) << c.text;
+    if (c.text) std::ofstream(path) << *c.text;
     engine::LogCapture log;
     auto config = ServicesConfig::Load(path);
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -63,6 +67,16 @@ TEST(ServicesConfigTest, ProblemsAreReportedOnceWithTheFileAndTheDefaultsServe) 
     EXPECT_FALSE(config.ConsentFormRequired());
     EXPECT_TRUE(config.AnalyticsEnabled());
   }
+}
+
+TEST(ServicesConfigTest, AFileOfExactlyTheCapIsRead) {
+  ScratchDir dir;
+  std::string text = R"({"network": {"offline": true}})";
+  text.resize(ServicesConfig::kMaxFileBytes, ' ');
+  std::ofstream(dir / "services.json") << text;
+  engine::LogCapture log;
+  EXPECT_TRUE(ServicesConfig::Load(dir / "services.json").NetworkOffline());
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(ServicesConfigTest, AKeyOfTheWrongTypeKeepsItsDefaultAndTheOthersApply) {

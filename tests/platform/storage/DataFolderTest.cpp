@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "platform/ScratchDir.h"
@@ -127,6 +131,42 @@ TEST(DataFolderTest, FilesOutsideOrMissingAreNotTouched) {
   EXPECT_EQ(folder.ReadFile("a-folder"), std::nullopt);
   EXPECT_EQ(folder.ReadFile("absent.json"), std::nullopt);
   EXPECT_EQ(folder.ReadFile("../escape.txt"), std::nullopt);
+}
+
+// The id of a process that has ended (and been reaped), so nothing runs under it now.
+pid_t DeadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(DataFolderTest, TemporaryFilesOfEndedWritersAreRemovedAndTheRestKept) {
+  ScratchDir dir;
+  auto folder = DataFolder::Open(dir / "data");
+  const std::string dead = std::to_string(DeadPid()), live = std::to_string(::getpid());
+  const std::vector<std::pair<std::string, bool>> files = {  // name, still there afterwards
+      {"Screenshot-2027-01-02.png.tmp-" + dead, false},
+      {"GameSettings.json.tmp-" + dead + "-3", false},
+      {"shots/Screenshot-1.png.tmp-" + dead, false},
+      {"Screenshot-2027-01-03.png.tmp-" + live, true},  // its writer is still at work
+      {"GameSettings.json.tmp-" + live + "-0", true},
+      {"Screenshot-1.png", true},
+      {"notes.tmp-later", true},
+      {"notes.tmp-12x", true},
+      {".tmp-" + dead, true},
+      {"prefs.sqlite", true},
+  };
+  std::filesystem::create_directories(folder.Path() / "shots");
+  for (const auto& [name, kept] : files) std::ofstream(folder.Path() / name) << "half a picture";
+  std::filesystem::create_directory_symlink(dir.path(), folder.Path() / "link-out");
+  std::ofstream(dir / ("outside.png.tmp-" + dead)) << "not the game's";
+
+  engine::LogCapture log;
+  folder.RemoveStaleTemporaryFiles();
+  for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(folder.Path() / name), kept) << name;
+  EXPECT_TRUE(std::filesystem::exists(dir / ("outside.png.tmp-" + dead))) << "links out of the folder are not followed";
+  EXPECT_EQ(log.Count("left half-written"), 3);
 }
 
 }  // namespace
