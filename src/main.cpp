@@ -48,12 +48,21 @@ int main(int argc, char** argv) {
   std::string contentDir;
   auto* validate = app.add_subcommand("validate-content", "Check a content folder and list every problem");
   validate->add_option("--assets", contentDir, "Content folder (default: the one built with the binary)");
-  std::string analyticsDir;
-  int last = 0;
+  engine::sdk::AnalyticsListing listing;
+  std::string since, format = "text";
   auto* analytics = app.add_subcommand("analytics", "List the analytics events recorded in a data folder");
-  analytics->add_option("--data-dir", analyticsDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)")
+  analytics->add_option("--data-dir", listing.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)")
       ->check(kNotEmpty);
-  analytics->add_option("--last", last, "Only the newest N records")->check(CLI::NonNegativeNumber);
+  analytics->add_option("--last", listing.last, "Only the newest N records")->check(CLI::NonNegativeNumber);
+  analytics->add_option("--since", since, "Only records at or after TIME (UTC, e.g. 2026-12-22T19:35:00Z)")
+      ->check(CLI::Validator(
+          [](std::string& t) {
+            return engine::sdk::ParseUtcTime(t) ? std::string()
+                                                : "expected a UTC time like 2026-12-22 or 2026-12-22T19:35:00Z";
+          },
+          "TIME"));
+  analytics->add_option("--format", format, "text (one line per record) or jsonl (one JSON object per event)")
+      ->check(CLI::IsMember({"text", "jsonl"}));
 
   try {
     app.parse(argc, argv);
@@ -64,7 +73,11 @@ int main(int argc, char** argv) {
   if (*validate)
     return RunValidateContent(contentDir.empty() ? engine::Resources::Folder() : std::filesystem::path(contentDir),
                               std::cout);
-  if (*analytics) return engine::sdk::RunAnalyticsCommand(analyticsDir, last, std::cout, std::cerr);
+  if (*analytics) {
+    if (!since.empty()) listing.sinceMs = engine::sdk::ParseUtcTime(since);
+    listing.jsonl = format == "jsonl";
+    return engine::sdk::RunAnalyticsCommand(listing, std::cout, std::cerr);
+  }
 
   RegisterDemoScene();
   scenes::RegisterGameScenes();

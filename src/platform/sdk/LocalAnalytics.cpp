@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -28,7 +30,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS records ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT, time_ms INTEGER NOT NULL,"
-    " kind TEXT NOT NULL, name TEXT NOT NULL, detail TEXT NOT NULL)";
+    " kind TEXT NOT NULL, name TEXT NOT NULL, detail TEXT NOT NULL, session TEXT NOT NULL DEFAULT '')";
 
 Statement Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* stmt = nullptr;
@@ -50,6 +52,24 @@ std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Sixteen hex digits, drawn afresh for every run: only needs to tell runs apart.
+std::string NewSessionId() {
+  std::random_device device;
+  const std::uint64_t id = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(id));
+  return text;
+}
+
+// Stores written before sessions were recorded lack the column.
+bool HasSessionColumn(sqlite3* db) { return Prepare(db, "SELECT session FROM records LIMIT 0") != nullptr; }
+
+bool AddSessionColumn(sqlite3* db) {
+  return HasSessionColumn(db) ||
+         sqlite3_exec(db, "ALTER TABLE records ADD COLUMN session TEXT NOT NULL DEFAULT ''", nullptr, nullptr,
+                      nullptr) == SQLITE_OK;
+}
+
 bool Unreadable(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -65,7 +85,8 @@ Db OpenStore(const std::filesystem::path& path) {
     if (rc == SQLITE_OK) {
       sqlite3_busy_timeout(db.get(), 1000);
       rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
-      if (rc == SQLITE_OK) return db;
+      if (rc == SQLITE_OK && AddSessionColumn(db.get())) return db;
+      if (rc == SQLITE_OK) rc = sqlite3_errcode(db.get());
     }
     std::string message = raw ? sqlite3_errmsg(raw) : "out of memory";
     db.reset();
@@ -93,13 +114,15 @@ bool WriteBatch(sqlite3* db, const std::vector<AnalyticsRecord>& batch, std::str
     return false;
   };
   if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
-  Statement insert = Prepare(db, "INSERT INTO records (time_ms, kind, name, detail) VALUES (?, ?, ?, ?)");
+  Statement insert =
+      Prepare(db, "INSERT INTO records (time_ms, kind, name, detail, session) VALUES (?, ?, ?, ?, ?)");
   if (!insert) return fail();
   for (const auto& r : batch) {
     sqlite3_bind_int64(insert.get(), 1, r.timeMs);
     sqlite3_bind_text(insert.get(), 2, r.kind.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text64(insert.get(), 3, r.name.data(), r.name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     sqlite3_bind_text64(insert.get(), 4, r.detail.data(), r.detail.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text(insert.get(), 5, r.session.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail();
     sqlite3_reset(insert.get());
   }
@@ -110,7 +133,7 @@ bool WriteBatch(sqlite3* db, const std::vector<AnalyticsRecord>& batch, std::str
 
 }  // namespace
 
-LocalAnalytics::LocalAnalytics(std::filesystem::path path) : path_(std::move(path)) {
+LocalAnalytics::LocalAnalytics(std::filesystem::path path) : path_(std::move(path)), session_(NewSessionId()) {
   writer_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -124,11 +147,11 @@ LocalAnalytics::~LocalAnalytics() {
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-  Enqueue({NowMs(), "event", std::string(name), ParametersJson(parameters)});
+  Enqueue({NowMs(), "event", std::string(name), ParametersJson(parameters), session_});
 }
 
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
-  Enqueue({NowMs(), "user_property", std::string(name), std::string(value)});
+  Enqueue({NowMs(), "user_property", std::string(name), std::string(value), session_});
 }
 
 void LocalAnalytics::Enqueue(AnalyticsRecord record) {
@@ -176,9 +199,11 @@ std::optional<std::vector<AnalyticsRecord>> LocalAnalytics::ReadLast(const std::
     return std::nullopt;
   }
   // The newest `last` rows, then put back in writing order.
-  Statement select = Prepare(db.get(),
-                             "SELECT time_ms, kind, name, detail FROM"
-                             " (SELECT * FROM records ORDER BY id DESC LIMIT ?) ORDER BY id");
+  Statement select = Prepare(db.get(), HasSessionColumn(db.get())
+                                           ? "SELECT time_ms, kind, name, detail, session FROM"
+                                             " (SELECT * FROM records ORDER BY id DESC LIMIT ?) ORDER BY id"
+                                           : "SELECT time_ms, kind, name, detail, '' FROM"
+                                             " (SELECT * FROM records ORDER BY id DESC LIMIT ?) ORDER BY id");
   if (!select) {
     error = sqlite3_errmsg(db.get());
     return std::nullopt;
@@ -190,7 +215,7 @@ std::optional<std::vector<AnalyticsRecord>> LocalAnalytics::ReadLast(const std::
     return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
   };
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    records.push_back({sqlite3_column_int64(select.get(), 0), text(1), text(2), text(3)});
+    records.push_back({sqlite3_column_int64(select.get(), 0), text(1), text(2), text(3), text(4)});
   }
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(db.get());

@@ -1,7 +1,8 @@
 // The desktop stand-in of the analytics service: every event and user property is appended,
 // with its calendar time, to a SQLite store in the data folder ("analytics.sqlite"), which
-// `pinafore analytics` lists. A writer thread takes whatever has queued up and writes it in
-// one transaction, so a frame only pays for appending to a list.
+// `pinafore analytics` lists. Each record carries the id of the session (one run of the game)
+// that wrote it. A writer thread takes whatever has queued up and writes it in one
+// transaction, so a frame only pays for appending to a list.
 // Rule: calls come from the main thread; the destructor writes what is still queued.
 #pragma once
 
@@ -25,6 +26,7 @@ struct AnalyticsRecord {
   std::string kind;         // "event" or "user_property"
   std::string name;
   std::string detail;       // an event's parameters as a JSON object, a property's value
+  std::string session;      // the run that wrote it; empty in stores older than sessions
 };
 
 class LocalAnalytics : public Analytics {
@@ -52,6 +54,7 @@ class LocalAnalytics : public Analytics {
   void WriterLoop();
 
   std::filesystem::path path_;
+  const std::string session_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<AnalyticsRecord> queue_;
