@@ -1,4 +1,4 @@
-// Attribution is off: every report is a warning, nothing reaches the SDK, the manager never finishes.
+// Attribution is off: every report says so at info level (nothing is wrong), nothing reaches the SDK, the manager never finishes.
 #include "services/attribution/AppsFlyerManager.h"
 
 #include "ServicesFixture.h"
@@ -7,7 +7,7 @@
 
 using Kova::AppsFlyerManager::AppsFlyerManager;
 
-TEST_F(ServicesFixture, AttributionOnlyWarnsAndNeverFinishes) {
+TEST_F(ServicesFixture, AttributionOnlySaysItIsOffAndNeverFinishes) {
   auto fake = std::make_unique<testing_support::FakeAttribution>();
   auto* attribution = fake.get();
   engine::sdk::SetAttribution(std::move(fake));
@@ -15,7 +15,7 @@ TEST_F(ServicesFixture, AttributionOnlyWarnsAndNeverFinishes) {
   test.Frames(3);
   EXPECT_EQ(manager->GetManagerStatus(), Kova::Utilities::ManagerStatus::Starting);
   ASSERT_EQ(log.Count("AppsFlyerManager: appsflyer disabled"), 1);
-  EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Error);
+  for (auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 
   log.Clear();
   AppsFlyerManager::LogLevelAchieved(3);
@@ -24,6 +24,6 @@ TEST_F(ServicesFixture, AttributionOnlyWarnsAndNeverFinishes) {
   AppsFlyerManager::AdRevenueTracking({}, true);
   EXPECT_EQ(log.Count("AppsFlyerManager: appsflyer disabled"), 3);
   EXPECT_EQ(log.Count("AppsFlyerManager: appsflyer ad revenue disabled"), 1);
-  for (auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+  for (auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
   EXPECT_EQ(attribution->calls, 0);
 }

@@ -82,8 +82,10 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds, FetchDone done) {
   }
   lastFetchStart_ = now;
   if (settings_.url.empty()) {
+    // Not a failure of anything: the game simply plays with its shipped settings, so the
+    // fetch ends without an error reason (the game's manager logs nothing alarming).
     Log::Info("RemoteConfig: no remote_config.url in the services file; the built-in settings stay");
-    Fail(FetchFailureReason::Error, std::move(done));
+    Fail(FetchFailureReason::Invalid, std::move(done));
     return;
   }
   if (Reachability::ForcedOffline()) {

@@ -7,8 +7,10 @@ namespace Kova::AppsFlyerManager {
 
 using engine::Log;
 
+// Attribution is off by design in this build: each report says so at info level, since
+// nothing is wrong and a player reading the log should not take it for a failure.
 void AppsFlyerManager::LogEvent(std::string_view, const Values&) {
-  Log::Warning("AppsFlyerManager: appsflyer disabled");
+  Log::Info("AppsFlyerManager: appsflyer disabled");
 }
 
 void AppsFlyerManager::LogInterLogicGame() { LogEvent(af_inters_logicgame); }
@@ -20,13 +22,14 @@ void AppsFlyerManager::LogLevelAchieved(std::int32_t level) {
 }
 
 void AppsFlyerManager::AdRevenueTracking(const std::any&, bool) {
-  Log::Warning("AppsFlyerManager: appsflyer ad revenue disabled");
+  Log::Info("AppsFlyerManager: appsflyer ad revenue disabled");
 }
 
 engine::Routine AppsFlyerManager::Loader() {
   // Attribution stays off: OnFinished is never called, so the ad-event registrations made
   // there never happen and the manager stays Starting.
-  Log::Error("AppsFlyerManager: appsflyer disabled");
+  Log::Info("AppsFlyerManager: appsflyer disabled");
+  Log::Info("AppsFlyerManager: this build has no attribution service; installs and ad revenue are not attributed");
   co_return;
 }
 

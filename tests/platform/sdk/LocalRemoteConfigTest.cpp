@@ -148,7 +148,7 @@ TEST_F(LocalRemoteConfigTest, FailedFetchesSayWhyAndKeepTheValues) {
       {"missing file", "file://" + (scratch / "none.json").string(), false, FetchFailureReason::Error},
       {"not an object", server.Url("/list"), false, FetchFailureReason::Invalid},
       {"not JSON", server.Url("/text"), false, FetchFailureReason::Invalid},
-      {"no address", "", false, FetchFailureReason::Error},
+      {"no address", "", false, FetchFailureReason::Invalid},  // nothing to fetch: no error to report
       {"offline", server.Url("/list"), true, FetchFailureReason::Error},
   };
   for (const auto& c : cases) {
