@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/MainQueue.h"
+#include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
@@ -17,6 +18,17 @@ constexpr int kFormNotRequired = 6;
 
 void Answer(const Consent::Done& done, std::optional<ConsentError> error) {
   MainQueue::Post([done, error = std::move(error)] { done(error); });
+}
+
+// Runs `action` on the first frame at or after `due` (real time), looking once a frame.
+void RunAt(double due, std::function<void()> action) {
+  MainQueue::Post([due, action = std::move(action)]() mutable {
+    if (Time::unscaledTime() >= due) {
+      action();
+    } else {
+      RunAt(due, std::move(action));
+    }
+  });
 }
 
 }  // namespace
@@ -63,7 +75,14 @@ void LocalConsent::LoadAndShowConsentFormIfRequired(Done dismissed) {
     Answer(dismissed, std::nullopt);
     return;
   }
-  ShowForm(ConsentFormKind::Consent, std::move(dismissed));
+  if (formLoadSeconds_ <= 0) {
+    ShowForm(ConsentFormKind::Consent, std::move(dismissed));
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  RunAt(Time::unscaledTime() + formLoadSeconds_, [this, alive, dismissed = std::move(dismissed)]() mutable {
+    if (!alive.expired()) ShowForm(ConsentFormKind::Consent, std::move(dismissed));
+  });
 }
 
 void LocalConsent::ShowPrivacyOptionsForm(Done done) {

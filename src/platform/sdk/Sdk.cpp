@@ -62,7 +62,7 @@ RemoteConfig& GetRemoteConfig() {
 
 Consent& GetConsent() {
   return GetOrMake(Slots().consent, [](const ServicesConfig& c) -> std::unique_ptr<Consent> {
-    return std::make_unique<LocalConsent>(c.ConsentFormRequired());
+    return std::make_unique<LocalConsent>(c.ConsentFormRequired(), c.ConsentFormLoadSeconds());
   });
 }
 

@@ -97,6 +97,7 @@ void ServicesConfig::ReadKnownKeys() {
   ReadKey(origin_, "remote_config.poll_seconds", remoteConfigPollSeconds_, *this);
   ReadKey(origin_, "remote_config.min_fetch_interval_seconds", remoteConfigMinFetchInterval_, *this);
   ReadKey(origin_, "consent.form_required", consentFormRequired_, *this);
+  ReadKey(origin_, "consent.form_load_seconds", consentFormLoadSeconds_, *this);
   ReadKey(origin_, "analytics.enabled", analyticsEnabled_, *this);
   ReadKey(origin_, "network.offline", networkOffline_, *this);
 }

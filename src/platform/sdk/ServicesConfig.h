@@ -45,6 +45,7 @@ class ServicesConfig {
   double RemoteConfigPollSeconds() const { return remoteConfigPollSeconds_; }
   double RemoteConfigMinFetchIntervalSeconds() const { return remoteConfigMinFetchInterval_; }
   bool ConsentFormRequired() const { return consentFormRequired_; }
+  double ConsentFormLoadSeconds() const { return consentFormLoadSeconds_; }
   bool AnalyticsEnabled() const { return analyticsEnabled_; }
   bool NetworkOffline() const { return networkOffline_; }
 
@@ -63,6 +64,7 @@ class ServicesConfig {
   double remoteConfigPollSeconds_ = 60;
   double remoteConfigMinFetchInterval_ = 0;
   bool consentFormRequired_ = false;
+  double consentFormLoadSeconds_ = 0;
   bool analyticsEnabled_ = true;
   bool networkOffline_ = false;
 };

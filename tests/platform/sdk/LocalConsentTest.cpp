@@ -107,6 +107,17 @@ TEST_F(LocalConsentTest, TheAnswerIsStoredAndAskedOnce) {
   EXPECT_EQ(nextLaunch.GetPrivacyOptionsRequirementStatus(), PrivacyOptionsRequirementStatus::Required);
 }
 
+// The loading screen is seen before the question: the form shows once it has loaded.
+TEST_F(LocalConsentTest, AFormThatTakesTimeToLoadShowsOnceLoaded) {
+  LocalConsent consent(true, 1.0);
+  Update(consent);
+  consent.LoadAndShowConsentFormIfRequired([](const auto&) {});
+  test.Seconds(0.9);
+  EXPECT_TRUE(presenter.shown.empty());
+  test.Seconds(0.2);
+  EXPECT_EQ(presenter.shown, std::vector<ConsentFormKind>{ConsentFormKind::Consent});
+}
+
 TEST_F(LocalConsentTest, AFormClosedWithoutAnAnswerKeepsAdsForbidden) {
   LocalConsent consent(true);
   Update(consent);
