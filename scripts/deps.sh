@@ -6,7 +6,7 @@ PINAFORE_PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri fonts-dejavu-core librsvg2-bin pngquant optipng vorbis-tools python3
-  libx11-dev libpng-dev xvfb xdotool
+  libx11-dev libpng-dev xvfb xdotool openbox
 )
 
 pinafore_install_deps() {

@@ -1,8 +1,8 @@
 // The real game window on an X server (Xvfb), played with real pointer and key events from
 // xdotool: the consent form answered by clicks, Escape as the back button, drawing stopped
-// while another window covers the game, and a window destroyed by another program ending the
-// game cleanly. Each run ends by itself; a `timeout`
-// guards against a hang.
+// while another window covers the game, a window destroyed by another program ending the
+// game cleanly, and, under a window manager on a laptop's 1366×768 screen, the whole window
+// with its title bar on the screen. Each run ends by itself; a `timeout` guards against a hang.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,12 +11,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "platform/app/DesktopWindow.h"
 #include "platform/storage/Prefs.h"
 #include "support/PinaforeRun.h"
 
@@ -26,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::WindowBox;
 
 // First line of a command's output.
 std::string FirstLine(const std::string& command) {
@@ -46,28 +50,76 @@ std::string ReadAll(const fs::path& file) {
   return s.str();
 }
 
-// One X server for the suite; it picks a free display number itself (-displayfd).
-class WindowTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+// An X server of its own for a suite, which picks a free display number itself (-displayfd),
+// with a window manager when asked (openbox: a title bar and borders around each window).
+struct XServer {
+  void Start(const std::string& screen, bool windowManager) {
     if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) return;
+    if (windowManager && std::system("command -v openbox >/dev/null") != 0) return;
     // Under `timeout`, so a test process killed before its tear-down leaves no server behind for long.
-    server_ = popen("echo $$; exec timeout 300 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null", "r");
-    char pid[32] = {}, display[32] = {};
-    if (server_ && fgets(pid, sizeof pid, server_) && fgets(display, sizeof display, server_)) {
-      serverPid_ = std::atoi(pid);
-      display_ = ":" + std::to_string(std::atoi(display));
-    }
+    pipe = popen(("echo $$; exec timeout 300 Xvfb -displayfd 1 -screen 0 " + screen + " -nolisten tcp 2>/dev/null")
+                     .c_str(),
+                 "r");
+    char pidText[32] = {}, displayText[32] = {};
+    if (!pipe || !fgets(pidText, sizeof pidText, pipe) || !fgets(displayText, sizeof displayText, pipe)) return;
+    pid = std::atoi(pidText);
+    display = ":" + std::to_string(std::atoi(displayText));
+    if (windowManager && !StartWindowManager()) display.clear();
   }
-  static void TearDownTestSuite() {
-    if (serverPid_ > 0) kill(serverPid_, SIGTERM);
-    if (server_) pclose(server_);
-    server_ = nullptr;
-    serverPid_ = 0;
+  void Stop() {
+    if (wmPid > 0) kill(wmPid, SIGTERM);
+    if (wmPid > 0) waitpid(wmPid, nullptr, 0);
+    if (pid > 0) kill(pid, SIGTERM);
+    if (pipe) pclose(pipe);
+    *this = {};
   }
 
+  FILE* pipe = nullptr;
+  pid_t pid = 0;
+  pid_t wmPid = 0;
+  std::string display;
+
+ private:
+  // Ready once it has announced itself on the root window.
+  bool StartWindowManager() {
+    wmPid = fork();
+    if (wmPid == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("timeout", "timeout", "300", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) return false;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    bool ready = false;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !ready && std::chrono::steady_clock::now() < until;) {
+      Atom type;
+      int format;
+      unsigned long count = 0, after = 0;
+      unsigned char* data = nullptr;
+      ready = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                                 &after, &data) == Success &&
+              count > 0;
+      if (data) XFree(data);
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(x);
+    return ready;
+  }
+};
+
+// The game played in a window of the suite's X server. `Screen` is the server's screen, with a
+// window manager when `Managed`.
+template <class Screen>
+class GameWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_.Start(Screen::kSize, Screen::kManaged); }
+  static void TearDownTestSuite() { server_.Stop(); }
+
   void SetUp() override {
-    if (display_.empty()) GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/deps.sh installs them)";
+    display_ = server_.display;
+    if (display_.empty()) GTEST_SKIP() << "Xvfb, xdotool and openbox are needed (scripts/deps.sh installs them)";
   }
 
   // Starts the game in its window with the script; returns at once.
@@ -139,10 +191,15 @@ class WindowTest : public ::testing::Test {
 
   testing_support::PinaforeFolder folder;
   pid_t game_ = -1;
-  static inline FILE* server_ = nullptr;
-  static inline pid_t serverPid_ = 0;
-  static inline std::string display_;
+  std::string display_;
+  static inline XServer server_;
 };
+
+struct DesktopScreen {
+  static constexpr const char* kSize = "1280x1024x24";
+  static constexpr bool kManaged = false;
+};
+using WindowTest = GameWindowTest<DesktopScreen>;
 
 TEST_F(WindowTest, TheConsentFormIsAnsweredWithRealClicksAndEscapeGoesBack) {
   folder.Write("services.json", R"({"consent": {"form_required": true}})");
@@ -219,6 +276,75 @@ TEST_F(WindowTest, AWindowDestroyedFromOutsideEndsTheGameCleanly) {
   EXPECT_EQ(code, 0) << err;
   EXPECT_NE(err.find("AppShell: the window was closed from outside; quitting"), std::string::npos) << err;
   EXPECT_EQ(err.find("X Error"), std::string::npos) << err;
+}
+
+// A laptop's screen under a window manager that puts a title bar on every window.
+struct LaptopScreen {
+  static constexpr const char* kSize = "1366x768x24";
+  static constexpr bool kManaged = true;
+};
+using LaptopWindowTest = GameWindowTest<LaptopScreen>;
+
+// Where the window manager's frame lies: the client window's place on the screen grown by
+// the frame extents it publishes. Nothing until it has published them.
+std::optional<WindowBox> FrameOnScreen(Display* x, ::Window client) {
+  const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+  Atom type;
+  int format;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x, client, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data) !=
+          Success ||
+      count != 4) {
+    if (data) XFree(data);
+    return std::nullopt;
+  }
+  long frame[4];  // left, right, top, bottom
+  std::memcpy(frame, data, sizeof frame);
+  XFree(data);
+  XWindowAttributes attributes;
+  int rootX = 0, rootY = 0;
+  ::Window child;
+  if (!XGetWindowAttributes(x, client, &attributes) ||
+      !XTranslateCoordinates(x, client, DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child))
+    return std::nullopt;
+  return WindowBox{rootX - static_cast<int>(frame[0]), rootY - static_cast<int>(frame[2]),
+                   attributes.width + static_cast<int>(frame[0] + frame[1]),
+                   attributes.height + static_cast<int>(frame[2] + frame[3])};
+}
+
+TEST_F(LaptopWindowTest, TheWholeWindowWithItsTitleBarFitsTheScreenInPortrait) {
+  Start("until Canvas/UILoading active timeout 30\n"
+        "screenshot shown.png\n"
+        "wait 50\n");
+  const std::string window = GameWindow();
+  ASSERT_FALSE(window.empty());
+  WaitFor("shown.png");
+  Display* x = XOpenDisplay(display_.c_str());
+  ASSERT_NE(x, nullptr);
+  const ::Window client = std::stoul(window);
+  // The game refits itself once the window manager has said how big its frame is.
+  std::optional<WindowBox> frame;
+  XWindowAttributes attributes{};
+  auto fits = [&] {
+    frame = FrameOnScreen(x, client);
+    XGetWindowAttributes(x, client, &attributes);
+    return frame && frame->y >= 0 && frame->x >= 0 && frame->y + frame->height <= 768 &&
+           frame->x + frame->width <= 1366 && frame->height > 700;
+  };
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !fits() && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(frame.has_value()) << "the window manager published no frame extents";
+  EXPECT_TRUE(fits()) << "frame at " << frame->x << "," << frame->y << " size " << frame->width << "x"
+                      << frame->height;
+  EXPECT_GT(frame->height, attributes.height) << "the window manager gave it a title bar";
+  EXPECT_NEAR(static_cast<double>(attributes.width) / attributes.height, 540.0 / 960.0, 0.01)
+      << attributes.width << "x" << attributes.height;
+  XDestroyWindow(x, client);  // ends the game
+  XSync(x, False);
+  XCloseDisplay(x);
+  EXPECT_EQ(Finish(), 0) << ReadAll(folder.path() / "err.txt");
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
     }
     if (drawing) renderer.RenderFrame();
     AfterFirstFrame(engine);
+    KeepDesktopWindowFitted();
     pacer.Wait();
   }
   return driver ? driver->exitCode() : 0;

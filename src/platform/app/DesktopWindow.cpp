@@ -73,6 +73,27 @@ void SetIcon(SDL_Window* window, const char* iconPng) {
   SDL_FreeSurface(icon);
 }
 
+// The window sized and placed so that it and its frame are inside the display's usable area.
+void FitToDisplay(SDL_Window* window, int wantedWidth, int wantedHeight, WindowBorders borders) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
+  WindowBox box = FitWindow({usable.x, usable.y, usable.w, usable.h}, wantedWidth, wantedHeight, borders);
+  SDL_SetWindowSize(window, box.width, box.height);
+  SDL_SetWindowPosition(window, box.x, box.y);
+}
+
+// A window manager reparents a new window at once; its frame is known well within this.
+constexpr Uint64 kFrameKnownWithinMs = 5000;
+
+// The adopted window while its frame may still become known.
+struct PendingFit {
+  SDL_Window* window = nullptr;
+  int wantedWidth = 0, wantedHeight = 0;
+  WindowBorders borders;
+  Uint64 until = 0;
+};
+PendingFit g_fit;
+
 }  // namespace
 
 WindowBox FitWindow(WindowBox usable, int wantedWidth, int wantedHeight, WindowBorders borders) {
@@ -117,16 +138,32 @@ void AdoptDesktopWindow(SDL_Window* window, int wantedWidth, int wantedHeight, c
   WatchX11Window(window);
   // The frame around the window is known only once it is shown; the first fit left none.
   SDL_ShowWindow(window);
-  WindowBorders b;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
-  SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right);
-  WindowBox box = FitWindow({usable.x, usable.y, usable.w, usable.h}, wantedWidth, wantedHeight, b);
-  SDL_SetWindowSize(window, box.width, box.height);
-  SDL_SetWindowPosition(window, box.x, box.y);
+  WindowBorders borders;
+  SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+  FitToDisplay(window, wantedWidth, wantedHeight, borders);
+  g_fit = {window, wantedWidth, wantedHeight, borders, SDL_GetTicks64() + kFrameKnownWithinMs};
 }
 
-void ReleaseDesktopWindow() { SettleX11Window(); }
+void KeepDesktopWindowFitted() {
+  if (!g_fit.window) return;
+  if (SDL_GetTicks64() > g_fit.until) {
+    g_fit.window = nullptr;  // the player may move and size it as she likes from now on
+    return;
+  }
+  WindowBorders borders;
+  if (SDL_GetWindowBordersSize(g_fit.window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+      borders == g_fit.borders)
+    return;
+  g_fit.borders = borders;
+  FitToDisplay(g_fit.window, g_fit.wantedWidth, g_fit.wantedHeight, borders);
+  Log::Info("DesktopWindow: fitted again inside the window manager's frame (title bar " +
+            std::to_string(borders.top) + " px)");
+}
+
+void ReleaseDesktopWindow() {
+  g_fit = {};
+  SettleX11Window();
+}
 
 FramePacer::FramePacer(double periodSeconds)
     : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds))),

@@ -23,6 +23,7 @@ struct WindowBox {
 /// The frame a decorated window adds around its client area (title bar on top).
 struct WindowBorders {
   int top = 0, left = 0, bottom = 0, right = 0;
+  friend bool operator==(const WindowBorders&, const WindowBorders&) = default;
 };
 
 /// The client area of the first window: the wanted size when it fits inside `usable` with its
@@ -50,6 +51,11 @@ class WindowState {
 /// display (see FitWindow), the icon from `iconPng`, and, on X11, visibility reports and the
 /// handler that turns a destroyed window into WindowState::lost(). Shows the window.
 void AdoptDesktopWindow(SDL_Window* window, int wantedWidth, int wantedHeight, const char* iconPng);
+
+/// Call every frame: a window manager tells the size of the frame it puts around the window
+/// (title bar, borders) only some time after the window is shown; when it does, in the first
+/// seconds, the adopted window is fitted again so that the whole frame is on the display.
+void KeepDesktopWindowFitted();
 
 /// Call once the adopted window is destroyed, before SDL shuts down: collects the X server's
 /// last answers about it while the game's error handler is still in place (SDL puts the X
