@@ -71,7 +71,11 @@ bool BtnCategoryItem::AdLocked() const {
   return price > 0 && adsImage && adsImage->sceneObject().activeSelf();
 }
 
-void BtnCategoryItem::OnClick() {
+void BtnCategoryItem::OnClick() { Choose(true); }
+
+void BtnCategoryItem::Open() { Choose(false); }
+
+void BtnCategoryItem::Choose(bool byPlayer) {
   if (!_gameState || !_userSaveData || (!itemCategory && !dressCategory)) return;
   if (AdLocked()) {
     engine::Log::Info("Show reward ads");
@@ -91,12 +95,13 @@ void BtnCategoryItem::OnClick() {
     engine::Log::Info("categoryChange: " + std::string(GameScreenName(screen)));
     engine::Log::Info("categoryChange: " + itemType);
     engine::Log::Info("categoryChange: " + dressType);
-    // Opening the body tab or the saved dolls is how the screens start: no ad for those.
-    bool wantsAd =
+    // Only the player's own change of tab may bring an ad; opening the body tab or the saved
+    // dolls is how the screens start: no ad for those either.
+    bool wantsAd = byPlayer && (
         (screen == GameScreen::DollBuild && _gameState->currentDressCategory &&
          _gameState->currentDressCategory->type != DressItemType::Body) ||
         (screen == GameScreen::Home && _gameState->currentItemCategory &&
-         _gameState->currentItemCategory->type != ItemType::Character);
+         _gameState->currentItemCategory->type != ItemType::Character));
     if (settings.change_category_inter_ad && wantsAd)
       if (auto* ads = Kova::AdsManager::MySimpleAdController::Find()) ads->ShowInterAdOnCategoryChange();
   }

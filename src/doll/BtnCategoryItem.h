@@ -39,7 +39,10 @@ class BtnCategoryItem : public engine::Component,
 
   void SetData(const ItemCategoryData& data);
   void SetData(const DressCategoryData& data);
+  /// The player's tap: may ask the ad policy for the category-change interstitial.
   void OnClick();
+  /// The panel opening its first tab by itself: chosen like a tap, never with an ad.
+  void Open();
 
   void OnEnable() override;
   void OnCategoryChange(const Kova::Utilities::Notification&) override;
@@ -50,6 +53,7 @@ class BtnCategoryItem : public engine::Component,
  private:
   bool IsCurrent() const;
   bool AdLocked() const;
+  void Choose(bool byPlayer);
   void Select();
   void TutorialCategory() const;
   void UnlockByAd();

@@ -13,8 +13,8 @@ void ChooseCategoryPanel::OnEnable() {
 void ChooseCategoryPanel::OnScreenChange(const Kova::Utilities::Notification&) {
   if (!_gameState || !_userSaveData || !categoryDb || !viewContent || !btnCategoryTemplate) return;
   for (engine::SceneObject* child : viewContent->Children()) engine::Destroy(child);
-  // The simulated click below counts one choice again, so re-entering leaves the count as
-  // it was, and the automatic click never reports the first-choice checkpoint.
+  // The automatic opening below counts one choice again, so re-entering leaves the count as
+  // it was, and the automatic opening never reports the first-choice checkpoint.
   UserLog& log = _userSaveData->userInfo.log;
   if (_gameState->screen == GameScreen::DollBuild) log.count_choose_category_dress -= 1;
   if (_gameState->screen == GameScreen::Show) log.count_choose_category_idol -= 1;
@@ -37,7 +37,7 @@ void ChooseCategoryPanel::FillHome() {
     if (!tab) continue;
     tab->SetData(category);
     tab->sceneObject().SetName("BtnCategory" + std::string(ItemTypeName(category.type)));
-    if (category.type == ItemType::Character) tab->OnClick();
+    if (category.type == ItemType::Character) tab->Open();
   }
 }
 
@@ -55,7 +55,7 @@ void ChooseCategoryPanel::FillDress() {
     tab->sceneObject().SetName("BtnCategory" + std::string(DressItemTypeName(category.type)));
     const DressItemType opens = tutorial ? DressItemType::LongSkirt : DressItemType::Body;
     if (category.type != opens) continue;
-    tab->OnClick();
+    tab->Open();
     bodyOpened = !tutorial;
   }
   SwipeControl* swipe = RightLayout::instance ? RightLayout::instance->CategorySwipe() : nullptr;
