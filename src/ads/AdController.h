@@ -1,5 +1,5 @@
 // The generic base of the game's ad policy: a single-instance component that observes the
-// close and reward events of the ads framework and answers the policy's questions (may an ad
+// close and reward events of the ads framework (every full-screen kind's close) and answers the policy's questions (may an ad
 // show now, show one for this placement). The concrete policy decides the timing.
 // Rule: main thread only; reach the policy through T::Find() or T::Instance().
 #pragma once
@@ -42,11 +42,13 @@ class AdController : public Utilities::SingletonComponent<T>, public IAdsManager
   virtual bool CanShowRewardedAd() = 0;
   virtual bool ShowRewardedAd(const std::string& placement, Action successAction, Action preShowAction = {}) = 0;
   void OnRewardedAdReceivedReward(const Notification& n) override = 0;
+  void OnRewardedAdClosed(const Notification& n) override = 0;
 
  protected:
   /// Observes the close and reward events on the ads center.
   virtual engine::Routine FirstFrame() {
-    for (auto name : {Events::OnAppOpenAdClose, Events::OnInterAdClosed, Events::OnRewardedAdReceivedReward})
+    for (auto name : {Events::OnAppOpenAdClose, Events::OnInterAdClosed, Events::OnRewardedAdReceivedReward,
+                      Events::OnRewardedAdClosed})
       observerEvents.emplace_back(name);
     if (auto* center = AdsManager::NotificationCenter())
       for (const auto& name : observerEvents) center->AddObserver(this, name);

@@ -69,7 +69,11 @@ void AdmobNativeAdsAdapter::LoadAd(NativeAdView* view, Action onLoaded, Action o
     });
   };
   viewsMap[loader] = view;
-  loader->LoadAd();
+  // Read at every request, so a change from the privacy options applies to the next one.
+  const bool personalised = sdk::GetConsent().CanShowPersonalizedAds();
+  engine::Log::Info(std::string("AdmobNativeAdsAdapter: native request, personalised ads ") +
+                    (personalised ? "allowed" : "declined"));
+  loader->LoadAd({.nonPersonalised = !personalised});
 }
 
 void AdmobNativeAdsAdapter::HandleAdLoadFailed(const std::shared_ptr<sdk::NativeAdLoader>& loader,

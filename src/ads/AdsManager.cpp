@@ -65,7 +65,7 @@ bool AdsManager::ShowAppOpenAd(Action preShowAction) {
     return false;
   }
   Log::Info("AdsManager:ShowAppOpenAd: ready to show");
-  m->QueueDisplay(std::move(preShowAction), &AdsMediation::ShowAppOpenAd);
+  m->QueueDisplay(std::move(preShowAction), &AdsMediation::IsAppOpenAdReady, &AdsMediation::ShowAppOpenAd);
   m->skipAppOpenAdOnNextShowRequest = false;
   return true;
 }
@@ -106,7 +106,7 @@ bool AdsManager::ShowInterAd(const std::string& placement, Action preShowAction)
   Log::Info("AdsManager:ShowInterAd: ready to show");
   m->Post(Events::OnInterAdCall, placement);
   m->skipAppOpenAdOnNextShowRequest = true;
-  m->QueueDisplay(std::move(preShowAction), &AdsMediation::ShowInterAd);
+  m->QueueDisplay(std::move(preShowAction), &AdsMediation::IsInterAdReady, &AdsMediation::ShowInterAd);
   return true;
 }
 
@@ -142,7 +142,7 @@ bool AdsManager::ShowRewardedAd(const std::string& placement, Action successActi
   Log::Info("AdsManager:ShowRewardedAd: ready to show");
   m->skipAppOpenAdOnNextShowRequest = true;
   m->rewardAdsAction = std::move(successAction);
-  m->QueueDisplay(std::move(preShowAction), &AdsMediation::ShowRewardedAd);
+  m->QueueDisplay(std::move(preShowAction), &AdsMediation::IsRewardedAdReady, &AdsMediation::ShowRewardedAd);
   return true;
 }
 
@@ -337,18 +337,19 @@ bool AdsManager::IsAdsReady() {
 
 bool AdsManager::AppOpenReadyNow() const {
   AdsMediation* mediation = adsMediation.get();
-  return mediation && mediation->IsAppOpenAdReady() && engine::Time::time() >= timeToUnlockAppOpenAd &&
-         !skipAppOpenAdOnNextShowRequest;
+  return !fullScreenAdUp_ && mediation && mediation->IsAppOpenAdReady() &&
+         engine::Time::time() >= timeToUnlockAppOpenAd && !skipAppOpenAdOnNextShowRequest;
 }
 
 bool AdsManager::InterReadyNow() const {
   AdsMediation* mediation = adsMediation.get();
-  return mediation && mediation->IsInterAdReady() && engine::Time::time() > timeToUnlockInterAd;
+  return !fullScreenAdUp_ && mediation && mediation->IsInterAdReady() && engine::Time::time() > timeToUnlockInterAd;
 }
 
 bool AdsManager::RewardedReadyNow() const {
   AdsMediation* mediation = adsMediation.get();
-  return mediation && mediation->IsRewardedAdReady() && engine::Time::time() > timeToUnlockRewardedAd;
+  return !fullScreenAdUp_ && mediation && mediation->IsRewardedAdReady() &&
+         engine::Time::time() > timeToUnlockRewardedAd;
 }
 
 void AdsManager::CountAppOpenAdRetryAttempt(bool reset) { appOpenAdRetryAttempt = reset ? 0 : appOpenAdRetryAttempt + 1; }
@@ -391,10 +392,17 @@ void AdsManager::RevenueTracking(AdRevenueInfo& info) const {
   if (info.Currency.empty()) info.Currency = currencyCode;
 }
 
-void AdsManager::QueueDisplay(Action preShowAction, void (AdsMediation::*show)()) {
-  MainThreadDispatcher::RunOnMainThread([mediation = adsMediation, pre = std::move(preShowAction), show] {
+void AdsManager::QueueDisplay(Action preShowAction, bool (AdsMediation::*ready)(), void (AdsMediation::*show)()) {
+  // Reserved now, not when the display runs: a second request in the same frame would
+  // otherwise still find the ad loaded and ask to show it twice.
+  fullScreenAdUp_ = true;
+  engine::Ref<AdsManager> self(this);
+  MainThreadDispatcher::RunOnMainThread([self, mediation = adsMediation, pre = std::move(preShowAction), ready, show] {
     if (pre) pre();
-    if (AdsMediation* live = mediation.get()) (live->*show)();
+    AdsMediation* live = mediation.get();
+    // Nothing will report on an ad that is not there any more (the rewarded show skips it).
+    if (AdsManager* m = self.get(); m && (!live || !(live->*ready)())) m->ReleaseFullScreen();
+    if (live) (live->*show)();
   });
 }
 
@@ -442,6 +450,7 @@ void AdsManager::OnAppOpenAdLoadFailedEvent(const std::string& unit, const AdErr
 }
 
 void AdsManager::OnAppOpenAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReleaseFullScreen();
   // Without a new load the failed ad would leave app-open ads off for the rest of the run.
   StartRoutine(LoadAppOpenAd());
   ReportFailure("AdsManager:OnAppOpenAdShowFailedEvent: ", unit, error, Events::OnAppOpenAdShowFailed);
@@ -460,6 +469,7 @@ void AdsManager::OnAppOpenAdImpressionEvent(const std::string& unit, const AdRev
 }
 
 void AdsManager::OnAppOpenAdCloseEvent(const std::string& unit) {
+  ReleaseFullScreen();
   StartRoutine(LoadAppOpenAd());
   Report("AdsManager:OnAppOpenAdCloseEvent: ", unit, Events::OnAppOpenAdClose);
 }
@@ -486,11 +496,13 @@ void AdsManager::OnInterAdClickedEvent(const std::string& unit) {
 }
 
 void AdsManager::OnInterAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReleaseFullScreen();
   StartRoutine(LoadInterAd());
   ReportFailure("AdsManager:OnInterShowFailedEvent: ", unit, error, Events::OnInterAdShowFailed);
 }
 
 void AdsManager::OnInterAdClosedEvent(const std::string& unit) {
+  ReleaseFullScreen();
   StartRoutine(LoadInterAd());
   Report("AdsManager:OnInterAdClosedEvent: ", unit, Events::OnInterAdClosed);
 }
@@ -521,11 +533,13 @@ void AdsManager::OnRewardedAdClickedEvent(const std::string& unit) {
 }
 
 void AdsManager::OnRewardedAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
+  ReleaseFullScreen();
   StartRoutine(LoadRewardedAd());
   ReportFailure("AdsManager:OnRewardedAdShowFailedEvent: ", unit, error, Events::OnRewardedAdShowFailed);
 }
 
 void AdsManager::OnRewardedAdClosedEvent(const std::string& unit) {
+  ReleaseFullScreen();
   StartRoutine(LoadRewardedAd());
   Report("AdsManager:OnRewardedAdClosedEvent: ", unit, Events::OnRewardedAdClosed);
 }

@@ -5,6 +5,8 @@
 // a rewarded ad, and turns every mediation callback into a named event on its own center
 // (event names and data: framework/ads/IAdsManagerObserver.h). It holds no policy of its
 // own: the game's ad policy sets the unlock times and calls the show operations.
+// One full-screen ad at a time: a show request that passes reserves the screen until that ad
+// closes or fails to show, and every kind reads as not ready meanwhile.
 // Rule: main thread only; the display itself happens at the dispatcher's next drain, so a
 // show operation returning true means the display was requested.
 // Namespace and class share the name: write AdsManager::AdsManager or use-declare it.
@@ -101,6 +103,8 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
 
   /// Logs "AdsManager:IsAdsReady: True" (info) or "... False" (warning) on every call.
   bool IsAdsReady();
+  /// A full-screen ad has been asked for and has neither closed nor failed to show yet.
+  bool IsFullScreenAdUp() const { return fullScreenAdUp_; }
   void CountAppOpenAdRetryAttempt(bool reset);
   void CountInterRetryAttempt(bool reset);
   void CountRewardedAdRetryAttempt(bool reset);
@@ -172,8 +176,16 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   bool AppOpenReadyNow() const;
   bool InterReadyNow() const;
   bool RewardedReadyNow() const;
-  /// The before-show action, then the mediation's show, at the dispatcher's next drain.
-  void QueueDisplay(Action preShowAction, void (AdsMediation::*show)());
+  /// Reserves the screen, then runs the before-show action and the mediation's show at the
+  /// dispatcher's next drain. An ad the mediation no longer holds by then frees the screen.
+  void QueueDisplay(Action preShowAction, bool (AdsMediation::*ready)(), void (AdsMediation::*show)());
+  /// The full-screen ad closed or failed to show. Where an ad does not send the app to the
+  /// background (the desktop), the skip flag set for its return would swallow the next real
+  /// return instead, so it goes with the ad.
+  void ReleaseFullScreen() {
+    fullScreenAdUp_ = false;
+    skipAppOpenAdOnNextShowRequest = false;
+  }
   /// The shared shape of ShowBanner and ShowMRec.
   void ShowView(bool isShow, engine::RoutineHandle& waiting, engine::Routine (AdsManager::*activate)(),
                 void (AdsMediation::*show)(bool));
@@ -185,6 +197,8 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
   void ReportFailure(std::string_view prefix, const std::string& unit, const AdErrorInfo& error, std::string_view event);
   void ReportImpression(std::string_view prefix, const std::string& unit, AdRevenueInfo revenue, std::string_view event,
                         bool logRecord);
+
+  bool fullScreenAdUp_ = false;
 };
 
 }  // namespace Kova::AdsManager

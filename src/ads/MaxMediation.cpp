@@ -1,10 +1,14 @@
 #include "ads/MaxMediation.h"
 
+#include <algorithm>
+#include <string>
+
 #include "ads/AdsManager.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/ads/AdRecordConversions.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/Sdk.h"
+#include "services/consent/ConsentFlow.h"
 
 namespace Kova::AdsManager {
 
@@ -28,22 +32,52 @@ void OnMainThread(const engine::Ref<MaxMediation>& self, Work work) {
 void MaxMediation::Initialize(std::function<void()> callback) {
   Service().SetSdkKey(sdkKey);
   // The consent flow has completed by now; a player who declined personalised ads gets
-  // non-personalised requests only.
-  Service().SetHasUserConsent(sdk::GetConsent().CanShowPersonalizedAds());
-  SetupAds();
+  // non-personalised requests only, and a change from the privacy options applies from the
+  // service's next request of every kind.
+  ApplyConsent();
   engine::Ref<MaxMediation> self(this);
-  Service().OnSdkInitializedEvent.Add([self, callback](const sdk::MediationSdkConfiguration&) {
-    OnMainThread(self, [callback](MaxMediation& m) { m.StartRoutine(m.OnSdkInitialized(callback)); });
+  ConsentFlow::ConsentFlow::AddOnPrivacyChoiceListener([self] {
+    if (MaxMediation* live = self.get()) live->ApplyConsent();
+  });
+  SetupAds();
+  Service().OnSdkInitializedEvent.Add([self, callback](const sdk::MediationSdkConfiguration& configuration) {
+    OnMainThread(self, [callback, ok = configuration.isSuccessfullyInitialized](MaxMediation& m) {
+      m.StartRoutine(m.OnSdkInitialized(callback, ok));
+    });
   });
   Service().InitializeSdk();
 }
 
-engine::Routine MaxMediation::OnSdkInitialized(std::function<void()> callback) {
-  engine::Log::Info("AdsMediation: MAX SDK Initialized");
-  CreateBannerView();
-  CreateMRecView();
-  if (callback) callback();
-  co_return;
+void MaxMediation::ApplyConsent() {
+  const bool personalised = sdk::GetConsent().CanShowPersonalizedAds();
+  engine::Log::Info(std::string("AdsMediation: personalised ads ") + (personalised ? "allowed" : "declined") +
+                    "; the next requests carry it");
+  Service().SetHasUserConsent(personalised);
+}
+
+engine::Routine MaxMediation::OnSdkInitialized(std::function<void()> callback, bool initialised) {
+  if (started_) co_return;
+  if (initialised) {
+    engine::Log::Info("AdsMediation: MAX SDK Initialized");
+    started_ = true;
+    CreateBannerView();
+    CreateMRecView();
+    if (bannerWanted_) ShowBanner(true);
+    if (mrecWanted_) ShowMRec(true);
+  } else {
+    ++failedStarts_;
+    StartRoutine(StartAgainLater());
+  }
+  if (!answered_ && callback) callback();
+  answered_ = true;
+}
+
+engine::Routine MaxMediation::StartAgainLater() {
+  constexpr int kMaxExponent = 6;
+  const int delay = 1 << std::min(failedStarts_ - 1, kMaxExponent);
+  engine::Log::Error("AdsMediation: MAX SDK initialisation failed; starting it again in " + std::to_string(delay) + " s");
+  co_await engine::WaitForSeconds{static_cast<double>(delay)};
+  Service().InitializeSdk();
 }
 
 void MaxMediation::CreateBannerView() {
@@ -142,6 +176,7 @@ void MaxMediation::LoadAppOpenAd() {
 }
 
 void MaxMediation::ShowBanner(bool isShow) {
+  bannerWanted_ = isShow;
   if (isShow)
     Service().ShowBanner(BannerAdUnitId());
   else
@@ -155,6 +190,7 @@ void MaxMediation::LoadInterAd() {
 }
 
 void MaxMediation::ShowMRec(bool isShow) {
+  mrecWanted_ = isShow;
   if (isShow)
     Service().ShowMRec(MRecAdUnitId());
   else

@@ -51,9 +51,17 @@ bool MySimpleAdController::ShowInterAdOnCategoryChange() {
 }
 
 engine::Routine MySimpleAdController::CategoryChangeInter() {
-  if (engine::FeedbackPlayer* loading = feedbacks.get(); loading && AdsManager::IsInterAdReady())
+  engine::FeedbackPlayer* loading = feedbacks.get();
+  const bool announced = loading && AdsManager::IsInterAdReady();
+  if (announced) {
+    if (engine::SceneObject* notice = loadingNotice.get()) notice->SetActive(true);
     co_await loading->PlayRoutine();
+  }
   co_await InterRequest("ChangeCategory", {}, 0);
+  if (!announced) co_return;
+  // The display runs at the next drain: the notice gives way to the ad, not to the game.
+  co_await engine::NextFrame{};
+  if (engine::SceneObject* notice = loadingNotice.get()) notice->SetActive(false);
 }
 
 bool MySimpleAdController::ShowRewardedAd(const std::string& placement, Action successAction, Action preShowAction) {
@@ -113,6 +121,11 @@ void MySimpleAdController::OnInterAdClosed(const Notification&) {
 }
 
 void MySimpleAdController::OnRewardedAdReceivedReward(const Notification&) {
+  LockAppOpenAd();
+  LockInterAd();
+}
+
+void MySimpleAdController::OnRewardedAdClosed(const Notification&) {
   LockAppOpenAd();
   LockInterAd();
 }

@@ -24,6 +24,9 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
  public:
   /// The ad-loading animation before a category-change interstitial; may be empty.
   engine::Ref<engine::FeedbackPlayer> feedbacks;
+  /// The notice that animation plays on, hidden but while it announces an ad: shown from the
+  /// start of the animation until the ad has been asked to cover it. May be empty.
+  engine::Ref<engine::SceneObject> loadingNotice;
 
   bool CanShowAppOpenAd() override;
   bool CanShowInterAd() override;
@@ -31,8 +34,8 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
   /// Always true: the request runs 0.5 s (real time) later, and shows only if an ad is ready
   /// and unlocked.
   bool ShowInterAd(const std::string& placement, Action preShowAction = {}) override;
-  /// Always true: the loading animation (when an interstitial is ready), then the request
-  /// "ChangeCategory" without the half-second delay.
+  /// Always true: the ad-loading notice (when an interstitial is ready), so the ad never comes
+  /// unannounced, then the request "ChangeCategory" without the half-second delay.
   bool ShowInterAdOnCategoryChange();
   bool ShowRewardedAd(const std::string& placement, Action successAction, Action preShowAction = {}) override;
   void ShowNativeAd(NativeAdView* view, Action onLoaded = {}, Action onLoadFailed = {});
@@ -50,6 +53,8 @@ class MySimpleAdController : public AdController<MySimpleAdController> {
   void OnAppOpenAdClose(const Notification& n) override;
   void OnInterAdClosed(const Notification& n) override;
   void OnRewardedAdReceivedReward(const Notification& n) override;
+  /// A rewarded ad closed early starts the same quiet period as any other full-screen ad.
+  void OnRewardedAdClosed(const Notification& n) override;
   void OnApplicationPause(bool paused) override;
 
  protected:

@@ -299,7 +299,11 @@ Kova::AdsManager::SelectModeNativeAd* NativeAdCard(engine::SceneObject* content)
   engine::SceneObject* face = &card->sceneObject();
   view->icon = Attributed(AddPanel(Place("Icon", face, {0, 1}, {170, 170}, {30, -30}), colors::White));
   view->adChoises = Attributed(AddPanel(Place("AdChoices", face, {1, 1}, {44, 44}, {-20, -20}), colors::White));
-  view->headline = Attributed(AddLabel(Place("Headline", face, {0, 1}, {620, 90}, {230, -36}), "", 46, palette::Ink,
+  // Marked as an ad like the banner and the MREC, so it never reads as a third mode.
+  auto* badge = Place("AdBadge", face, {1, 1}, {96, 52}, {-76, -16});
+  kit::Rounded(badge, palette::Rose, 26)->raycastTarget = false;
+  AddLabel(Fill("Label", &badge->sceneObject()), "Ad", 34, colors::White, engine::TextAnchor::MiddleCenter, true);
+  view->headline = Attributed(AddLabel(Place("Headline", face, {0, 1}, {460, 90}, {230, -36}), "", 46, palette::Ink,
                                        engine::TextAnchor::MiddleLeft, true));
   view->advertiser = Attributed(
       AddLabel(Place("Advertiser", face, {0, 1}, {620, 60}, {230, -130}), "", 36, palette::Rose, engine::TextAnchor::MiddleLeft));

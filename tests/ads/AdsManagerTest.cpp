@@ -151,23 +151,104 @@ TEST_F(AdsManagerTest, AnUnlockTimeEqualToNowAllowsOnlyTheAppOpenAd) {
   EXPECT_FALSE(AdsManager::IsAppOpenAdReady()) << "nothing loaded";
 }
 
-TEST_F(AdsManagerTest, AnInterstitialSwallowsExactlyOneAppOpenRequest) {
+TEST_F(AdsManagerTest, AFullScreenAdHoldsTheScreenFromItsRequestAndSkipsNoLaterReturn) {
   StartReady();
-  sdk->ready = {"APPOPEN", "INTER"};
+  sdk->ready = {"APPOPEN", "INTER", "REWARDED"};
   bool before = false;
   EXPECT_TRUE(AdsManager::ShowInterAd("ExitDollBuild", [&] { before = true; }));
   EXPECT_EQ(sdk->Count("ShowInterstitial INTER"), 0) << "the display waits for the next drain";
   EXPECT_TRUE(AdsManager::IsSkipAppOpenAdOnNextShowRequest());
+  // Asked for in the same frame, before the display ran: the first request holds the ad.
+  EXPECT_FALSE(AdsManager::ShowInterAd("ShowUiMain"));
+  EXPECT_FALSE(AdsManager::ShowRewardedAd("RandomDress", [] {}));
   EXPECT_FALSE(AdsManager::ShowAppOpenAd());
   EXPECT_TRUE(log.Contains("AdsManager:ShowAppOpenAd: not ready"));
-  EXPECT_TRUE(AdsManager::ShowAppOpenAd());
   test.Frames(1);
   EXPECT_TRUE(before);
   EXPECT_EQ(sdk->Count("ShowInterstitial INTER"), 1);
+  EXPECT_EQ(recorder->Count(Events::OnInterAdCall), 1);
+  EXPECT_EQ(sdk->Count("ShowRewardedAd REWARDED") + sdk->Count("ShowAppOpenAd APPOPEN"), 0);
+  EXPECT_FALSE(AdsManager::ShowAppOpenAd()) << "the interstitial is still on screen";
+
+  // The desktop never sends the app away for the ad: the flag it set must not outlive it.
+  sdk->OnWorker([&] { sdk->Interstitial.OnAdHiddenEvent.Fire("INTER", {}); });
+  test.Frames(1);
+  EXPECT_FALSE(manager->IsFullScreenAdUp());
+  EXPECT_TRUE(AdsManager::ShowAppOpenAd());
+  test.Frames(1);
   EXPECT_EQ(sdk->Count("ShowAppOpenAd APPOPEN"), 1);
-  const auto* call = recorder->Last(Events::OnInterAdCall);
-  ASSERT_TRUE(call);
-  EXPECT_EQ(std::any_cast<std::string>(call->data), "ExitDollBuild");
+}
+
+TEST_F(AdsManagerTest, EveryWayAFullScreenAdEndsFreesTheScreen) {
+  StartReady();
+  using Show = std::function<bool()>;
+  struct Case {
+    const char* name;
+    Show show;
+    engine::sdk::MediationAdEvents* events;
+    const char* unit;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"interstitial closed", [] { return AdsManager::ShowInterAd("p"); }, &sdk->Interstitial, "INTER", false},
+      {"interstitial failed", [] { return AdsManager::ShowInterAd("p"); }, &sdk->Interstitial, "INTER", true},
+      {"rewarded closed", [] { return AdsManager::ShowRewardedAd("p", [] {}); }, &sdk->Rewarded, "REWARDED", false},
+      {"rewarded failed", [] { return AdsManager::ShowRewardedAd("p", [] {}); }, &sdk->Rewarded, "REWARDED", true},
+      {"app-open closed", [] { return AdsManager::ShowAppOpenAd(); }, &sdk->AppOpen, "APPOPEN", false},
+      {"app-open failed", [] { return AdsManager::ShowAppOpenAd(); }, &sdk->AppOpen, "APPOPEN", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdk->ready = {"APPOPEN", "INTER", "REWARDED"};
+    ASSERT_TRUE(c.show());
+    test.Frames(1);
+    EXPECT_TRUE(manager->IsFullScreenAdUp());
+    sdk->OnWorker([&] {
+      if (c.failed) c.events->OnAdDisplayFailedEvent.Fire(c.unit, {-4205, "failed", "x"}, {});
+      else c.events->OnAdHiddenEvent.Fire(c.unit, {});
+    });
+    test.Frames(1);
+    EXPECT_FALSE(manager->IsFullScreenAdUp());
+    EXPECT_FALSE(AdsManager::IsSkipAppOpenAdOnNextShowRequest());
+  }
+  // A rewarded ad gone before its display ran is never shown, and nothing reports on it.
+  ASSERT_TRUE(AdsManager::ShowRewardedAd("p", [] {}));
+  sdk->ready.clear();
+  test.Frames(1);
+  EXPECT_EQ(sdk->Count("ShowRewardedAd REWARDED"), 2);
+  EXPECT_FALSE(manager->IsFullScreenAdUp());
+}
+
+TEST_F(AdsManagerTest, AFailedServiceStartIsReportedAndStartedAgainOnABackOff) {
+  CompleteConsent();
+  home->SetActive(true);
+  test.Frames(1);
+  auto answer = [&](bool ok) {
+    sdk->OnWorker([&] { sdk->OnSdkInitializedEvent.Fire({ok}); });
+    test.Frames(2);
+  };
+  answer(false);
+  EXPECT_FALSE(log.Contains("AdsMediation: MAX SDK Initialized"));
+  EXPECT_TRUE(log.Contains("AdsMediation: MAX SDK initialisation failed; starting it again in 1 s"));
+  EXPECT_EQ(recorder->Count(Events::OnAdsManagerReady), 1) << "the loading screen does not wait for the retries";
+  EXPECT_EQ(sdk->Count("CreateBanner BANNER"), 0);
+  AdsManager::ShowBanner(true);
+
+  double failedAt = engine::Time::time();
+  ASSERT_TRUE(StepUntilCalled("InitializeSdk", 2, 3));
+  EXPECT_NEAR(engine::Time::time() - failedAt, 1, 0.06);
+  answer(false);
+  EXPECT_TRUE(log.Contains("starting it again in 2 s"));
+  failedAt = engine::Time::time();
+  ASSERT_TRUE(StepUntilCalled("InitializeSdk", 3, 3));
+  EXPECT_NEAR(engine::Time::time() - failedAt, 2, 0.06);
+  answer(true);
+  EXPECT_TRUE(log.Contains("AdsMediation: MAX SDK Initialized"));
+  EXPECT_EQ(sdk->Count("CreateBanner BANNER"), 1);
+  EXPECT_EQ(sdk->calls.back(), "ShowBanner BANNER") << "the banner asked for meanwhile shows once the views exist";
+  EXPECT_EQ(recorder->Count(Events::OnAdsManagerReady), 1);
+  test.Seconds(5);
+  EXPECT_EQ(sdk->Count("InitializeSdk"), 3) << "a started service is not started again";
 }
 
 TEST_F(AdsManagerTest, AnInterstitialThatIsNotReadyPostsNothing) {
@@ -289,6 +370,9 @@ TEST_F(AdsManagerTest, AClickOnTheBannerOrMRecSkipsTheNextAppOpenAd) {
     test.Frames(1);
     EXPECT_FALSE(AdsManager::ShowAppOpenAd());
     EXPECT_TRUE(AdsManager::ShowAppOpenAd());
+    test.Frames(1);
+    sdk->OnWorker([&] { sdk->AppOpen.OnAdHiddenEvent.Fire("APPOPEN", MediationAdInfo{}); });
+    test.Frames(1);
   }
   EXPECT_EQ(recorder->Count(Events::OnBannerAdClick), 1);
   EXPECT_EQ(recorder->Count(Events::OnMRecAdClick), 1);

@@ -1,5 +1,5 @@
 // The game's ad policy over the ads manager and the scripted service: the first interstitial
-// only after its countdown from consent, the locks after each close kind, app-open ads on the
+// only after its countdown from consent, the locks after every full-screen close, app-open ads on the
 // return from the background, banner and MREC kept apart, the MREC stepping aside while
 // popups cover its screen, rewarded requests reported to attribution, and the saved data's
 // interstitial hook.
@@ -59,7 +59,8 @@ TEST_F(MySimpleAdControllerTest, NoInterstitialWithinItsCountdownOfConsent) {
 TEST_F(MySimpleAdControllerTest, EveryFullScreenCloseKindLocksBothCountdowns) {
   StartPolicy();
   Kova::GameSettings::Instance().inter_ad_countdown = 45;  // a remote value
-  for (const char* event : {"OnAppOpenAdClose", "OnInterAdClosed", "OnRewardedAdReceivedReward"}) {
+  // A rewarded ad closed early is a full-screen ad all the same.
+  for (const char* event : {"OnAppOpenAdClose", "OnInterAdClosed", "OnRewardedAdReceivedReward", "OnRewardedAdClosed"}) {
     AdsManager::SetTimeToUnlockInterAd(0);
     AdsManager::SetTimeToUnlockAppOpenAd(0);
     center->PostNotification(nullptr, event, Kova::AdsManager::AdReportInfo("u"));
@@ -68,10 +69,6 @@ TEST_F(MySimpleAdControllerTest, EveryFullScreenCloseKindLocksBothCountdowns) {
     EXPECT_NEAR(AdsManager::GetTimeToUnlockInterAd(), now + 45, 0.05) << event;
     EXPECT_NEAR(AdsManager::GetTimeToUnlockAppOpenAd(), now + 20, 0.05) << event;
   }
-  AdsManager::SetTimeToUnlockInterAd(0);
-  center->PostNotification(nullptr, "OnRewardedAdClosed", Kova::AdsManager::AdReportInfo("u"));
-  test.Frames(1);
-  EXPECT_EQ(AdsManager::GetTimeToUnlockInterAd(), 0) << "a rewarded ad closed without its reward locks nothing";
 }
 
 TEST_F(MySimpleAdControllerTest, AfterAnInterstitialClosesOnlyTheCountdownsLetAdsThrough) {

@@ -98,6 +98,32 @@ TEST_F(NativeAdsTest, ALoadedAdIsRenderedAndItsPaidEventBecomesARevenueRecord) {
   EXPECT_TRUE(AdsManager::IsSkipAppOpenAdOnNextShowRequest());
 }
 
+TEST_F(NativeAdsTest, APrivacyOptionsAnswerReachesTheMediationAndTheNextNativeRequestAtOnce) {
+  StartNative();
+  ASSERT_TRUE(sdk->hasUserConsent);
+  SelectModeNativeAd* view = View();
+  AdsManager::ShowNativeAd(view);
+  EXPECT_TRUE(log.Contains("LocalMobileAds: native request for " + adapter->NativeAdUnitId + ": personalised"));
+
+  consent->canShowPersonalizedAds = false;  // the player turns personalised ads off
+  Kova::ConsentFlow::ConsentFlow::ShowPolicyOptionsForm();
+  testing_support::FakeConsent::Answer(consent->pendingPrivacy, std::nullopt);
+  test.Frames(1);
+  EXPECT_FALSE(sdk->hasUserConsent) << "the mediation's next requests, a banner's refresh included";
+  EXPECT_TRUE(log.Contains("AdsMediation: personalised ads declined; the next requests carry it"));
+  log.Clear();
+  AdsManager::ShowNativeAd(view);
+  EXPECT_TRUE(log.Contains("AdmobNativeAdsAdapter: native request, personalised ads declined"));
+  EXPECT_TRUE(log.Contains("LocalMobileAds: native request for " + adapter->NativeAdUnitId + ": non-personalised"));
+
+  // A form that fails changes nothing.
+  consent->canShowPersonalizedAds = true;
+  Kova::ConsentFlow::ConsentFlow::ShowPolicyOptionsForm();
+  testing_support::FakeConsent::Answer(consent->pendingPrivacy, engine::sdk::ConsentError{6, "not required"});
+  test.Frames(1);
+  EXPECT_FALSE(sdk->hasUserConsent);
+}
+
 TEST_F(NativeAdsTest, AViewTheServiceCannotAttributeIsNotShown) {
   StartNative();
   SelectModeNativeAd* view = View("headline");

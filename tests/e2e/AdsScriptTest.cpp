@@ -1,5 +1,5 @@
 // The real binary on the demo's ads page over the house-ad network: an interstitial appears
-// above everything and closes after its delay, a rewarded ad grants its reward only when
+// above everything and closes after its delay, ignores taps in its first half second, a rewarded ad grants its reward only when
 // watched to the end, an empty network fails every request and the game goes on, and
 // `pinafore analytics` lists the ad funnel of the run.
 #include <gtest/gtest.h>
@@ -62,6 +62,29 @@ TEST(AdsScript, AnInterstitialCoversTheGameAndClosesAfterItsDelay) {
   EXPECT_GT(card.r, 0.95f) << "the card's pale face";
   engine::Color dim = At(*shot, 20, 1900);
   EXPECT_LT(dim.r, 0.3f) << "the game is dimmed behind the card";
+}
+
+TEST(AdsScript, ATapWhereAnAdAppearsInItsFirstHalfSecondIsNoClick) {
+  PinaforeFolder folder;
+  PinaforeRun run = folder.Run(std::string(kOpenPageWhenLoaded) +
+                                   "tap AdsPage/Content/BtnInterstitial\n"
+                                   "until HouseAds/Ad active timeout 1\n"
+                                   "tap HouseAds/Ad/Card\n"
+                                   "wait 0.2\n"
+                                   "tap-at 540 960\n"
+                                   "wait 0.5\n"
+                                   "expect HouseAds/Ad active\n"
+                                   "tap HouseAds/Ad/Card\n"
+                                   "wait 0.2\n",
+                               "--scene Demo");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  size_t first = run.err.find("LocalAdNetwork: click-through to ");
+  ASSERT_NE(first, std::string::npos) << "the tap after the guard is a click";
+  EXPECT_EQ(run.err.find("LocalAdNetwork: click-through to ", first + 1), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("a tap in the ad's first half second is ignored"), std::string::npos);
+  const size_t clicked = run.err.find("AdsManager:OnInterAdClicked: ");
+  ASSERT_NE(clicked, std::string::npos);
+  EXPECT_EQ(run.err.find("AdsManager:OnInterAdClicked: ", clicked + 1), std::string::npos);
 }
 
 TEST(AdsScript, ARewardedAdGrantsOnlyWhenWatchedToItsEndAndAnalyticsListsTheFunnel) {

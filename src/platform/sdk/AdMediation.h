@@ -97,7 +97,8 @@ class AdMediation {
   virtual void SetSdkKey(std::string_view key) = 0;
   /// Whether the player agreed to personalised ads; every later request carries it.
   virtual void SetHasUserConsent(bool hasConsent) = 0;
-  /// Starts the service; OnSdkInitializedEvent fires once when it is done (successfully or not).
+  /// Starts the service; OnSdkInitializedEvent fires once when it is done (successfully or
+  /// not). A start that failed may be asked for again.
   virtual void InitializeSdk() = 0;
 
   /// Loading an ad already loaded or loading does nothing. Showing one that is not loaded,

@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kNetworkName = "house";
 // Above every game canvas, the consent dialog included: an ad covers the whole game.
 constexpr int kOverlaySortingOrder = 1000;
+// A full-screen ad ignores taps for this long (real seconds) after it appears, so a tap
+// meant for the game that lands as the ad comes up is never a click on the ad.
+constexpr double kTapGuardSeconds = 0.5;
 
 enum class Kind { AppOpen, Inter, Rewarded, Banner, MRec };
 
@@ -116,16 +119,18 @@ class LocalAdNetwork::Network {
 
   void SetConsent(bool personalised) { personalised_ = personalised; }
 
+  // A failed start may be asked for again; a start that never finishes, or one that
+  // succeeded, is not started again.
   void Initialize(const std::shared_ptr<Network>& self) {
-    if (initStarted_) return;
+    if (initialised_ || (initStarted_ && settings_.init == Settings::Init::Never)) return;
+    if (!initStarted_) BuildOverlay(self);
     initStarted_ = true;
-    BuildOverlay(self);
     if (settings_.init == Settings::Init::Never) {
       Log::Warning("LocalAdNetwork: initialisation never finishes (ads.init \"never\")");
       return;
     }
     initialised_ = settings_.init == Settings::Init::Ok;
-    if (!initialised_) Log::Warning("LocalAdNetwork: initialisation failed (ads.init \"fail\"); every load will fail");
+    if (!initialised_) Log::Warning("LocalAdNetwork: initialisation failed (ads.init \"fail\"); loads fail until a start succeeds");
     Fire(events_.OnSdkInitializedEvent, MediationSdkConfiguration{initialised_});
   }
 
@@ -221,8 +226,14 @@ class LocalAdNetwork::Network {
     thread_.WaitIdle();
   }
 
+  bool InTapGuard() const {
+    if (Time::unscaledTime() - showing_->startedAt >= kTapGuardSeconds) return false;
+    Log::Info("LocalAdNetwork: a tap in the ad's first half second is ignored");
+    return true;
+  }
+
   void Close() {
-    if (!showing_) return;
+    if (!showing_ || InTapGuard()) return;
     Showing ended = *showing_;
     showing_.reset();
     if (SceneObject* ad = ad_.get()) ad->SetActive(false);
@@ -230,7 +241,7 @@ class LocalAdNetwork::Network {
   }
 
   void ClickThrough() {
-    if (!showing_) return;
+    if (!showing_ || InTapGuard()) return;
     const Card& card = kCards[showing_->card];
     Log::Info(std::string("LocalAdNetwork: click-through to ") + card.url);
     Fire(EventsOf(showing_->kind).OnAdClickedEvent, showing_->unit, AdInfo(showing_->kind, showing_->unit));
@@ -291,10 +302,8 @@ class LocalAdNetwork::Network {
 
   void Record(Kind kind, std::string_view unit) {
     requests_.push_back({FormatOf(kind), std::string(unit), personalised_});
-    if (!personalised_ && !toldNonPersonalised_) {
-      toldNonPersonalised_ = true;
-      Log::Info("LocalAdNetwork: the player declined personalised ads; every request is non-personalised");
-    }
+    Log::Info(std::string("LocalAdNetwork: ") + FormatOf(kind) + " request for " + std::string(unit) + ": " +
+              (personalised_ ? "personalised" : "non-personalised"));
   }
 
   static bool IsView(Kind kind) { return kind == Kind::Banner || kind == Kind::MRec; }
@@ -379,7 +388,6 @@ class LocalAdNetwork::Network {
   bool initStarted_ = false;
   bool initialised_ = false;
   bool personalised_ = true;
-  bool toldNonPersonalised_ = false;
   std::vector<Request> requests_;
   std::map<std::string, Unit, std::less<>> units_;
   std::optional<Showing> showing_;

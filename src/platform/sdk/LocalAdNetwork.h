@@ -5,6 +5,7 @@
 //   - loads that take ads.load_latency_seconds and are filled at ads.fill_rate, drawn from the
 //     run's seed, else fail with ads.load_error_code;
 //   - interstitial and app-open cards with a close button after ads.close_after_seconds;
+//   - full-screen cards that ignore every tap for their first half second on screen;
 //   - rewarded cards with a countdown of ads.ad_seconds: the reward fires only at its end;
 //   - display failures at ads.show_failure_rate; a tap on a card is a click-through (the
 //     advertiser address opens through Application::OpenURL and the app goes to the
@@ -14,7 +15,8 @@
 //     loading, refreshed every ads.refresh_seconds, one paid impression per card put on
 //     screen, a tap is a click-through;
 //   - revenue reports with test values from the network "house";
-//   - every event fired on a worker thread; every request records whether it is personalised.
+//   - every event fired on a worker thread; every request (a view's refresh included) records
+//     and logs whether it is personalised, from the consent last handed to the network.
 // Rule: requests on the main thread, inside a running engine (the cards are scene objects).
 #pragma once
 

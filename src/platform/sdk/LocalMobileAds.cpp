@@ -198,7 +198,9 @@ class HouseNativeLoader : public NativeAdLoader {
   HouseNativeLoader(std::string unit, std::weak_ptr<LocalMobileAds::Service> service)
       : unit_(std::move(unit)), service_(std::move(service)) {}
   const std::string& AdUnitId() const override { return unit_; }
-  void LoadAd() override {
+  void LoadAd(const AdRequest& request) override {
+    Log::Info("LocalMobileAds: native request for " + unit_ + ": " +
+              (request.nonPersonalised ? "non-personalised" : "personalised"));
     if (auto live = service_.lock()) live->Load(self_.lock());
   }
   std::weak_ptr<NativeAdLoader> self_;

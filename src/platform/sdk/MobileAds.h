@@ -71,6 +71,12 @@ class NativeAd {
   virtual void Destroy() = 0;
 };
 
+/// What one request carries besides its unit.
+struct AdRequest {
+  /// The player declined personalised ads: the ad is chosen without what is known of them.
+  bool nonPersonalised = false;
+};
+
 /// One native request; the callbacks may run on any thread.
 class NativeAdLoader {
  public:
@@ -79,8 +85,8 @@ class NativeAdLoader {
   std::function<void(std::shared_ptr<NativeAd>)> OnNativeAdLoaded;
   std::function<void()> OnNativeAdClicked;
   virtual const std::string& AdUnitId() const = 0;
-  /// Starts the request (a default request: no targeting).
-  virtual void LoadAd() = 0;
+  /// Starts the request (no targeting beyond what `request` says).
+  virtual void LoadAd(const AdRequest& request) = 0;
 };
 
 class MobileAds {

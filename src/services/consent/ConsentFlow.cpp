@@ -46,6 +46,10 @@ void ConsentFlow::AddOnCompletedListener(Callback callback) {
   Instance()->onCompleted.push_back(std::move(callback));
 }
 
+void ConsentFlow::AddOnPrivacyChoiceListener(Callback callback) {
+  Instance()->onPrivacyChoice.push_back(std::move(callback));
+}
+
 bool ConsentFlow::ConsentFlowCompleted() { return Instance()->isCompleted; }
 
 engine::Routine ConsentFlow::WaitConsentFlowComplete() {
@@ -73,9 +77,15 @@ void ConsentFlow::ShowPolicyOptionsForm() {
   Log::Info("ConsentFlow: Showing privacy options form.");
   Utilities::MainThreadDispatcher::Instance();  // the answer comes back through it
   engine::sdk::GetConsent().ShowPrivacyOptionsForm([](const std::optional<ConsentError>& error) {
-    if (!error) return;
-    Utilities::MainThreadDispatcher::RunOnMainThread([message = error->message] {
-      Log::Error("ConsentFlow: Error showing privacy options form with error: " + message);
+    Utilities::MainThreadDispatcher::RunOnMainThread([error] {
+      if (error) {
+        Log::Error("ConsentFlow: Error showing privacy options form with error: " + error->message);
+        return;
+      }
+      // Copied: a listener may add another.
+      const std::vector<Callback> listeners = Instance()->onPrivacyChoice;
+      for (const Callback& listener : listeners)
+        if (listener) listener();
     });
   });
 }

@@ -28,6 +28,9 @@ class ConsentFlow : public Utilities::SingletonComponent<ConsentFlow> {
   std::vector<Callback> onStart;
   /// Raised once, when the flow completes.
   std::vector<Callback> onCompleted;
+  /// Raised on the main thread each time the privacy-options form closes without an error:
+  /// the player's personalised-ads choice may have changed, and applies from the next request.
+  std::vector<Callback> onPrivacyChoice;
 
   static void AddOnStartListener(Callback callback);
   /// A listener added after completion is never called.
@@ -35,6 +38,7 @@ class ConsentFlow : public Utilities::SingletonComponent<ConsentFlow> {
   static bool ConsentFlowCompleted();
   /// Ends once the flow has completed, polling every readyCheckInterval; any number may run.
   static engine::Routine WaitConsentFlowComplete();
+  static void AddOnPrivacyChoiceListener(Callback callback);
   static bool IsPrivacyOptionsRequired();
   static void ShowPolicyOptionsForm();
   /// The tracking-permission step: always granted on this platform.

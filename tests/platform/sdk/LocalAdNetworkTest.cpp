@@ -165,6 +165,13 @@ TEST_F(LocalAdNetworkTest, AnInterstitialCardClosesOnlyAfterTheDelayAndATapIsACl
   network->ShowInterstitial("inter");
   std::vector<bool> pauses;
   int listener = engine::Application::AddPauseListener([&](bool paused) { pauses.push_back(paused); });
+  // A tap that lands as the card comes up was meant for the game.
+  test.Seconds(0.45);
+  Tap("HouseAds/Ad/Card");
+  test.Frames(2);
+  EXPECT_TRUE(pauses.empty());
+  EXPECT_TRUE(opened.empty());
+  test.Seconds(0.1);
   Tap("HouseAds/Ad/Card");
   test.Seconds(2);
   engine::Application::RemovePauseListener(listener);
@@ -209,7 +216,7 @@ TEST_F(LocalAdNetworkTest, TheRewardComesOnlyAtTheEndOfTheCountdown) {
   EXPECT_EQ(Heard(4), early);
 }
 
-TEST_F(LocalAdNetworkTest, EveryRequestCarriesTheConsentAndARefusalIsLoggedOnce) {
+TEST_F(LocalAdNetworkTest, EveryRequestCarriesAndLogsTheConsentItWasMadeWith) {
   engine::LogCapture log;
   Start();
   network->LoadInterstitial("inter");
@@ -222,7 +229,8 @@ TEST_F(LocalAdNetworkTest, EveryRequestCarriesTheConsentAndARefusalIsLoggedOnce)
   EXPECT_FALSE(requests[1].personalised);
   EXPECT_FALSE(requests[2].personalised);
   EXPECT_EQ(requests[2].format, "APPOPEN");
-  EXPECT_EQ(log.Count("every request is non-personalised"), 1);
+  EXPECT_EQ(log.Count("LocalAdNetwork: INTER request for inter: personalised"), 1);
+  EXPECT_EQ(log.Count("LocalAdNetwork: APPOPEN request for appopen: non-personalised"), 1);
 }
 
 TEST_F(LocalAdNetworkTest, ViewsLoadHiddenRefreshAndPayForEachCardShown) {
