@@ -45,7 +45,15 @@ engine::Routine RateMyGame::Check() {
 }
 
 void RateMyGame::OpenStore() {
-  engine::Application::OpenURL(StoreSettings::Instance().DetailsUrl(engine::Application::Identifier()));
+  const std::string page = StoreSettings::Instance().DetailsUrl(engine::Application::Identifier());
+  if (page.empty()) {
+    // A build without its store address (StoreSettings.json) has no page to send the player
+    // to: she is thanked as for any answer.
+    engine::Log::Info("RateMyGame: no store address is set (StoreSettings.json); nothing to open");
+    LowScoreVote();
+    return;
+  }
+  engine::Application::OpenURL(page);
 }
 
 void RateMyGame::LowScoreVote() {

@@ -3,6 +3,7 @@
 std::string StoreSettings::DetailsUrl(std::string_view appId) const {
   std::string address = StoreAddress;
   while (!address.empty() && address.back() == '/') address.pop_back();
+  if (address.empty()) return {};
   return address + "/store/apps/details?id=" + std::string(appId);
 }
 

@@ -1,5 +1,7 @@
 // Where the app's page in the store lives: the store's address (scheme and host) as a
-// settings asset loaded from "StoreSettings", read by the rating prompt.
+// settings asset loaded from "StoreSettings", read by the rating prompt. It is shipped empty
+// and set at release to the store the game is published in; while it is empty (or missing)
+// there is no page to open, and nothing is opened.
 // Rule: only the scheme and host are stored here; the details path and the query key belong
 // to the store and are fixed in the code that builds the address.
 #pragma once
@@ -13,9 +15,9 @@ class StoreSettings : public Kova::Utilities::SingletonSettingsAsset<StoreSettin
  public:
   static constexpr std::string_view kTypeName = "StoreSettings";
 
-  std::string StoreAddress = "https://play.example.com";
+  std::string StoreAddress;
 
-  /// The store's details page of the app called `appId`.
+  /// The store's details page of the app called `appId`; empty while no store address is set.
   std::string DetailsUrl(std::string_view appId) const;
 };
 

@@ -149,6 +149,23 @@ TEST_F(RateMyGameTest, FourStarsOrMoreOpenTheStoreAfterHalfASecondFewerThankAndR
   }
 }
 
+TEST_F(RateMyGameTest, WithoutAStoreAddressAHighMarkThanksAndOpensNothing) {
+  SaveDolls(5);
+  for (const char* address : {"", "/"}) {
+    SCOPED_TRACE(address);
+    engine::Prefs::SetMain(engine::Prefs::InMemory());
+    StoreSettings::Instance().StoreAddress = address;
+    if (prompt) Restart();
+    else StartGame();
+    prompt->stars[4].get()->onClick.Invoke();
+    test.Seconds(0.6);
+    EXPECT_TRUE(Shown(thanks));
+    test.Seconds(2.1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(rate.get());
+  }
+}
+
 TEST_F(RateMyGameTest, StarsTappedAfterTheAnswerChangeNothing) {
   SaveDolls(5);
   StartGame();
