@@ -22,11 +22,14 @@
 #include "data/GiftPackData.h"
 #include "data/ItemDb.h"
 #include "data/OnlineRewardData.h"
+#include "data/SoundCatalogue.h"
 #include "data/ThemeData.h"
 #include "data/TypedCatalogue.h"
 #include "framework/BuildSettings.h"
 #include "framework/GameSettings.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundEffect.h"
 #include "platform/core/Log.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/Resources.h"
@@ -77,6 +80,7 @@ class Validator {
     if (auto categories = Read<CategoryData>("CategoryDb")) CheckCategories(*categories);
     ReadVersion();
     CheckFiles();
+    CheckSounds();
     Read<Kova::GameSettings>("GameSettings");
     Read<Kova::BuildSettings>("BuildSettings");
 
@@ -321,6 +325,20 @@ class Validator {
     }
     for (const auto& file : FilesUnder("music", ".ogg"))
       if (!IsOggVorbis(file)) FileProblem(file, "is not an Ogg Vorbis clip");
+  }
+
+  // Every effect the screens name (the sound catalogue) is there and decodes. Decoding needs
+  // the mixer, opened on the silent driver; without even that, the file's kind is checked.
+  void CheckSounds() {
+    const bool decoder = engine::AudioDevice::OpenSilent();
+    for (const SfxRecord& record : kSoundEffects) {
+      const std::filesystem::path file = folder_ / SfxFile(record);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec))
+        FileProblem(file, "missing (the sound effect \"" + std::string(record.name) + "\")");
+      else if (decoder ? !engine::SoundEffect::Load(file) : !IsOggVorbis(file))
+        FileProblem(file, "cannot be decoded as a sound");
+    }
   }
 
   std::vector<std::filesystem::path> FilesUnder(const char* sub, const char* extension) {

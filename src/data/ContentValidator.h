@@ -4,7 +4,8 @@
 //   unparseable text (with the parser's line and column), duplicate ids within a type, items
 //   written under a key that is not their code, keys no record has (misspelt fields),
 //   codes named by themes, daily days, online groups, gift packs or the new doll that are
-//   not in their catalogue, pictures that are missing or cannot be read, scores outside 0..60.
+//   not in their catalogue, pictures that are missing or cannot be read, scores outside 0..60,
+//   sound effects the game names that are missing or do not decode.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "doll/LockRule.h"
 #include "framework/AssetReferenceUntils.h"
 #include "platform/core/SceneObject.h"
+#include "startup/SoundManager.h"
 
 void BackdropCard::SetData(ItemDataRef data) {
   item = std::move(data);
@@ -19,6 +20,7 @@ void BackdropCard::SetData(ItemDataRef data) {
 
 void BackdropCard::OnClick() {
   if (userSaveData && item && !InUse()) userSaveData->SetItem(*item);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::ItemOn);
 }
 
 bool BackdropCard::InUse() const {

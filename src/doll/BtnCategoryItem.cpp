@@ -1,5 +1,6 @@
 #include "doll/BtnCategoryItem.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 
 #include "ads/MySimpleAdController.h"
@@ -71,7 +72,10 @@ bool BtnCategoryItem::AdLocked() const {
   return price > 0 && adsImage && adsImage->sceneObject().activeSelf();
 }
 
-void BtnCategoryItem::OnClick() { Choose(true); }
+void BtnCategoryItem::OnClick() {
+  Kova::Scripts::SoundManager::PlaySfx(AdLocked() ? Sfx::Locked : Sfx::Tab);
+  Choose(true);
+}
 
 void BtnCategoryItem::Open() { Choose(false); }
 

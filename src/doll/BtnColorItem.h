@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "startup/SoundManager.h"
 
 class BtnColorItem : public engine::Component {
  public:
@@ -26,6 +27,7 @@ class BtnColorItem : public engine::Component {
   }
   void OnClick() {
     if (_userSaveData) _userSaveData->SetDress(_color);
+    Kova::Scripts::SoundManager::PlaySfx(Sfx::Colour);
   }
   /// The current dress category's part wears this colour (compared as stored, 8 bits a channel).
   bool InUse() const {

@@ -6,6 +6,7 @@
 #include "doll/Analytics.h"
 #include "platform/core/SceneObject.h"
 #include "services/analytics/GAManager.h"
+#include "startup/SoundManager.h"
 
 using Kova::Firebase::Analytics::GAManager;
 
@@ -48,6 +49,7 @@ void BtnRandomDress::OnClick() {
     return;
   }
   userSaveData->RandomDress();
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::RandomDress);
   if (DollBuilder* builder = dollBuilder.get()) builder->InitDoll();
   // The grid's worn marks follow the new outfit.
   if (GameState* state = userSaveData->_gameState) state->ChangeCategory(state->currentDressCategory);

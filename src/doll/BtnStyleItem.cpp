@@ -1,5 +1,6 @@
 #include "doll/BtnStyleItem.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 
 #include "ads/MySimpleAdController.h"
@@ -99,6 +100,7 @@ void BtnStyleItem::OnClick() {
   if (!_gameState || !_userSaveData || (!itemData && !dressData)) return;
   if (AdLocked()) {
     engine::Log::Info("Show reward ads");
+    Kova::Scripts::SoundManager::PlaySfx(Sfx::Locked);
     UnlockByAd();
   } else {
     Apply();
@@ -134,10 +136,13 @@ void BtnStyleItem::Apply() {
     if (!itemData) return;
     if (itemData->type == ItemType::Background) _userSaveData->SetItem(*itemData);
     else if (homeItemController) homeItemController(*itemData);
+    Kova::Scripts::SoundManager::PlaySfx(Sfx::ItemOn);
     return;
   }
   if (!dressData) return;
   _userSaveData->SetDress(*dressData);
+  const DollItemData* worn = _userSaveData->currentDoll.Slot(dressData->type);
+  Kova::Scripts::SoundManager::PlaySfx(worn && worn->code == dressData->code ? Sfx::ItemOn : Sfx::ItemOff);
   UpdateBg();
   CountPick();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/PointerEvents.h"
+#include "startup/SoundManager.h"
 
 class TapGrup;
 
@@ -64,5 +65,6 @@ inline void TapButton::Start() {
   if (TapGrup* group = tapGrup.get()) group->Subcribe(this);
 }
 inline void TapButton::OnPointerClick(engine::PointerEventData&) {
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Tab);
   if (TapGrup* group = tapGrup.get()) group->OnTapSelect(this);
 }

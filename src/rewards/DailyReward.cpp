@@ -10,6 +10,7 @@
 #include "rewards/RewardSave.h"
 #include "rewards/UIDailyReward.h"
 #include "services/analytics/GAManager.h"
+#include "startup/SoundManager.h"
 
 using Kova::Firebase::Analytics::GAManager;
 
@@ -235,6 +236,7 @@ void UIDailyReward::ShowPopupDailyReward(const std::vector<ItemDailyReward>& ite
   if (!popup || !anyFound) return;
   popup->LoadItemIcon(items, Calendar());
   popup->sceneObject().SetActive(true);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Fanfare);
 }
 
 void UIDailyReward::OnCloseUIDaily() {

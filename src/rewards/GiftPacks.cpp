@@ -8,6 +8,7 @@
 #include "rewards/RewardSave.h"
 #include "rewards/UIGift.h"
 #include "services/analytics/GAManager.h"
+#include "startup/SoundManager.h"
 
 using Kova::Firebase::Analytics::GAManager;
 
@@ -175,6 +176,7 @@ void UIGift::ScrollToNextPack() {
 void UIGift::ShowPopupReceive(const engine::Sprite& sprite) {
   if (giftImg) giftImg->sprite = sprite;
   SetActive(popupReceive, true);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Fanfare);
 }
 
 void UIGift::ClosePopupReceive() { SetActive(popupReceive, false); }

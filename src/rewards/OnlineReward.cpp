@@ -11,6 +11,7 @@
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
 #include "services/analytics/GAManager.h"
+#include "startup/SoundManager.h"
 
 using Kova::Firebase::Analytics::GAManager;
 
@@ -329,6 +330,7 @@ void UIOnlineReward::ShowPopupColectReward(const std::vector<ItemOnlineReward>& 
   if (!popup || items.empty()) return;
   popup->LoadItemRewardColected(items, *Data().dressDb);
   popup->sceneObject().SetActive(true);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Fanfare);
 }
 
 void UIOnlineReward::CloseUIOnlineRewrad() {

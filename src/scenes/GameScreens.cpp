@@ -1,6 +1,7 @@
 #include "scenes/GameScreens.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -168,25 +169,39 @@ UIManager::Template<Popup> NoticeTemplate(std::string name, std::string title, s
   };
 }
 
+// The settings are one column of rows under the title: a new setting is a new row, and the
+// card grows to hold it.
 UIManager::Template<PopupSettings> SettingsTemplate() {
+  struct Row {
+    const char* name;
+    const char* text;
+    engine::Color fill, ink;
+    void (PopupSettings::*action)();
+    engine::Ref<engine::Text> PopupSettings::*label;  // the popup's handle on the row's words, if it keeps one
+  };
+  static const Row rows[] = {
+      {"BtnMusic", "Music: on", palette::Rose, colors::White, &PopupSettings::ToggleMusic, &PopupSettings::musicLabel},
+      {"BtnSounds", "Sounds: on", palette::Rose, colors::White, &PopupSettings::ToggleSounds, &PopupSettings::soundsLabel},
+      {"BtnPrivacyOptions", "Privacy options", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyOptions, nullptr},
+      {"BtnPrivacyPolicy", "Privacy policy", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyPolicy, nullptr},
+  };
+  constexpr float kFirstRow = -200, kRowStep = 180, kAroundRows = 360;
   return [](engine::SceneObject* holder) -> PopupSettings* {
     engine::BuildScope scope;
-    auto* card = kit::PopupFrame("PopupSettings", holder, {880, 900}, "Settings");
+    const float height = kAroundRows + kRowStep * static_cast<float>(std::size(rows));
+    auto* card = kit::PopupFrame("PopupSettings", holder, {880, height}, "Settings");
     auto* popup = card->sceneObject().parent()->AddComponent<PopupSettings>();
     engine::Ref<PopupSettings> self(popup);
-    auto row = [&](const char* name, float y, const char* text, engine::Color fill, engine::Color ink,
-                   void (PopupSettings::*action)()) {
+    float y = kFirstRow;
+    for (const Row& row : rows) {
       engine::Button* button =
-          PillButton(name, &card->sceneObject(), {0.5f, 1}, {640, 140}, {0, y}, text, fill, ink);
-      OnClick(button, [self, action] {
+          PillButton(row.name, &card->sceneObject(), {0.5f, 1}, {640, 140}, {0, y}, row.text, row.fill, row.ink);
+      OnClick(button, [self, action = row.action] {
         if (PopupSettings* p = self.get()) (p->*action)();
       });
-      return button;
-    };
-    engine::Button* music = row("BtnMusic", -200, "Music: on", palette::Rose, colors::White, &PopupSettings::ToggleMusic);
-    popup->musicLabel = music->sceneObject().Find("Label")->GetComponent<engine::Text>();
-    row("BtnPrivacyOptions", -380, "Privacy options", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyOptions);
-    row("BtnPrivacyPolicy", -560, "Privacy policy", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyPolicy);
+      if (row.label) popup->*row.label = button->sceneObject().Find("Label")->GetComponent<engine::Text>();
+      y -= kRowStep;
+    }
     popup->versionLabel = Label("Version", &card->sceneObject(), {0.5f, 0}, {640, 80}, {0, 70}, "Version", 36,
                                 palette::Lilac);
     popup->BtnClose = CloseCross(card);

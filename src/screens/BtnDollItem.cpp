@@ -1,5 +1,6 @@
 #include "screens/BtnDollItem.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
@@ -57,6 +58,7 @@ void BtnDollItem::OnClickEdit() {
 
 void BtnDollItem::OnClickDelete() {
   if (_userSaveData) _userSaveData->DeleteDoll(_data.uid);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Delete);
 }
 
 void BtnDollItem::OnDollDelete(const Kova::Utilities::Notification& notification) {

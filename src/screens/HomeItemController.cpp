@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/BtnHomeItemDelete.h"
+#include "startup/SoundManager.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void HomeItemController::DeleteItem(HomeItem* item) {
   RemoveItemFromList(item);
   Deselected();
   engine::Destroy(&item->sceneObject());
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Delete);
   deletedFrame_ = engine::Time::frameCount();
 }
 

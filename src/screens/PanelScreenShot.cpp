@@ -9,6 +9,7 @@
 #include "screens/HomeItemController.h"
 #include "screens/UIHome.h"
 #include "services/analytics/GAManager.h"
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 
 namespace {
@@ -135,6 +136,7 @@ void PanelScreenShot::TakeScreenshot() {
   if (auto* policy = MySimpleAdController::Find()) policy->SkipAOA();
   if (HomeItemController* room = homeItemController.get()) room->Deselected();
   if (engine::FeedbackPlayer* flash = shotFeedbacks.get()) flash->Play();
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Shutter);
   if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get()) capturer->Capture();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
+#include "startup/SoundManager.h"
 
 void Popup::Awake() {
   Bind(primaryBinding_, BtnPrimary, &Popup::OnPrimaryClick);
@@ -33,8 +34,15 @@ void Popup::SetData(const std::optional<std::string>& msg, Action primary, Actio
   closeAction = std::move(close);
 }
 
-void Popup::Show() { sceneObject().SetActive(true); }
-void Popup::Hide() { sceneObject().SetActive(false); }
+void Popup::Show() {
+  if (!sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupOpen);
+  sceneObject().SetActive(true);
+}
+
+void Popup::Hide() {
+  if (sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupClose);
+  sceneObject().SetActive(false);
+}
 
 void Popup::OnPrimaryClick() {
   Hide();

@@ -15,12 +15,18 @@ void PopupSettings::OnEnable() {
 void PopupSettings::Refresh() {
   const SoundManager* sound = SoundManager::Existing();
   if (engine::Text* label = musicLabel.get()) label->text = sound && sound->bgMusicMuted ? "Music: off" : "Music: on";
+  if (engine::Text* label = soundsLabel.get()) label->text = sound && sound->sfxMuted ? "Sounds: off" : "Sounds: on";
   if (engine::Text* label = versionLabel.get())
     label->text = "Version " + std::string(engine::Application::Version());
 }
 
 void PopupSettings::ToggleMusic() {
   if (SoundManager* sound = SoundManager::Existing()) sound->ToggleBgMusic(!sound->bgMusicMuted);
+  Refresh();
+}
+
+void PopupSettings::ToggleSounds() {
+  if (SoundManager* sound = SoundManager::Existing()) sound->ToggleSfx(!sound->sfxMuted);
   Refresh();
 }
 

@@ -1,6 +1,7 @@
-// The settings popup: music on or off (the sound manager's choice, kept across runs), the
-// privacy options (the consent form's options page, as the consent dialog promised), the
-// privacy policy page and the game's version. Opened by the settings buttons through
+// The settings popup: music on or off and sound effects on or off (the sound manager's two
+// choices, apart from each other and kept across runs), the privacy options (the consent
+// form's options page, as the consent dialog promised), the privacy policy page and the
+// game's version. Opened by the settings buttons through
 // UIManager::ShowPopupSettings; its close button is the popup's own.
 #pragma once
 
@@ -11,9 +12,11 @@
 class PopupSettings : public Popup {
  public:
   engine::Ref<engine::Text> musicLabel;
+  engine::Ref<engine::Text> soundsLabel;
   engine::Ref<engine::Text> versionLabel;
 
   void ToggleMusic();
+  void ToggleSounds();
   void ShowPrivacyOptions();
   void ShowPrivacyPolicy();
 

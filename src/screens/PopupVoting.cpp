@@ -1,5 +1,6 @@
 #include "screens/PopupVoting.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,7 @@ void PopupVoting::OnBonusRewarded() {
   SaveAsBonusDollShow(bonus);
   StartRoutine(TextHear(score, Times(score, bonus)));
   StartRoutine(BonusEffect());
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Multiplier);
   if (!userData) return;
   UserLog& log = userData->userInfo.log;
   log.count_bonus_reward += 1;
@@ -256,6 +258,7 @@ engine::Routine PopupVoting::TextHear(std::int32_t hearPre, std::int32_t hearNex
   if (engine::Text* label = textHeart.get()) label->text = std::to_string(hearPre);
   co_await engine::WaitForSeconds{1.5};
   if (engine::ParticleSystem* particles = heartParticle.get()) particles->Play();
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Hearts);
   double bonus = GetBonusRewardCount();
   while (hearPre < hearNext) {
     // Each step waits longer than the last: the count slows towards the end.

@@ -1,5 +1,6 @@
 #include "screens/UIHome.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 #include "ads/MySimpleAdController.h"
 #include "framework/GameSettings.h"
@@ -53,6 +54,7 @@ void UIHome::ShowObjectsOf(GameScreen screen) {
 
 void UIHome::SaveCurrentDoll() {
   if (userSaveData) userSaveData->SaveCurrentDoll();
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Save);
 }
 
 void UIHome::ShowPanelChooseMode() {

@@ -1,5 +1,6 @@
 #include "screens/UISelectTheme.h"
 
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 #include <string>
 
@@ -92,6 +93,7 @@ engine::Routine UISelectTheme::RandomDraw() {
     co_await engine::WaitForSeconds{0.1};
     GetThemeSelection(index);
     SpinTile(index);
+    Kova::Scripts::SoundManager::PlaySfx(Sfx::DrawTick);
   }
   engine::Prefs& prefs = engine::Prefs::Main();
   // Every player's first show is on the second theme; a one-theme catalogue keeps its only one.
@@ -104,6 +106,7 @@ engine::Routine UISelectTheme::RandomDraw() {
   }
   if (index < static_cast<int>(themeData->themes.size())) themeSelected = &themeData->themes[index];
   if (ThemeRender* tile = index < tiles ? themeRenders[index].get() : nullptr) tile->Celebrate();
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::DrawLand);
 }
 
 engine::Routine UISelectTheme::SwitchLater() {

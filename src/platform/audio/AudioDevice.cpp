@@ -39,6 +39,11 @@ bool AudioDevice::Open() {
   return true;
 }
 
+bool AudioDevice::OpenSilent() {
+  if (!g_open) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  return Open();
+}
+
 void AudioDevice::Close() {
   if (!g_open) return;
   Mix_HaltMusic();

@@ -11,6 +11,9 @@ class AudioDevice {
   /// Opens the mixer once; later calls return the state. False only when even the silent
   /// driver failed (clips then do not load).
   static bool Open();
+  /// Opens the mixer on the silent driver (a check that decodes sounds and plays none);
+  /// an open device is kept as it is.
+  static bool OpenSilent();
   /// Halts all sound and closes the mixer. Clips still held are freed by the OS at exit.
   static void Close();
   static bool IsOpen();

@@ -2,8 +2,19 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData&) {
-  if (IsInteractable() && isActiveAndEnabled()) onClick.Invoke();
+namespace {
+std::function<void()>& AfterAnyClick() {
+  static std::function<void()> hook;
+  return hook;
 }
+}  // namespace
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (!IsInteractable() || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+  if (const auto& hook = AfterAnyClick()) hook();
+}
+
+void Button::SetAfterAnyClick(std::function<void()> hook) { AfterAnyClick() = std::move(hook); }
 
 }  // namespace engine

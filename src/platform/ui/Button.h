@@ -5,6 +5,8 @@
 //   int id = btn->onClick.AddListener([] { engine::Log::Info("tapped"); });
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
@@ -16,6 +18,10 @@ class Button : public Selectable, public IPointerClickHandler {
   UIEvent<> onClick;
 
   void OnPointerClick(PointerEventData& e) override;
+
+  /// Runs after the listeners of every button's click, for the whole app (the game plays its
+  /// default click sound there). Nothing runs while none is set.
+  static void SetAfterAnyClick(std::function<void()> hook);
 };
 
 }  // namespace engine
