@@ -4,6 +4,7 @@
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "startup/SoundManager.h"
 
 namespace scenes::kit {
 
@@ -94,6 +95,17 @@ engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine
   return AddLabel(Place(name, parent, anchor, size, offset), text, fontSize, color, alignment, bold);
 }
 
+namespace {
+// Every popup sounds as it opens and closes, however its screen shows and hides it.
+class PopupSounds : public engine::Component {
+ public:
+  void OnEnable() override { Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupOpen); }
+  void OnDisable() override {
+    if (!sceneObject().IsDestroyed()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupClose);
+  }
+};
+}  // namespace
+
 engine::RectTransform* PopupFrame(const std::string& name, engine::SceneObject* holder, engine::Vector2 cardSize,
                                   const std::string& title) {
   auto* root = Fill(name, holder);
@@ -108,6 +120,8 @@ engine::RectTransform* PopupFrame(const std::string& name, engine::SceneObject* 
   entrance->Add(engine::ScaleFeedback(card->sceneObject(), {0.9f, 0.9f, 1}, {1, 1, 1},
                                       {.duration = 0.28, .ease = engine::Ease::OutBack}));
   root->sceneObject().SetActive(false);
+  // Added hidden, so building the popup (with or without a build batch) is not heard.
+  root->sceneObject().AddComponent<PopupSounds>();
   return card;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
-#include "startup/SoundManager.h"
 
 void Popup::Awake() {
   Bind(primaryBinding_, BtnPrimary, &Popup::OnPrimaryClick);
@@ -34,15 +33,8 @@ void Popup::SetData(const std::optional<std::string>& msg, Action primary, Actio
   closeAction = std::move(close);
 }
 
-void Popup::Show() {
-  if (!sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupOpen);
-  sceneObject().SetActive(true);
-}
-
-void Popup::Hide() {
-  if (sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupClose);
-  sceneObject().SetActive(false);
-}
+void Popup::Show() { sceneObject().SetActive(true); }
+void Popup::Hide() { sceneObject().SetActive(false); }
 
 void Popup::OnPrimaryClick() {
   Hide();

@@ -7,7 +7,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "startup/SoundManager.h"
 
 class PopupConfirm : public engine::Component {
  public:
@@ -15,12 +14,6 @@ class PopupConfirm : public engine::Component {
   engine::Ref<engine::Button> BtnNo;
   engine::Ref<engine::Button> BtnClose;
 
-  void Show() {
-    if (!sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupOpen);
-    sceneObject().SetActive(true);
-  }
-  void Hide() {
-    if (sceneObject().activeSelf()) Kova::Scripts::SoundManager::PlaySfx(Sfx::PopupClose);
-    sceneObject().SetActive(false);
-  }
+  void Show() { sceneObject().SetActive(true); }
+  void Hide() { sceneObject().SetActive(false); }
 };

@@ -135,6 +135,8 @@ TEST(ContentValidatorTest, EveryFileTheGameLoadsIsChecked) {
   std::ofstream(dir / "sprites/ui/emojis.sheet", std::ios::app) << "emoji_far 4000 0 128 128\n";
   std::ofstream(dir / "fonts/DejaVuSans-Bold.ttf") << "not a font";
   std::ofstream(dir / "music/ribbon_waltz.ogg") << "RIFF....WAVE";
+  std::filesystem::remove(dir / "sounds/tap.ogg");
+  std::ofstream(dir / "sounds/fanfare.ogg") << "OggS but no sound in it";
 
   std::ostringstream out;
   EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
@@ -144,6 +146,8 @@ TEST(ContentValidatorTest, EveryFileTheGameLoadsIsChecked) {
            "sprites/ui/emojis.sheet: cell \"emoji_far\" lies outside the image",
            "fonts/DejaVuSans-Bold.ttf: cannot be read as a font",
            "music/ribbon_waltz.ogg: is not an Ogg Vorbis clip",
+           "sounds/tap.ogg: missing (the sound effect \"tap\")",
+           "sounds/fanfare.ogg: cannot be decoded as a sound",
            "data/ThemeData.json: theme \"Beach\" names sprites/themes/beach_stage.png: 1080x2400 is larger than the "
            "1080x1920 allowed for a stage picture",
        })

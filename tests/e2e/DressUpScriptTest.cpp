@@ -1,8 +1,8 @@
 // The shipped dress-up script against the real binary from a fresh data folder: five
 // categories dressed and two recoloured, four random dresses (the fourth refilled by a
 // rewarded ad), the interface hidden and shown again, a backdrop chosen, reset, dressed again
-// with an item unlocked by a rewarded ad, and saved; then the saved doll and the backdrop
-// checked in the store.
+// with an item unlocked by a rewarded ad, and saved; then the effects heard, the saved doll
+// and the backdrop checked in the store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,6 +31,14 @@ TEST(DressUpScript, TheShippedFlowSavesADressedRecolouredDoll) {
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   for (const char* shot : {"dress-up-02-dressed.png", "dress-up-02b-hidden.png", "dress-up-05-grid.png", "dress-up-07-saved.png"})
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / shot) || std::filesystem::exists(folder.path() / shot)) << shot;
+
+  // The script's logs: the tap, the tab, the item and its colour were heard in that order,
+  // and the save's chime at the end.
+  std::size_t at = 0;
+  for (const char* heard : {"Sound: tap", "Sound: tab", "Sound: item_on", "Sound: colour", "Sound: save"}) {
+    at = run.out.find(heard, at);
+    ASSERT_NE(at, std::string::npos) << heard << " (in order)\n" << run.out;
+  }
 
   auto prefs = engine::Prefs::Open(folder.path() / "data" / engine::Prefs::kFileName);
   ASSERT_TRUE(prefs);
