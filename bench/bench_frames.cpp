@@ -1,10 +1,12 @@
-// Frame times of a scripted session: the shipped rewards script played headless in this
-// process (start-up, the home screen, the daily, online and gift-pack screens), each frame
-// split into the game's own work (the engine's frame: input, updates, routines, destroys) and
-// the driver's (drawing, presenting and finishing the frame). Beside it, two floors in the
-// same process and allocator state: the fair floor draws the loading background picture a
-// frame, the bare floor presents a clear; both finish each frame the same way.
-// Printed: p50, p99 and max of each, in milliseconds.
+// Frame times of a scripted session: a shipped flow (`bench_frames FLOW`, a script of
+// assets/scripts, default rewards) played headless in this process, each frame split into
+// the game's own work (the engine's frame: input, updates, routines, destroys) and the
+// driver's (drawing, presenting and finishing the frame), with the pixels it shaded. Beside
+// it, two floors in the same process and allocator state: the fair floor draws the loading
+// background picture a frame, the bare floor presents a clear; both finish each frame the
+// same way. Printed: p50, p99 and max of each in milliseconds; per screen of the script (the
+// frames leading to each of its screenshots) the frame times and shaded screens; the shaded
+// screens and the longest game work of the whole session.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,12 +16,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FloorWindow.h"
 #include "platform/app/AppShell.h"
 #include "platform/core/Allocator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
@@ -59,10 +63,55 @@ Distribution Floor(bool fair) {
   return d;
 }
 
+// The frames of one screen of the script, in the order first met.
+struct Screen {
+  std::string name;
+  Distribution frame, shaded, game;
+};
+
+std::string ScreenName(const std::string& shot) { return fs::path(shot).stem().string(); }
+
+// Frames up to a screenshot belong to the screen it shows; frames after the last one to
+// whatever the script did after it; the first `startUpFrames` to the start-up.
+std::vector<Screen> ByScreen(const std::vector<engine::FrameReport>& frames, size_t startUpFrames) {
+  std::vector<Screen> screens;
+  std::map<int, std::string> shotAfter;  // screenshots taken so far -> the next one's name
+  for (const engine::FrameReport& f : frames)
+    if (f.screenshots > 0) shotAfter.emplace(f.screenshots - 1, ScreenName(f.lastScreenshot));
+  std::map<std::string, size_t> index;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const engine::FrameReport& f = frames[i];
+    auto next = shotAfter.find(f.screenshots);
+    std::string name = i < startUpFrames             ? "start-up"
+                       : next != shotAfter.end() ? next->second
+                       : f.screenshots > 0     ? "after " + ScreenName(f.lastScreenshot)
+                                               : "(no screenshot)";
+    auto [it, fresh] = index.emplace(name, screens.size());
+    if (fresh) screens.push_back({name, {}, {}, {}});
+    Screen& s = screens[it->second];
+    s.frame.ms.push_back((f.gameSeconds + f.drawSeconds) * 1000);
+    s.shaded.ms.push_back(f.shadedScreens);
+    s.game.ms.push_back(f.gameSeconds * 1000);
+  }
+  return screens;
+}
+
+fs::path FlowScript(const std::string& flow) {
+  fs::path given(flow);
+  if (given.has_extension() && fs::exists(given)) return fs::absolute(given);
+  return fs::path(PINAFORE_BENCH_ASSETS) / "scripts" / (flow + ".txt");
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   engine::SetAllocatorThresholds();
+  std::string flow = argc > 1 ? argv[1] : "rewards";
+  fs::path script = FlowScript(flow);
+  if (!fs::exists(script)) {
+    std::fprintf(stderr, "bench_frames: no flow %s (%s)\n", flow.c_str(), script.string().c_str());
+    return 2;
+  }
   fs::path dir = fs::temp_directory_path() / ("pinafore-bench-frames-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);  // the script's screenshots land here
@@ -71,12 +120,16 @@ int main() {
   engine::AppOptions options;
   options.headless = true;
   options.dataDir = dir / "data";
-  options.scriptPath = fs::path(PINAFORE_BENCH_ASSETS) / "scripts" / "rewards.txt";
-  Distribution game, driver, whole;
-  options.frameTimes = [&](double gameSeconds, double drawSeconds) {
-    game.ms.push_back(gameSeconds * 1000);
-    driver.ms.push_back(drawSeconds * 1000);
-    whole.ms.push_back((gameSeconds + drawSeconds) * 1000);
+  options.scriptPath = script;
+  std::vector<engine::FrameReport> frames;
+  // Start-up runs until the game scene has had its first whole frame (the one that builds it
+  // and the one that starts its components, behind the loading screen).
+  int gameFrames = 0;
+  size_t startUpFrames = 0;
+  options.frameReport = [&](const engine::FrameReport& f) {
+    frames.push_back(f);
+    if (gameFrames < 2) startUpFrames = frames.size();
+    if (engine::Engine::Current().Scenes().ActiveScene().name() == "Game") ++gameFrames;
   };
   engine::Log::SetEchoToStderr(false);
   // The script's own lines go nowhere; the figures below go to the real output.
@@ -94,8 +147,22 @@ int main() {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dir);
 
-  std::printf("scripted session (rewards.txt, headless): %s\n",
+  Distribution game, driver, whole, shaded;
+  for (const engine::FrameReport& f : frames) {
+    game.ms.push_back(f.gameSeconds * 1000);
+    driver.ms.push_back(f.drawSeconds * 1000);
+    whole.ms.push_back((f.gameSeconds + f.drawSeconds) * 1000);
+    shaded.ms.push_back(f.shadedScreens);
+  }
+  std::vector<Screen> screens = ByScreen(frames, startUpFrames);
+
+  std::printf("scripted session (%s, headless): %s\n", script.filename().string().c_str(),
               code == 0 ? "every expectation held" : "FAILED, figures of a partial run");
+  std::printf("%-34s %7s %7s %7s   %-13s %s\n", "screen", "frames", "p50 ms", "p99 ms", "shaded p50/max",
+              "game max ms");
+  for (const Screen& s : screens)
+    std::printf("%-34s %7zu %7.2f %7.2f   %5.2f / %5.2f   %6.2f\n", s.name.c_str(), s.frame.ms.size(), s.frame.At(0.5),
+                s.frame.At(0.99), s.shaded.At(0.5), s.shaded.At(1.0), s.game.At(1.0));
   Print("engine frame (game work + driver)", whole);
   Print("  game work (engine frame)", game);
   Print("  driver (draw, present, finish)", driver);
@@ -104,5 +171,13 @@ int main() {
   std::printf("the game's own work is %.1f %% of the engine frame at p50 (the floors draw one picture, the game "
               "its whole screen: they bound the driver's fixed cost, not the frame)\n",
               100 * game.At(0.5) / whole.At(0.5));
+  std::printf("shaded screens: p50 %.2f max %.2f\n", shaded.At(0.5), shaded.At(1.0));
+  // The start-up frames build the whole game scene, once, behind the loading screen: they are
+  // not a frame a player sees the game stall in.
+  double longest = 0;
+  std::string where = "none";
+  for (const Screen& s : screens)
+    if (s.name != "start-up" && s.game.At(1.0) > longest) longest = s.game.At(1.0), where = s.name;
+  std::printf("longest game work: %.2f ms (%s)\n", longest, where.c_str());
   return 0;
 }

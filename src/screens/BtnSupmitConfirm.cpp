@@ -13,6 +13,12 @@ void BtnSupmitConfirm::Yes() {
 
 engine::Routine BtnSupmitConfirm::OpenVote(std::size_t picturesBefore) {
   co_await engine::WaitForSeconds{1};
+  // The feed and the vote show the picture once it is on disk (a slow disk takes longer).
+  auto written = [] {
+    ScreenshotHandler* handler = ScreenshotHandler::instance.get();
+    return !handler || !handler->busy();
+  };
+  if (!written()) co_await engine::WaitUntil{written};
   std::string picture;
   if (userData && userData->filePathPicture.size() > picturesBefore) picture = userData->filePathPicture.back();
   if (UIInstagram* photoFeed = feed.get()) photoFeed->UpdateItemInstagram(picture);

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/PictureWriter.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/DataFolder.h"
 
@@ -41,10 +42,19 @@ void ScreenshotHandler::LateUpdate() {
   }
   std::string name = PictureName(engine::Time::LocalNow());
   std::optional<std::filesystem::path> file = engine::DataFolder::Main().Resolve(std::string_view(name).substr(1));
-  // A picture that could not be written is not listed, so the feed never shows a broken post.
-  if (!file || !engine::SavePng(*picture, *file)) return;
-  engine::Log::Info("ScreenshotHandler - saved " + name);
-  if (!userData) return;
-  userData->filePathPicture.push_back(name);
-  userData->SaveUserData();
+  if (!file) return;
+  ++writing_;
+  // Written on the picture writer's worker; the name is listed once the file is complete (a
+  // picture that could not be written is never listed, so the feed never shows a broken post).
+  engine::Ref<ScreenshotHandler> self(this);
+  engine::PictureWriter::Main().Write(std::move(*picture), *file, [self, name](bool written) {
+    ScreenshotHandler* handler = self.get();
+    if (!handler) return;
+    --handler->writing_;
+    if (!written) return;
+    engine::Log::Info("ScreenshotHandler - saved " + name);
+    if (!handler->userData) return;
+    handler->userData->filePathPicture.push_back(name);
+    handler->userData->SaveUserData();
+  });
 }

@@ -135,7 +135,7 @@ TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   testing_support::ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "pics").string());
   testing_support::ScopedEnv home("HOME", dir.path().string());
   panel->ShareAScreenshot();
-  test.Frames(1);
+  test.Frames(2);  // the photo, then its file written
   ASSERT_EQ(Files(dir / "pics"), 1);
   const fs::path copy = *fs::directory_iterator(dir / "pics");
   EXPECT_EQ(copy.filename(), capturer->captures().back().filename());
@@ -145,19 +145,19 @@ TEST_F(PanelScreenShotTest, ShareCopiesTheNextCaptureIntoThePicturesFolder) {
   // Pressed while a plain shot is being confirmed: no capture of its own; the next one is shared.
   test.Seconds(1);
   panel->TakeScreenshot();
-  test.Frames(1);
+  test.Frames(2);
   panel->ShareAScreenshot();
-  test.Frames(1);
+  test.Frames(2);
   EXPECT_EQ(Files(dir / "pics"), 1);
   test.Seconds(1);
   panel->TakeScreenshot();
-  test.Frames(1);
+  test.Frames(2);
   EXPECT_EQ(Files(dir / "pics"), 2);
   EXPECT_EQ(Count("share_social"), 2);
   // Each share handler went with its capture: a plain shot shares nothing.
   test.Seconds(1);
   panel->TakeScreenshot();
-  test.Frames(1);
+  test.Frames(2);
   EXPECT_EQ(Files(dir / "pics"), 2);
 }
 
@@ -199,7 +199,7 @@ TEST_P(SharePressedTwice, CopiesThePhotoOnce) {
   const SecondPress when = GetParam();
   if (when == SecondPress::BothWhileAShotIsConfirmed) {
     panel->TakeScreenshot();
-    test.Frames(1);
+    test.Frames(2);
   }
   panel->ShareAScreenshot();
   if (when == SecondPress::AMomentLater) test.Seconds(0.15);  // a quick double tap
@@ -217,7 +217,7 @@ TEST_P(SharePressedTwice, CopiesThePhotoOnce) {
   EXPECT_EQ(Files(dir / "pics"), 1);
 
   panel->ShareAScreenshot();
-  test.Frames(1);
+  test.Frames(2);
   EXPECT_EQ(Files(dir / "pics"), 2);
 }
 

@@ -64,9 +64,13 @@ TEST_F(ShowPicturesTest, StageIsPhotographedIntoTheDataFolderAtTheRequestedSize)
   handler->userData = save.get();
 
   ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
+  test.Frames(1);  // photographed; the file is written off the main thread
+  EXPECT_TRUE(save->filePathPicture.empty()) << "named only once the file is complete";
+  EXPECT_TRUE(handler->busy());
   test.Frames(1);
 
   ASSERT_EQ(save->filePathPicture, std::vector<std::string>{"/Screenshot-18-12-2026-14-07-57.png"});
+  EXPECT_FALSE(handler->busy());
   auto picture = engine::LoadPng(dir / "Screenshot-18-12-2026-14-07-57.png");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 1080);

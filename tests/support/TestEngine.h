@@ -3,9 +3,11 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/render/PictureWriter.h"
 
 namespace testing_support {
 
@@ -18,8 +20,15 @@ class TestEngine {
   engine::Engine& engine() { return engine_; }
   engine::ManualClock& clock() { return clock_; }
   engine::ManualCalendar& calendar() { return calendar_; }
-  void Frames(int n = 1) { engine_.Step(n); }
-  void Seconds(double s) { engine_.StepSeconds(s); }
+  // Each frame ends with the photos given in it written, so their answers come in the next
+  // frame whatever the disk's speed (as in a headless run of the game).
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      engine_.Step(1);
+      engine::PictureWriter::Main().WaitIdle();
+    }
+  }
+  void Seconds(double s) { Frames(static_cast<int>(std::ceil(s / engine_.fixedStep() - 1e-9))); }
 
  private:
   engine::ManualClock clock_;

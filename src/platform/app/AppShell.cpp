@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/PictureWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/ServicesConfig.h"
@@ -139,9 +140,14 @@ int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const 
     Clock::time_point stepped = Clock::now();
     renderer.RenderFrame();
     renderer.FinishFrame();
-    if (options.frameTimes)
-      options.frameTimes(std::chrono::duration<double>(stepped - start).count(),
-                         std::chrono::duration<double>(Clock::now() - stepped).count());
+    if (options.frameReport)
+      options.frameReport({std::chrono::duration<double>(stepped - start).count(),
+                           std::chrono::duration<double>(Clock::now() - stepped).count(),
+                           renderer.stats().shadedScreens, driver ? driver->screenshots() : 0,
+                           driver ? driver->lastScreenshot() : std::string()});
+    // Photos being written are answered in the next frame, however fast the disk: the run
+    // replays the same way. (The writing itself overlapped this frame's drawing.)
+    PictureWriter::Main().WaitIdle();
     AfterFirstFrame(engine);
   }
   return driver ? driver->exitCode() : 0;

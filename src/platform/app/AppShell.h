@@ -18,6 +18,15 @@ namespace engine {
 class Engine;
 class WindowState;
 
+/// One headless frame, for benchmarks.
+struct FrameReport {
+  double gameSeconds = 0;   // the game's own work (the engine's frame)
+  double drawSeconds = 0;   // drawing, presenting and finishing it (the driver's)
+  double shadedScreens = 0;  // pixels shaded, in frames (see Renderer::Stats)
+  int screenshots = 0;      // taken by the script so far
+  std::string lastScreenshot;  // the latest of them
+};
+
 struct AppOptions {
   /// Persistent data folder; empty = the default place (DataFolder::DefaultPath).
   std::filesystem::path dataDir;
@@ -36,9 +45,8 @@ struct AppOptions {
   std::filesystem::path servicesPath;
   /// The scene loaded first; a name that is not registered is refused (see RunApp).
   std::string startScene = "Startup";
-  /// Told, after each headless frame, the seconds the game's own work took (the engine's
-  /// frame) and the seconds of drawing, presenting and finishing it (the driver's). Benchmarks.
-  std::function<void(double gameSeconds, double drawSeconds)> frameTimes;
+  /// Told after each headless frame how it went (benchmarks).
+  std::function<void(const FrameReport&)> frameReport;
 };
 
 /// Seconds a headless run without a script plays before it exits by itself.

@@ -205,6 +205,8 @@ void ScriptDriver::Screenshot(const ScriptCommand& cmd) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (!SavePng(frame, file)) return Fail(cmd, "cannot write " + LogText(cmd.target));
+  lastScreenshot_ = cmd.target;
+  ++screenshots_;
   out_ << "screenshot " << LogText(cmd.target) << " " << frame.width << "x" << frame.height << std::endl;
 }
 

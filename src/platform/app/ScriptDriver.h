@@ -38,6 +38,10 @@ class ScriptDriver {
   bool BeforeFrame();
   /// 0 when every expectation held, 1 after a failure.
   int exitCode() const { return failed_ ? 1 : 0; }
+  /// The file of the script's latest screenshot (empty before the first) and how many it took:
+  /// they tell which screen of the script a frame belongs to.
+  const std::string& lastScreenshot() const { return lastScreenshot_; }
+  int screenshots() const { return screenshots_; }
 
   /// Where a tap on `object` lands, in reference coordinates: the centre of its UI rect, or
   /// for a world object the point of its collider (else its position) seen by the main camera.
@@ -74,6 +78,9 @@ class ScriptDriver {
   double untilTime_ = 0;  // game time a wait ends / an until gives up
   std::vector<std::function<void()>> actions_;  // one per frame
   size_t nextAction_ = 0;
+
+  std::string lastScreenshot_;
+  int screenshots_ = 0;
 
   int logSink_ = 0;
   std::mutex logMutex_;

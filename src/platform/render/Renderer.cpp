@@ -122,6 +122,18 @@ void KeepGraphicsDriverLoaded() {
   (void)loaded;
 }
 
+// Shoelace area of a convex polygon; corners in order either way round.
+double PolygonArea(const Vector2* corners, int n) {
+  double twice = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vector2 &a = corners[i], &b = corners[(i + 1) % n];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+double Area(const Rect& r) { return static_cast<double>(r.width) * r.height; }
+
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
@@ -201,16 +213,29 @@ void Renderer::Draw() {
   // fewer, which a software rasteriser feels.
   bool fills = mapping_.offsetX == 0 && mapping_.offsetY == 0 && !cameras.empty() && cameras[0]->clearBackground;
   SDL_Color clear = fills ? ToSdl(cameras[0]->backgroundColor) : SDL_Color{0, 0, 0, 255};
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
-  for (size_t i = 0; i < cameras.size(); ++i) {
+  ScreenLayer* layer = screenLayer();
+  // Under an opaque full-screen page nothing of the world can be seen: neither it nor the
+  // clear is drawn (the clear still paints the bars of a letterboxed frame).
+  bool covered = layer && layer->CoversFrame(*this);
+  if (!covered || !fills) {
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    CountShaded(static_cast<double>(mapping_.outputWidth) * mapping_.outputHeight,
+                {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)});
+  }
+  for (size_t i = 0; i < cameras.size() && !covered; ++i) {
     SetClip(vp);
     if (cameras[i]->clearBackground && !(i == 0 && fills)) FillOpaque(vp, cameras[i]->backgroundColor);
     DrawWorld(cameras[i]->ViewOn(vp.height, vp.center()), nullptr);
   }
   SetClip(vp);
-  if (ScreenLayer* layer = screenLayer()) stats_.graphics = layer->Paint(*this);
+  if (layer) stats_.graphics = layer->Paint(*this);
   SetClip(std::nullopt);
+  stats_.shadedScreens = Area(vp) > 0 ? stats_.shadedPixels / Area(vp) : 0;
+}
+
+void Renderer::CountShaded(double polygonArea, Rect box) {
+  stats_.shadedPixels += std::min(polygonArea, Area(box.Intersect(clip_)));
 }
 
 void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
@@ -283,6 +308,7 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect u
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, Bind(texture), v, 4, kIndices, 6);
+  CountShaded(PolygonArea(corners, 4), BoxOf(corners));
 }
 
 SDL_Texture* Renderer::Bind(const Texture* texture) {
@@ -297,6 +323,19 @@ void Renderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
   static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
   SDL_RenderGeometry(renderer_, Bind(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                      vertexCount, indices, indexCount);
+  if (vertexCount <= 0) return;
+  double area = 0;
+  Vector2 lo = vertices[0].position, hi = lo;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const Vector2 tri[3] = {vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                            vertices[indices[i + 2]].position};
+    area += PolygonArea(tri, 3);
+  }
+  for (int i = 1; i < vertexCount; ++i) {
+    lo = {std::min(lo.x, vertices[i].position.x), std::min(lo.y, vertices[i].position.y)};
+    hi = {std::max(hi.x, vertices[i].position.x), std::max(hi.y, vertices[i].position.y)};
+  }
+  CountShaded(area, Rect::MinMax(lo, hi));
 }
 
 void Renderer::FillRect(Rect px, Color color) {
@@ -305,6 +344,7 @@ void Renderer::FillRect(Rect px, Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{px.x, px.y, px.width, px.height};
   SDL_RenderFillRectF(renderer_, &r);
+  CountShaded(Area(px), px);
 }
 
 void Renderer::FillOpaque(Rect px, Color color) {
@@ -314,11 +354,13 @@ void Renderer::FillOpaque(Rect px, Color color) {
   SDL_FRect r{px.x, px.y, px.width, px.height};
   SDL_RenderFillRectF(renderer_, &r);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  CountShaded(Area(px), px);
 }
 
 void Renderer::SetClip(std::optional<Rect> px) {
   if (!px) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)};
     return;
   }
   int x0 = static_cast<int>(std::floor(px->x)), y0 = static_cast<int>(std::floor(px->y));
@@ -327,6 +369,8 @@ void Renderer::SetClip(std::optional<Rect> px) {
   // SDL treats an empty clip rect as "no clipping"; a 0-sized mask must hide everything.
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}.Intersect(
+      {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)});
 }
 
 PixelImage Renderer::ReadPixels() const {

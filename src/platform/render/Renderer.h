@@ -45,6 +45,9 @@ struct Vertex2D {
 class ScreenLayer {
  public:
   virtual ~ScreenLayer() = default;
+  /// Asked before the world is drawn: true when the layer's next Paint covers the whole frame
+  /// with opaque pictures, so the clear and the world under them are not drawn at all.
+  virtual bool CoversFrame(Renderer& renderer) = 0;
   /// Draws the layer into the current frame; returns how many graphics it drew.
   virtual int Paint(Renderer& renderer) = 0;
 };
@@ -100,6 +103,11 @@ class Renderer {
     int graphics = 0;  // UI images and texts drawn in the last Draw
     int drawCalls = 0;  // world geometry calls of the last Draw
     int textureChanges = 0;  // between consecutive textured draws of the last Draw (world and UI)
+    /// Output pixels shaded by the last Draw: every clear, fill and quad counted over the
+    /// part of it inside the clip (what a rasteriser pays for, overdraw included).
+    double shadedPixels = 0;
+    /// shadedPixels in frames: 1 is each pixel of the reference frame shaded once.
+    double shadedScreens = 0;
   };
   const Stats& stats() const { return stats_; }
 
@@ -116,6 +124,8 @@ class Renderer {
  private:
   void UpdateMapping();
   void FillOpaque(Rect px, Color color);
+  /// Counts the pixels of a polygon (output pixels) inside the clip; `box` bounds it.
+  void CountShaded(double polygonArea, Rect box);
   void DrawWorld(const Camera::View& view, const SceneObject* only);
   /// The SDL texture of a draw, counting a change from the last textured draw.
   SDL_Texture* Bind(const Texture* texture);
@@ -127,6 +137,7 @@ class Renderer {
   std::unique_ptr<ScreenLayer> screenLayer_;
   Stats stats_;
   const SDL_Texture* lastTexture_ = nullptr;
+  Rect clip_;  // the output pixels drawing is limited to now
   Renderer* previous_ = nullptr;
 };
 

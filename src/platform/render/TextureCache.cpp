@@ -25,6 +25,23 @@ SDL_Surface* DecodeChecked(const std::string& file) {
   return surface;
 }
 
+// Pictures without an alpha channel are opaque; others only when no pixel lets light through.
+bool IsOpaque(SDL_Surface& surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format) && !surface.format->palette && !SDL_HasColorKey(&surface))
+    return true;
+  SDL_Surface* rgba = surface.format->format == SDL_PIXELFORMAT_RGBA32
+                          ? &surface
+                          : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[4 * x + 3] == 255;
+  }
+  if (rgba != &surface) SDL_FreeSurface(rgba);
+  return opaque;
+}
+
 Texture Whole(SDL_Texture* sdl) {
   Texture t;
   t.sdl = sdl;
@@ -67,6 +84,7 @@ Texture TextureCache::Load(const std::string& file) {
     else
       Log::Warning("TextureCache: cannot load " + file + ": " + SDL_GetError());
   }
+  if (t.sdl) t.opaque = IsOpaque(*surface);
   SDL_FreeSurface(surface);
   return t;
 }

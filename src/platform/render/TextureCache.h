@@ -32,6 +32,8 @@ struct Texture {
   int width = 0, height = 0;
   /// Where the picture sits on `sdl` (the whole of it, for a texture of its own).
   int x = 0, y = 0, sdlWidth = 0, sdlHeight = 0;
+  /// Every pixel of the picture is fully opaque: drawn untinted, nothing under it shows.
+  bool opaque = false;
 
   /// Texture coordinates (0..1 across `sdl`) of a region given in the picture's pixels.
   Rect Uv(float px, float py, float w, float h) const {

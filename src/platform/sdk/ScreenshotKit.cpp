@@ -1,11 +1,13 @@
 #include "platform/sdk/ScreenshotKit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/PictureWriter.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/DataFolder.h"
 
@@ -23,11 +25,15 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
   return path;
 }
 
-// `name`, or `stem (n)ext` with the first n from 2 that names nothing in `dir`.
-fs::path FreeName(const fs::path& dir, const fs::path& name) {
+// `name`, or `stem (n)ext` with the first n from 2 that names nothing in `dir` (nor any of
+// `alsoTaken`).
+fs::path FreeName(const fs::path& dir, const fs::path& name, const std::vector<fs::path>& alsoTaken = {}) {
   std::error_code ec;
   fs::path candidate = dir / name;
-  for (int n = 2; fs::exists(candidate, ec); ++n)
+  auto taken = [&](const fs::path& p) {
+    return fs::exists(p, ec) || std::find(alsoTaken.begin(), alsoTaken.end(), p) != alsoTaken.end();
+  };
+  for (int n = 2; taken(candidate); ++n)
     candidate = dir / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
   return candidate;
 }
@@ -52,30 +58,41 @@ std::string ScreenshotCapturer::CaptureName(const std::tm& local) const {
   return namePrefix + stamp + ".png";
 }
 
-CaptureResult ScreenshotCapturer::Take() {
+void ScreenshotCapturer::Take() {
   Camera* cam = camera ? camera.get() : Camera::main();
   std::optional<PixelImage> picture = cam ? cam->RenderToTexture(width, height) : std::nullopt;
   std::optional<fs::path> dir = DataFolder::Main().Resolve(folder);
   if (!picture || !dir) {
     Log::Warning("ScreenshotCapturer: no capture (no camera, no renderer, or a folder outside the data folder)");
-    return {};
+    return End({});
   }
   std::error_code ec;
   fs::create_directories(*dir, ec);
-  fs::path file = FreeName(*dir, CaptureName(Time::LocalNow()));
-  if (!SavePng(*picture, file)) return {};
-  captures_.push_back(file);
-  Log::Info("ScreenshotCapturer: saved " + file.string());
-  return {true, file};
+  fs::path file = FreeName(*dir, CaptureName(Time::LocalNow()), writing_);
+  writing_.push_back(file);
+  Ref<ScreenshotCapturer> self(this);
+  PictureWriter::Main().Write(std::move(*picture), file, [self, file](bool written) {
+    ScreenshotCapturer* capturer = self.get();
+    if (!capturer) return;
+    std::erase(capturer->writing_, file);
+    if (written) {
+      capturer->captures_.push_back(file);
+      Log::Info("ScreenshotCapturer: saved " + file.string());
+    }
+    capturer->End(written ? CaptureResult{true, file} : CaptureResult{});
+  });
+}
+
+void ScreenshotCapturer::End(const CaptureResult& result) {
+  auto callbacks = ended_;  // callbacks may remove themselves
+  for (auto& [id, callback] : callbacks)
+    if (callback) callback(result);
 }
 
 void ScreenshotCapturer::LateUpdate() {
   if (!pending_) return;
   pending_ = false;
-  CaptureResult result = Take();
-  auto callbacks = ended_;  // callbacks may remove themselves
-  for (auto& [id, callback] : callbacks)
-    if (callback) callback(result);
+  Take();
 }
 
 ShareResult ScreenshotCapturer::ShareLatest() const {

@@ -3,8 +3,10 @@
 // with a list of callbacks told when each capture has ended, and the share operation. On the
 // desktop, sharing copies the picture into the user's pictures folder ($XDG_PICTURES_DIR when
 // it is an absolute path, else ~/Pictures, created when missing) and says where.
-// Used by the home screen's camera panel. Rule: a capture ends in the frame it was asked for,
-// after every component's LateUpdate of that frame ran before it.
+// Used by the home screen's camera panel. Rule: the photo is taken in the frame it was asked
+// for, after every component's LateUpdate of that frame ran before it; the PNG is written on
+// the picture writer's worker and the capture ends (its callbacks are told) once the file is
+// complete, a frame or a few later.
 //
 //   capturer->AddCaptureEnded([](const engine::sdk::CaptureResult& r) { if (r.ok) use(r.file); });
 //   capturer->Capture();
@@ -48,7 +50,8 @@ class ScreenshotCapturer : public Component {
 
   /// Photographs at the end of this frame (a second ask in the same frame changes nothing).
   void Capture();
-  bool capturing() const { return pending_; }
+  /// From the ask until the capture has ended.
+  bool capturing() const { return pending_ || !writing_.empty(); }
   /// Every capture written, oldest first.
   const std::vector<std::filesystem::path>& captures() const { return captures_; }
 
@@ -66,9 +69,12 @@ class ScreenshotCapturer : public Component {
   void LateUpdate() override;
 
  private:
-  CaptureResult Take();
+  void Take();
+  void End(const CaptureResult& result);
 
   bool pending_ = false;
+  // Files being written: taken names, though nothing is on disk under them yet.
+  std::vector<std::filesystem::path> writing_;
   int nextId_ = 0;
   std::vector<std::pair<int, CaptureEnded>> ended_;
   std::vector<std::filesystem::path> captures_;

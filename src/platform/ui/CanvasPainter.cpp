@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -23,11 +24,40 @@ namespace engine {
 
 namespace {
 
+// A colour's alpha as the GPU gets it: 0 draws nothing, 255 hides what is under it.
+int AlphaByte(float a) { return static_cast<int>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The painter walks the canvases twice a frame. The first walk (`looking`) draws nothing: it
+// finds the last picture that hides the whole frame (opaque, unclipped, over every pixel).
+// The second draws from that picture on; everything before it, the world included, would
+// be painted over anyway.
 struct Painter {
   Renderer& r;
   TextRasterizer& text;
   const ScreenMapping& m;
+  bool looking = false;
+  int firstShown = 0;  // graphics before this one (in walk order) are under a cover
+  int cover = -1;      // found by the looking walk
+  int graphic = 0;     // walk order of the graphic at hand
   int drawn = 0;
+
+  // True when the graphic at hand is to be drawn; counts it in walk order either way.
+  bool Shown() { return graphic++ >= firstShown && !looking; }
+
+  bool HidesFrame(const Image& img, const Image::Layout& layout, Color c, std::optional<Rect> clip) const {
+    if (AlphaByte(c.a) < 255 || img.shape != Image::Shape::None) return false;
+    if (img.sprite.valid()) {
+      const Texture* tex = r.textures().Get(img.sprite.texture);
+      if (!tex || !tex->opaque) return false;
+    }
+    Rect vp = m.Viewport();
+    auto holds = [&vp](const Rect& a) {
+      constexpr float kSlack = 0.01f;
+      return a.x <= vp.x + kSlack && a.y <= vp.y + kSlack && a.xMax() >= vp.xMax() - kSlack &&
+             a.yMax() >= vp.yMax() - kSlack;
+    };
+    return holds(layout.drawn) && (!clip || holds(*clip));
+  }
 
   // Canvas space (y up) to output pixels.
   Rect ToOutput(const Rect& c) const {
@@ -63,10 +93,12 @@ struct Painter {
     Sliced(disc, px, {k, k, k, k}, whole, half, c);
   }
 
-  void DrawImage(const Image& img, Rect px, float alpha) {
+  void DrawImage(const Image& img, Rect px, float alpha, std::optional<Rect> clip) {
     Image::Layout layout = img.LayoutIn(px);
-    if (layout.drawn.width <= 0 || layout.drawn.height <= 0) return;
     Color c = WithAlpha(img.DrawColor(), alpha);
+    if (layout.drawn.width <= 0 || layout.drawn.height <= 0 || AlphaByte(c.a) == 0) return;
+    if (looking && HidesFrame(img, layout, c, clip)) cover = graphic;
+    if (!Shown()) return;
     if (img.shape != Image::Shape::None) {
       DrawShape(img, layout.drawn, c);
       ++drawn;
@@ -95,6 +127,7 @@ struct Painter {
 
   // Text sits on whole output pixels at its rasterised size, so glyphs map 1:1 and stay sharp.
   void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf) {
+    if (AlphaByte(alpha * t.stateTint.a) == 0 || !Shown()) return;
     int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
     auto& block = text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
     int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
@@ -129,13 +162,15 @@ struct Painter {
     if (o.IsDestroyed() || !o.activeSelf()) return;
     // One group and one graphic of each kind an object; looked up without building lists.
     if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+    // A wholly transparent group draws nothing, whatever its children's colours.
+    if (AlphaByte(alpha) == 0) return;
     Rect px = ToOutput(frame.World());
     const Mask* mask = o.GetComponent<Mask>();
     if (mask && !mask->enabled()) mask = nullptr;
     if (!mask || mask->showMaskGraphic) {
       const TextInput* focused = nullptr;
       if (TextInput* sel = EventSystem::Selected()) focused = sel;
-      if (const Image* img = o.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, px, alpha);
+      if (const Image* img = o.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, px, alpha, clip);
       if (const Text* txt = o.GetComponent<Text>(); txt && txt->enabled()) {
         const TextInput* caretOf = focused && focused->textComponent.get() == txt ? focused : nullptr;
         DrawText(*txt, px, alpha, caretOf);
@@ -144,14 +179,14 @@ struct Painter {
     std::optional<Rect> inner = clip;
     if (mask) {
       inner = clip ? clip->Intersect(px) : px;
-      r.SetClip(inner);
+      if (!looking) r.SetClip(inner);
     }
     for (int i = 0, n = o.ChildCount(); i < n; ++i) {
       const SceneObject* child = o.Child(i);
       auto* rt = child->GetComponent<RectTransform>();
       Paint(*child, rt ? rt->FrameIn(frame) : frame, inner, alpha);
     }
-    if (mask) r.SetClip(clip);
+    if (mask && !looking) r.SetClip(clip);
   }
 };
 
@@ -159,18 +194,35 @@ class CanvasLayer : public ScreenLayer {
  public:
   explicit CanvasLayer(SDL_Renderer* renderer) : text(renderer) {}
 
+  bool CoversFrame(Renderer& renderer) override {
+    Painter p{renderer, text, renderer.mapping()};
+    p.looking = true;
+    Walk(p);
+    cover_ = p.cover;
+    return cover_ >= 0;
+  }
+
   int Paint(Renderer& renderer) override {
     text.DropDestroyed();
     Painter p{renderer, text, renderer.mapping()};
-    Rect viewport = renderer.mapping().Viewport();
-    for (Canvas* canvas : Canvas::InDrawOrder()) {
-      renderer.SetClip(viewport);
-      p.Paint(canvas->sceneObject(), RectTransform::FrameOf(canvas->sceneObject()), viewport, 1);
-    }
+    p.firstShown = std::max(0, std::exchange(cover_, -1));
+    Walk(p);
     return p.drawn;
   }
 
   TextRasterizer text;
+
+ private:
+  static void Walk(Painter& p) {
+    Rect viewport = p.m.Viewport();
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+      if (!p.looking) p.r.SetClip(viewport);
+      p.Paint(canvas->sceneObject(), RectTransform::FrameOf(canvas->sceneObject()), viewport, 1);
+    }
+  }
+
+  int cover_ = -1;  // what the last CoversFrame found, for the Paint that follows
+
 };
 
 }  // namespace

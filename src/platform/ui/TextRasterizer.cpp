@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -48,6 +50,14 @@ std::vector<std::string> Words(const std::string& s) {
   return out;
 }
 
+// The whole file, or nothing when it cannot be read.
+std::vector<unsigned char> ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && in.fail()) bytes.clear();
+  return bytes;
+}
+
 std::string TrimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
@@ -69,7 +79,12 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   std::string file = (Resources::Folder() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
-  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+  auto [bytes, first] = files_.try_emplace(bold);
+  if (first) bytes->second = ReadFile(file);
+  TTF_Font* f = nullptr;
+  if (!bytes->second.empty())
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1,
+                       pixelSize);
   if (!f) Log::Error("TextRasterizer: cannot open font " + file + ": " + TTF_GetError());
   fonts_[key] = f;
   return f;

@@ -1,13 +1,15 @@
 // Turns Text labels into textures with SDL2_ttf and keeps them: one cached texture per label,
 // made again only when what it shows changes (text, size in output pixels, colour, style, wrap
 // width). Owned by the Renderer; entries of destroyed labels are dropped on the next frame.
-// Also measures text (caret placement of TextInput).
+// Also measures text (caret placement of TextInput). Each font file is read once into memory
+// and every size of it is opened from that one copy.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
@@ -60,6 +62,9 @@ class TextRasterizer {
   Block Rasterize(const Key& key);
 
   SDL_Renderer* renderer_;
+  // The bytes of the regular and bold files (empty when unreadable): they outlive the fonts
+  // opened from them.
+  std::map<bool, std::vector<unsigned char>> files_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<const Text*, Entry> entries_;
   int rasterizations_ = 0;

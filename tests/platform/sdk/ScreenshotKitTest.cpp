@@ -1,15 +1,22 @@
 // The screenshot kit's desktop share: where the pictures folder is, and copying a capture
-// there without replacing anything; the capture names.
+// there without replacing anything; the capture names; captures end once their files are
+// written, in order, never two under one name.
 #include "platform/sdk/ScreenshotKit.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/ScratchDir.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PictureWriter.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/DataFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
@@ -68,6 +75,34 @@ TEST(ScreenshotKitTest, CapturesAreNamedByTheirLocalTime) {
   std::tm local{};
   local.tm_mday = 3, local.tm_mon = 0, local.tm_year = 127, local.tm_hour = 9, local.tm_min = 5, local.tm_sec = 7;
   EXPECT_EQ(capturer->CaptureName(local), "Pinafore-03-01-2027-09-05-07.png");
+}
+
+// Frames stepped without waiting for the writer: the first file may still be on its way when
+// the second photo is named.
+TEST(ScreenshotKitTest, CapturesOfOneSecondEndInOrderUnderNamesOfTheirOwn) {
+  ScratchDir dir;
+  testing_support::TestEngine test;
+  engine::Renderer renderer{{54, 96}};
+  engine::DataFolder::SetMain(engine::DataFolder::Open(dir / "data"));
+  engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  auto* capturer = engine::SceneObject::Create("Panel")->AddComponent<engine::sdk::ScreenshotCapturer>();
+  capturer->width = 54, capturer->height = 96;
+  std::vector<fs::path> ended;
+  capturer->AddCaptureEnded([&ended](const engine::sdk::CaptureResult& r) {
+    EXPECT_TRUE(r.ok && engine::LoadPng(r.file)) << "ends with its file complete";
+    ended.push_back(r.file);
+  });
+  capturer->Capture();
+  test.engine().Step(1);
+  EXPECT_TRUE(capturer->capturing());
+  capturer->Capture();
+  test.engine().Step(1);
+  engine::PictureWriter::Main().WaitIdle();
+  test.engine().Step(1);
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_NE(ended[0], ended[1]);
+  EXPECT_EQ(ended, capturer->captures());
+  EXPECT_FALSE(capturer->capturing());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // What the canvases look like on read-back pixels: colour rectangles and sprites, filled
 // bars, mask clipping, canvas sorting order, canvas-group alpha, letterboxed windows; and
-// the pure-logic image maths (aspect fit, native size).
+// the pure-logic image maths (aspect fit, native size); what is not drawn because nothing of
+// it could be seen (under an opaque full-screen picture, or wholly transparent).
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "../ScratchDir.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/AssetLoader.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SpriteAsset.h"
@@ -111,6 +116,109 @@ TEST(CanvasPaintTest, DrawsTheSheetCellTheAssetLoaderNames) {
       EXPECT_TRUE(Near(f.At(x, y), want, 0.05f)) << x << "," << y;
     }
   EXPECT_GT(matched, 20);
+}
+
+PixelImage Solid(int w, int h, std::uint8_t alpha = 255) {
+  PixelImage img{w, h, {}};
+  for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {200, 180, 160, alpha});
+  return img;
+}
+
+bool Near(double a, double b) { return std::abs(a - b) < 0.002; }
+
+// A world sprite one unit across (480 output pixels at 540 × 960), a small box on a low canvas,
+// then on a higher canvas the page under test (in a holder filling the frame) and a small
+// white box over it.
+struct OverdrawScene {
+  explicit OverdrawScene(const std::filesystem::path& dir) {
+    auto* cam = SceneObject::Create("Camera")->AddComponent<Camera>();
+    cam->orthographicSize = 1;
+    cam->backgroundColor = kGreen;
+    auto* sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite(dir / "opaque.png", {}, {0.5f, 0.5f}, 64);
+    Box(&MakeCanvas(0)->sceneObject(), {0, 0}, {200, 200}, kBlue);
+    RectTransform* top = MakeCanvas(1);
+    holder = CreateUIObject("Holder", &top->sceneObject());
+    holder->Stretch();
+    page = Box(&holder->sceneObject(), {0, 0}, {1080, 1920}, {0.5f, 0.5f, 0.5f, 1});
+    Box(&top->sceneObject(), {880, 1720}, {200, 200}, Color::White());
+  }
+  testing_support::TestEngine te;
+  Renderer r{{540, 960}};
+  RectTransform* holder = nullptr;
+  Image* page = nullptr;
+  // Output pixels in frames: the clear, the world sprite, a small box.
+  static constexpr double kWhole = 1, kSprite = 480.0 * 480 / (540 * 960), kBox = 100.0 * 100 / (540 * 960);
+};
+
+class OverdrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SavePng(Solid(64, 64), dir / "opaque.png"));
+    PixelImage holed = Solid(64, 64);
+    holed.rgba[4 * (10 * 64 + 10) + 3] = 254;  // one pixel lets light through
+    ASSERT_TRUE(SavePng(holed, dir / "holed.png"));
+  }
+  ScratchDir dir;
+};
+
+TEST_F(OverdrawTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
+  struct Case {
+    const char* what;
+    std::function<void(Image&, RectTransform&)> make;
+    bool covers;
+    Color seen = {};  // in the middle, when it covers
+  };
+  const Case cases[] = {
+      {"an opaque colour", [](Image&, RectTransform&) {}, true, {0.5f, 0.5f, 0.5f, 1}},
+      {"an opaque picture", [this](Image& i, RectTransform&) { i.sprite = Sprite(dir / "opaque.png"); }, true,
+       {0.39f, 0.35f, 0.31f, 1}},  // the grey tint over the picture
+      {"a picture with one clear pixel", [this](Image& i, RectTransform&) { i.sprite = Sprite(dir / "holed.png"); },
+       false},
+      {"a picture not loaded", [this](Image& i, RectTransform&) { i.sprite = Sprite(dir / "missing.png"); }, false},
+      {"a half transparent colour", [](Image& i, RectTransform&) { i.color.a = 0.5f; }, false},
+      {"a group at 0.99", [](Image&, RectTransform& h) { h.sceneObject().AddComponent<CanvasGroup>()->alpha = 0.99f; },
+       false},
+      {"a rounded card", [](Image& i, RectTransform&) { i.shape = Image::Shape::RoundedRect; }, false},
+      {"a frame a row short", [](Image& i, RectTransform&) { i.sceneObject().GetComponent<RectTransform>()->sizeDelta.y = 1918; }, false},
+      {"inside a smaller mask",
+       [](Image&, RectTransform& h) {
+         h.sceneObject().AddComponent<Mask>()->showMaskGraphic = false;
+         h.sceneObject().AddComponent<Image>();
+         h.SetAnchor({0.5f, 0.5f}, {1000, 1920});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OverdrawScene scene(dir.path());
+    Renderer& r = scene.r;
+    c.make(*scene.page, *scene.holder);
+    r.Draw();
+    PixelImage f = r.ReadPixels();
+    EXPECT_EQ(r.stats().sprites, c.covers ? 0 : 1);
+    EXPECT_TRUE(Near(f.At(530, 950), Color::White()));  // the box over the page is drawn either way
+    if (c.covers) {
+      EXPECT_TRUE(Near(f.At(270, 480), c.seen));
+      EXPECT_EQ(r.stats().graphics, 2);  // the low canvas's box is not drawn
+      EXPECT_TRUE(Near(r.stats().shadedScreens, scene.kWhole + scene.kBox)) << r.stats().shadedScreens;
+    } else {
+      EXPECT_GT(r.stats().shadedScreens, scene.kWhole + scene.kSprite + scene.kBox);
+    }
+  }
+}
+
+TEST_F(OverdrawTest, WhollyTransparentPicturesAndGroupsAreNotDrawn) {
+  OverdrawScene scene(dir.path());
+  Renderer& r = scene.r;
+  scene.page->color.a = 0;
+  Image* flash = Box(&scene.holder->sceneObject(), {0, 0}, {1080, 1920}, Color::White());
+  flash->sceneObject().AddComponent<CanvasGroup>()->alpha = 0.001f;
+  r.Draw();
+  EXPECT_EQ(r.stats().graphics, 2);  // the two small boxes
+  EXPECT_EQ(r.stats().sprites, 1);
+  EXPECT_TRUE(Near(r.stats().shadedScreens, scene.kWhole + scene.kSprite + 2 * scene.kBox)) << r.stats().shadedScreens;
+  EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0.78f, 0.71f, 0.63f, 1}));
 }
 
 TEST(ImageTest, AspectFitAndNativeSize) {
