@@ -217,16 +217,15 @@ void Renderer::Draw() {
   // Under an opaque full-screen page nothing of the world can be seen: neither it nor the
   // clear is drawn (the clear still paints the bars of a letterboxed frame).
   bool covered = layer && layer->CoversFrame(*this);
-  if (!covered || !fills) {
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
-    CountShaded(static_cast<double>(mapping_.outputWidth) * mapping_.outputHeight,
-                {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)});
-  }
+  if (cameras.empty() || (covered && !fills)) Clear(clear);
   for (size_t i = 0; i < cameras.size() && !covered; ++i) {
+    Camera::View view = cameras[i]->ViewOn(vp.height, vp.center());
+    std::optional<size_t> backdrop = CollectWorld(view, nullptr, vp);
+    // A world whose own backdrop hides the frame needs no background under it.
+    if (i == 0 && !(backdrop && fills)) Clear(clear);
     SetClip(vp);
-    if (cameras[i]->clearBackground && !(i == 0 && fills)) FillOpaque(vp, cameras[i]->backgroundColor);
-    DrawWorld(cameras[i]->ViewOn(vp.height, vp.center()), nullptr);
+    if (cameras[i]->clearBackground && !(i == 0 && fills) && !backdrop) FillOpaque(vp, cameras[i]->backgroundColor);
+    DrawCollected(view, backdrop.value_or(0));
   }
   SetClip(vp);
   if (layer) stats_.graphics = layer->Paint(*this);
@@ -238,9 +237,34 @@ void Renderer::CountShaded(double polygonArea, Rect box) {
   stats_.shadedPixels += std::min(polygonArea, Area(box.Intersect(clip_)));
 }
 
-void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
+void Renderer::Clear(SDL_Color color) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  SDL_RenderClear(renderer_);
+  CountShaded(static_cast<double>(mapping_.outputWidth) * mapping_.outputHeight,
+              {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)});
+}
+
+namespace {
+std::vector<WorldQuad> g_quads;  // the world being drawn; reused: main thread only
+
+// An untinted opaque picture, upright, over every pixel of `frame`.
+bool Hides(const WorldQuad& q, const Rect& frame) {
+  if (q.drawable || !q.texture->opaque || ToSdl(q.tint).a < 255) return false;
+  const Vector2* c = q.corners;
+  auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  bool upright = same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x);
+  Rect box = Rect::MinMax({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+                          {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)});
+  // Within a hundredth of a pixel: every pixel centre of the frame is inside.
+  constexpr float kSlack = 0.01f;
+  return upright && box.x <= frame.x + kSlack && box.y <= frame.y + kSlack && box.xMax() >= frame.xMax() - kSlack &&
+         box.yMax() >= frame.yMax() - kSlack;
+}
+}  // namespace
+
+std::optional<size_t> Renderer::CollectWorld(const Camera::View& view, const SceneObject* only, Rect frame) {
   static std::vector<SpriteEntry> entries;  // reused: main thread only
-  static std::vector<WorldQuad> quads;
+  std::vector<WorldQuad>& quads = g_quads;
   SpritesInDrawOrder(only, entries);
   quads.clear();
   for (const SpriteEntry& e : entries) {
@@ -259,9 +283,18 @@ void Renderer::DrawWorld(const Camera::View& view, const SceneObject* only) {
     if (sr.flipX) q.uv = {q.uv.xMax(), q.uv.y, -q.uv.width, q.uv.height};
     if (sr.flipY) q.uv = {q.uv.x, q.uv.yMax(), q.uv.width, -q.uv.height};
     q.box = BoxOf(q.corners);
+    if (!Overlap(q.box, frame)) continue;  // out of view
     AddGroupedByTexture(quads, q);
   }
-  for (const WorldQuad& q : quads) {
+  // Whatever lies under the last picture that hides the whole frame cannot be seen.
+  for (size_t k = quads.size(); k-- > 0;)
+    if (Hides(quads[k], frame)) return k;
+  return std::nullopt;
+}
+
+void Renderer::DrawCollected(const Camera::View& view, size_t from) {
+  for (size_t k = from; k < g_quads.size(); ++k) {
+    const WorldQuad& q = g_quads[k];
     if (q.drawable) {
       stats_.drawCalls += q.drawable->DrawWorld(*this, view);
       continue;
@@ -427,7 +460,8 @@ std::optional<PixelImage> Renderer::RenderCamera(const Camera& camera, int width
   SDL_Color bg = ToSdl(camera.clearBackground ? camera.backgroundColor : Color::Clear());
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer_);
-  DrawWorld(camera.ViewOn(static_cast<float>(height), {width / 2.0f, height / 2.0f}), only);
+  Camera::View view = camera.ViewOn(static_cast<float>(height), {width / 2.0f, height / 2.0f});
+  DrawCollected(view, CollectWorld(view, only, {0, 0, static_cast<float>(width), static_cast<float>(height)}).value_or(0));
   PixelImage img{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -26,6 +26,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Color;
 
 namespace engine {
 
@@ -126,7 +127,13 @@ class Renderer {
   void FillOpaque(Rect px, Color color);
   /// Counts the pixels of a polygon (output pixels) inside the clip; `box` bounds it.
   void CountShaded(double polygonArea, Rect box);
-  void DrawWorld(const Camera::View& view, const SceneObject* only);
+  /// Lines up the world seen through `view` (only the subtree of `only`, when given) in draw
+  /// order, leaving out what lies outside `frame` (output pixels). Returns the last picture
+  /// that hides the whole frame, when one does: nothing before it can be seen.
+  std::optional<size_t> CollectWorld(const Camera::View& view, const SceneObject* only, Rect frame);
+  /// Draws the world lined up last, from `from` on.
+  void DrawCollected(const Camera::View& view, size_t from);
+  void Clear(SDL_Color color);
   /// The SDL texture of a draw, counting a change from the last textured draw.
   SDL_Texture* Bind(const Texture* texture);
 

@@ -150,6 +150,42 @@ TEST_F(RendererTest, LetterboxesAWideWindowAndReadsOnlyTheGame) {
   EXPECT_TRUE(Near(frame.At(0, 0), {0, 1, 0, 1}));
 }
 
+// A backdrop that fills the view hides the clear and every sprite under it; a sprite out of
+// view is not drawn; a tinted or turned backdrop hides nothing.
+TEST_F(RendererTest, DrawsNothingUnderAnOpaqueBackdropNorOutOfView) {
+  struct Case {
+    const char* what;
+    Color tint;
+    float turn;  // degrees
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque", {1, 1, 1, 1}, 0, true},
+      {"see-through", {1, 1, 1, 0.9f}, 0, false},
+      {"turned", {1, 1, 1, 1}, 1, false},
+  };
+  Renderer r({540, 960});
+  AddCamera(1);  // 480 px a unit: 1.125 by 2 units in view
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteRenderer* sprites[] = {AddSprite("red.png", {0, 0, 0}, 0),   // under the backdrop
+                                 AddSprite("red.png", {5, 0, 0}, 2),   // far right, out of view
+                                 AddSprite("blue-large.png", {0, 0, 0}, 1)};
+    SpriteRenderer* backdrop = sprites[2];
+    backdrop->transform().localScale = {3, 3, 1};  // 3 units a side: over the whole view
+    backdrop->transform().localRotation = c.turn;
+    backdrop->color = c.tint;
+    r.Draw();
+    EXPECT_EQ(r.stats().sprites, c.hides ? 1 : 2);
+    if (c.hides) {
+      EXPECT_NEAR(r.stats().shadedScreens, 1.0, 1e-3) << "no clear, no sprite under it";
+      EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0, 0, 1, 1}));
+    }
+    for (SpriteRenderer* s : sprites) Destroy(&s->sceneObject());
+    te.Frames(1);
+  }
+}
+
 TEST_F(RendererTest, RendersACameraIntoATargetAndRoundTripsPng) {
   Renderer r({540, 960});
   Camera* cam = AddCamera(1);
