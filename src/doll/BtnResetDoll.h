@@ -1,4 +1,5 @@
-// The reset button: default parts on the edited doll. A new doll is made anew and the screen
+// The reset button: default parts on the edited doll, once the player has said yes to the
+// "Start again?" question (the button asks; the question's yes calls ResetDoll). A new doll is made anew and the screen
 // opened again (which rebuilds the stage doll and the tabs); a saved doll keeps its uid, so
 // saving it later replaces its gallery entry, and the stage is brought in line at once.
 // Rule: nothing is saved here; the editor's save does that.
@@ -13,7 +14,7 @@ class BtnResetDoll : public engine::Component {
   UserSaveData* _userSaveData = nullptr;
   engine::Ref<DollBuilder> dollBuilder;
 
-  void OnClick() {
+  void ResetDoll() {
     if (!_userSaveData || !_userSaveData->_gameState) return;
     GameState& state = *_userSaveData->_gameState;
     if (_userSaveData->currentDoll.isNew) {

@@ -35,6 +35,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/DollTemplate.h"
 #include "scenes/UiBuild.h"
+#include "screens/UIManager.h"
 
 namespace scenes {
 
@@ -475,7 +476,9 @@ void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const Dres
   auto* reset = resetButton->sceneObject().AddComponent<BtnResetDoll>();
   reset->_userSaveData = refs.userSaveData;
   reset->dollBuilder = stage.builder;
-  OnClick(resetButton, reset, &BtnResetDoll::OnClick);
+  resetButton->onClick.AddListener([] {  // asks first; the question's yes resets (ResetDoll)
+    if (UIManager* manager = UIManager::instance.get()) manager->ShowPopupResetDoll();
+  });
   AddLabel(Place("Caption", &resetButton->sceneObject(), {0.5f, 0}, {220, 44}, {0, -46}), "Reset", 30, palette::Ink,
            engine::TextAnchor::MiddleCenter, true);
 }

@@ -28,6 +28,7 @@
 #include "scenes/DollTemplate.h"
 #include "scenes/DressUpScreen.h"
 #include "doll/Background.h"
+#include "doll/BtnResetDoll.h"
 #include "doll/Doll.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/RoomPicker.h"
@@ -240,24 +241,33 @@ void BuildRatingPrompt(UIManager& manager, Game game) {
   rate->thanksPopup = manager.RatingThanksPopup();
 }
 
-void BuildPopupTemplates(UIManager& manager, UIHome& home, Game game) {
+void BuildPopupTemplates(UIManager& manager, UIHome& home) {
   engine::Ref<UIHome> homeRef(&home);
-  UserSaveData* data = game.userSaveData;
   manager.PopupSaveConfirmTemplate = ConfirmTemplate("PopupSaveConfirm", "Save your doll?",
                                                      "She will wait for you in your room.", "Save", "Not yet", [homeRef] {
                                                        if (UIHome* h = homeRef.get()) h->SaveCurrentDoll();
                                                      });
+  engine::Ref<UIManager> managerRef(&manager);
   manager.PopupCloseConfirmTemplate = ConfirmTemplate("PopupCloseConfirm", "Leave the dressing room?",
                                                       "Changes you have not saved will be lost.", "Leave", "Stay",
-                                                      [data] {
-                                                        if (data) data->ExitDollBuild();
+                                                      [managerRef] {
+                                                        if (UIManager* m = managerRef.get()) m->LeaveEditorAsAsked();
                                                       });
   manager.PopupResetHomeTemplate = ConfirmTemplate("PopupResetHome", "Clear the room?",
                                                    "Every doll and decoration leaves the room. Your saved dolls stay.",
                                                    "Clear", "Keep", nullptr);
-  // What resetting a doll does is bound by the dressing screens.
   manager.PopupResetDollTemplate = ConfirmTemplate("PopupResetDoll", "Start again?",
-                                                   "Your doll goes back to her first outfit.", "Reset", "Keep", nullptr);
+                                                   "Your doll goes back to her first outfit.", "Reset", "Keep", [] {
+                                                     if (auto* reset = engine::Engine::Current()
+                                                                           .Scenes()
+                                                                           .FindObjectOfType<BtnResetDoll>(true))
+                                                       reset->ResetDoll();
+                                                   });
+  manager.PopupDeleteDollTemplate = ConfirmTemplate("PopupDeleteDoll", "Delete this doll?",
+                                                    "She leaves your gallery for good.", "Delete", "Keep",
+                                                    [managerRef] {
+                                                      if (UIManager* m = managerRef.get()) m->DeleteAskedDoll();
+                                                    });
   manager.PopupSubmitConfirmTemplate = ConfirmTemplate("PopupSubmitConfirm", "Ready for the show?",
                                                        "Send your doll to the judges.", "Send", "Not yet", [] {
                                                          if (BtnSupmitConfirm* submit = BtnSupmitConfirm::instance.get())
@@ -532,7 +542,7 @@ UIHome* BuildUIHome(engine::SceneObject& canvas, UIManager& manager, Game game, 
   auto* chooseMode = IconButton("BtnChooseMode", &bar->sceneObject(), {0, 0.5f}, 130, {40, 0}, "⌂", colors::White,
                                 palette::Rose);
   OnClick(chooseMode, [self] {
-    if (UIHome* h = self.get()) h->ShowPanelChooseMode();
+    if (UIHome* h = self.get()) h->LeaveForPanelChooseMode();
   });
   home->btnChooseMode = &chooseMode->sceneObject();
   AddBadge(&bar->sceneObject(), game.userSaveData, 200);
@@ -743,7 +753,7 @@ void BuildScreens(engine::SceneObject& canvas) {
   manager->uiInstagram = ScreenPlace(canvas, "UIInstagram");
   PlaceRewards(canvas, *manager, *home);
   manager->UIPopupHolder = &Fill("UIPopupHolder", &canvas)->sceneObject();
-  BuildPopupTemplates(*manager, *home, game);
+  BuildPopupTemplates(*manager, *home);
   BuildRatingPrompt(*manager, game);
   BuildShowScreens(canvas, *manager, *home);
   BuildTutorial(canvas, *manager, game.gameState);

@@ -1,6 +1,6 @@
 #include "screens/BtnDollItem.h"
 
-#include "startup/SoundManager.h"
+#include "screens/UIManager.h"
 #include "startup/TouchManager.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
@@ -56,9 +56,9 @@ void BtnDollItem::OnClickEdit() {
   if (_userSaveData) _userSaveData->LoadDoll(_data.uid);
 }
 
+// A tap on the cross only asks: the doll goes once the player says yes.
 void BtnDollItem::OnClickDelete() {
-  if (_userSaveData) _userSaveData->DeleteDoll(_data.uid);
-  Kova::Scripts::SoundManager::PlaySfx(Sfx::Delete);
+  if (UIManager* manager = UIManager::instance.get()) manager->ShowPopupDeleteDoll(_data.uid);
 }
 
 void BtnDollItem::OnDollDelete(const Kova::Utilities::Notification& notification) {

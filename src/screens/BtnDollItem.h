@@ -1,5 +1,5 @@
 // A saved doll's card in the home screen's gallery: a tap places a copy of the doll in the
-// room; its edit and delete buttons open the doll in the editor or remove it. Made by the
+// room; its edit and delete buttons open the doll in the editor or ask whether to remove it. Made by the
 // gallery list (HomeDollList) for each saved doll, newest first.
 // Rule: `_index` is the doll's position in the saved list; when a doll before it is deleted
 // the card moves down one and its label follows ("Character {n}").

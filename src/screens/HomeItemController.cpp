@@ -37,6 +37,10 @@ float HomeItemController::SignedAngle(engine::Vector2 a, engine::Vector2 b) {
   return a.x * b.y - b.x * a.y >= 0 ? angle : -angle;
 }
 
+engine::Vector3 HomeItemController::SensibleScale(engine::Vector3 scale) {
+  return {std::clamp(scale.x, MinScale, MaxScale), std::clamp(scale.y, MinScale, MaxScale), scale.z};
+}
+
 bool HomeItemController::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
   return CallStageHandler(handler, n);
 }
@@ -201,7 +205,7 @@ void HomeItemController::OnTouchMoved(engine::Vector2 reference) {
     t.SetRotation(SignedAngle(a, b) + originAngle);
     if (originDistance <= 0) return;  // pressed on the pivot itself: no distance to compare with
     float factor = (Length(b) - originDistance) / originDistance + 1;
-    t.localScale = {factor * originScale.x, factor * originScale.y, 0};
+    t.localScale = SensibleScale({factor * originScale.x, factor * originScale.y, 0});
   }
 }
 
@@ -259,7 +263,7 @@ void HomeItemController::LoadData() {
     if (!item) continue;
     engine::Transform& t = item->sceneObject().transform();
     t.SetPosition(record.position);
-    t.localScale = record.scale;
+    t.localScale = SensibleScale(record.scale);
     t.SetRotation(record.rotation.z);
   }
 }

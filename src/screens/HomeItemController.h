@@ -36,6 +36,12 @@ class HomeItemController : public engine::Component,
 
   static constexpr std::string_view DeleteTag = "BtnDelete";
   static constexpr std::string_view ScaleTag = "BtnScale";
+  /// How small and how large the handle may make an item (its local scale): an item shrunk
+  /// to nothing could not be seen, yet it would still take the room's taps.
+  static constexpr float MinScale = 0.25f;
+  static constexpr float MaxScale = 4.0f;
+  /// `scale` with x and y brought into MinScale..MaxScale (a stored 0 comes back as MinScale).
+  static engine::Vector3 SensibleScale(engine::Vector3 scale);
 
   GameState* _gameState = nullptr;
   std::vector<engine::Ref<HomeItem>> items;

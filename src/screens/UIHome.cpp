@@ -57,6 +57,17 @@ void UIHome::SaveCurrentDoll() {
   Kova::Scripts::SoundManager::PlaySfx(Sfx::Save);
 }
 
+void UIHome::LeaveForPanelChooseMode() {
+  UIManager* manager = UiManager.get();
+  if (manager && gameState && gameState->screen == GameScreen::DollBuild) {
+    engine::Ref<UIHome> self(this);
+    return manager->ShowPopupCloseConfirm([self] {
+      if (UIHome* home = self.get()) home->ShowPanelChooseMode();
+    });
+  }
+  ShowPanelChooseMode();
+}
+
 void UIHome::ShowPanelChooseMode() {
   if (TouchManager* tutorial = TouchManager::instance.get()) tutorial->StopToturial();
   sceneObject().SetActive(false);

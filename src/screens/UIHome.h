@@ -35,6 +35,9 @@ class UIHome : public engine::Component, public IGameStageChangeHandler, public 
   void SaveCurrentDoll();
   /// Back to the mode choice; the stage of play stays as it is.
   void ShowPanelChooseMode();
+  /// The top bar's home button: the mode choice, except from the editor, where leaving would
+  /// drop the unsaved doll: it asks first, as the editor's Back and the back key do.
+  void LeaveForPanelChooseMode();
   void OnScreenChange(const Kova::Utilities::Notification& notification) override;
   bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& notification) override;
 

@@ -1,5 +1,8 @@
 #include "screens/UIManager.h"
 
+#include <utility>
+
+#include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 
 #include "ads/MySimpleAdController.h"
@@ -179,8 +182,31 @@ void UIManager::ShowPopupResetDoll() {
   if (PopupConfirm* p = Ensure(PopupResetDoll, PopupResetDollTemplate)) p->Show();
 }
 
-void UIManager::ShowPopupCloseConfirm() {
-  if (PopupConfirm* p = Ensure(PopupCloseConfirm, PopupCloseConfirmTemplate)) p->Show();
+void UIManager::ShowPopupCloseConfirm(std::function<void()> afterLeaving) {
+  PopupConfirm* p = Ensure(PopupCloseConfirm, PopupCloseConfirmTemplate);
+  if (!p) return;
+  afterLeavingEditor_ = std::move(afterLeaving);
+  p->Show();
+}
+
+void UIManager::LeaveEditorAsAsked() {
+  std::function<void()> then = std::exchange(afterLeavingEditor_, nullptr);
+  if (userSaveData) userSaveData->ExitDollBuild();
+  if (then) then();
+}
+
+void UIManager::ShowPopupDeleteDoll(std::string uid) {
+  PopupConfirm* p = Ensure(PopupDeleteDoll, PopupDeleteDollTemplate);
+  if (!p) return;
+  dollToDelete_ = std::move(uid);
+  p->Show();
+}
+
+void UIManager::DeleteAskedDoll() {
+  std::string uid = std::exchange(dollToDelete_, {});
+  if (!userSaveData || uid.empty()) return;
+  userSaveData->DeleteDoll(uid);
+  Kova::Scripts::SoundManager::PlaySfx(Sfx::Delete);
 }
 
 void UIManager::ShowPopupSubmitConfirm() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "data/GameState.h"
@@ -57,9 +58,10 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   engine::Ref<engine::SceneObject> lastUI;
   engine::Ref<engine::SceneObject> UIPopupHolder;
 
-  engine::Ref<PopupConfirm> PopupSaveConfirm, PopupResetHome, PopupResetDoll, PopupCloseConfirm, PopupSubmitConfirm;
+  engine::Ref<PopupConfirm> PopupSaveConfirm, PopupResetHome, PopupResetDoll, PopupCloseConfirm, PopupSubmitConfirm,
+      PopupDeleteDoll;
   Template<PopupConfirm> PopupSaveConfirmTemplate, PopupResetHomeTemplate, PopupResetDollTemplate,
-      PopupCloseConfirmTemplate, PopupSubmitConfirmTemplate;
+      PopupCloseConfirmTemplate, PopupSubmitConfirmTemplate, PopupDeleteDollTemplate;
   engine::Ref<Popup> PopupNoInternet, PopupNoAds;
   Template<Popup> PopupNoInternetTemplate, PopupNoAdsTemplate;
   /// The settings popup (music, privacy, version), opened from the home and mode screens.
@@ -93,8 +95,16 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   /// Also binds the popup's yes button to emptying the room, once, when the popup is made.
   void ShowPopupResetHome();
   void ShowPopupResetDoll();
-  void ShowPopupCloseConfirm();
+  /// Asks whether to leave the editor without saving; `afterLeaving` (the home button's way
+  /// on to the mode choice) runs once the player has said yes. Back asks with none.
+  void ShowPopupCloseConfirm(std::function<void()> afterLeaving = nullptr);
+  /// The close question's yes: leaves the editor, then goes where it was asked from.
+  void LeaveEditorAsAsked();
   void ShowPopupSubmitConfirm();
+  /// Asks whether to delete the saved doll with `uid`; its yes button calls DeleteAskedDoll.
+  void ShowPopupDeleteDoll(std::string uid);
+  /// Deletes the doll the delete question was last asked about (once).
+  void DeleteAskedDoll();
   void ShowPopupSettings();
   /// The recommendation popup filled for `theme`, over the home screen (feed and themes hidden).
   void ShowPopupRecommentShow(const Theme& theme);
@@ -129,4 +139,6 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   static bool IsShown(const engine::SceneObject* screen);
 
   int backListener_ = 0;
+  std::string dollToDelete_;
+  std::function<void()> afterLeavingEditor_;
 };

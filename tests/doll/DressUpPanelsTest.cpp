@@ -359,7 +359,7 @@ TEST_F(DressUpPanelsTest, ResetMakesANewDollAnewAndKeepsASavedDollsUid) {
   OpenCategory(T::TShirt);
   Pick("TShirt_00001");
   std::string newUid = save->currentDoll.uid;
-  reset->OnClick();
+  reset->ResetDoll();
   test.Frames(2);
   EXPECT_NE(save->currentDoll.uid, newUid);
   EXPECT_TRUE(save->currentDoll.isNew);
@@ -371,7 +371,7 @@ TEST_F(DressUpPanelsTest, ResetMakesANewDollAnewAndKeepsASavedDollsUid) {
   OpenCategory(T::TShirt);
   Pick("TShirt_00002");
   std::string savedUid = save->currentDoll.uid;
-  reset->OnClick();
+  reset->ResetDoll();
   test.Frames(1);
   EXPECT_EQ(save->currentDoll.uid, savedUid);
   EXPECT_FALSE(save->currentDoll.isNew);

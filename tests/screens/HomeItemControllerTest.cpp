@@ -199,6 +199,40 @@ TEST_F(HomeItemControllerTest, DraggingMovesTheSelectedItemAndTheHandleTurnsAndR
   EXPECT_NEAR(room->items[0]->sceneObject().transform().rotation(), 90, 1e-3);
 }
 
+// A resize that ends on the pivot used to store a scale of 0: an item nobody could see that
+// took every tap in the room, also after a restart.
+TEST_F(HomeItemControllerTest, TheHandleResizesBetweenTheLimitsAndAStoredZeroComesBackAsTheSmallest) {
+  EnterRoom();
+  HomeItem* item = room->AddItem(DollData{});
+  engine::Transform& t = item->sceneObject().transform();
+  Tap({0, 0});
+  struct Case {
+    Vector2 to;
+    float scale;
+  };
+  const Case cases[] = {{{0, 0}, HomeItemController::MinScale},
+                        {{0.05f, -0.05f}, HomeItemController::MinScale},
+                        {{9, -9}, HomeItemController::MaxScale}};
+  for (const Case& c : cases) {
+    t.localScale = {1, 1, 0};
+    Press({1, -1});
+    MoveTo(c.to);
+    Release(c.to);
+    EXPECT_FLOAT_EQ(t.localScale.x, c.scale) << c.to.x;
+    EXPECT_FLOAT_EQ(t.localScale.y, c.scale) << c.to.x;
+  }
+
+  HomeItemSerializedData shrunk;
+  shrunk.scale = {0, 0, 0};
+  shrunk._dollData = DollData{};
+  room->homeItemData->Save({shrunk});
+  room->LoadData();
+  ASSERT_EQ(room->items.size(), 1u);
+  EXPECT_FLOAT_EQ(room->items[0]->sceneObject().transform().localScale.x, HomeItemController::MinScale);
+  Tap({5, 5});  // away from her: the empty room's tap selects nothing
+  EXPECT_EQ(room->selectedItem.get(), nullptr);
+}
+
 TEST_F(HomeItemControllerTest, SignedAngleTable) {
   struct Case {
     Vector2 a, b;

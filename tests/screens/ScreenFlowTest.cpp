@@ -76,6 +76,7 @@ class ScreenFlowTest : public ::testing::Test {
     };
     manager->PopupSaveConfirmTemplate = confirm("PopupSaveConfirm");
     manager->PopupCloseConfirmTemplate = confirm("PopupCloseConfirm");
+    manager->PopupDeleteDollTemplate = confirm("PopupDeleteDoll");
     auto notice = [this](const char* name) {
       return [this, name](SceneObject* parent) {
         ++made;
@@ -258,6 +259,49 @@ TEST_F(ScreenFlowTest, TheBackKeyClosesThePopupThenGoesBackOneScreenAndDoesNothi
   EXPECT_NE(save->currentDoll.uid, showDoll);
 }
 
+// No one tap throws work away: the home button asks before leaving the editor (and, told yes,
+// goes on to the mode choice it was pressed for), and a card's delete asks about that doll.
+TEST_F(ScreenFlowTest, TheHomeButtonAndTheCardsDeleteAskFirst) {
+  Start();
+  main->ModeDressUp();  // into the editor on a new doll
+  test.Frames(1);
+  const std::string editing = save->currentDoll.uid;
+  home->LeaveForPanelChooseMode();
+  ASSERT_NE(manager->PopupCloseConfirm.get(), nullptr);
+  EXPECT_TRUE(manager->PopupCloseConfirm->sceneObject().activeSelf());
+  EXPECT_EQ(state.screen, GameScreen::DollBuild);
+  EXPECT_EQ(save->currentDoll.uid, editing) << "nothing is dropped while she asks";
+  manager->LeaveEditorAsAsked();  // yes
+  test.Frames(1);
+  EXPECT_NE(save->currentDoll.uid, editing);
+  EXPECT_TRUE(main->sceneObject().activeSelf()) << "on to the mode choice, as the button was pressed for";
+  EXPECT_FALSE(home->sceneObject().activeSelf());
+
+  state.ChangeScreen(GameScreen::Home);  // from the room the button goes at once
+  home->sceneObject().SetActive(true);
+  test.Frames(1);
+  home->LeaveForPanelChooseMode();
+  EXPECT_TRUE(main->sceneObject().activeSelf());
+
+  for (const char* uid : {"a", "b"}) {
+    DollData doll;
+    doll.uid = uid;
+    save->dolls.push_back(doll);
+  }
+  auto* card = SceneObject::Create("BtnDollItem")->AddComponent<BtnDollItem>();
+  card->_userSaveData = save.get();
+  card->SetData(save->dolls[1], 1, nullptr);
+  card->OnClickDelete();
+  ASSERT_NE(manager->PopupDeleteDoll.get(), nullptr);
+  EXPECT_TRUE(manager->PopupDeleteDoll->sceneObject().activeSelf());
+  EXPECT_EQ(save->dolls.size(), 2u) << "asking deletes nothing";
+  manager->DeleteAskedDoll();  // yes
+  ASSERT_EQ(save->dolls.size(), 1u);
+  EXPECT_EQ(save->dolls[0].uid, "a");
+  manager->DeleteAskedDoll();  // a second yes has no doll to delete
+  EXPECT_EQ(save->dolls.size(), 1u);
+}
+
 class PanelChooseModeTest : public ::testing::Test {
  protected:
   PanelChooseModeTest() {
@@ -339,7 +383,7 @@ TEST(BtnDollItemTest, DeletingTheSecondOfThreeDollsDestroysItsButtonAndRenumbers
   }
   engine::Ref<BtnDollItem> second(buttons[1]);
   EXPECT_EQ(buttons[2]->label->text, "Character 3");
-  buttons[1]->OnClickDelete();
+  save.DeleteDoll("doll-1");  // what the delete question's yes does
   test.Frames(1);
   EXPECT_EQ(second.get(), nullptr);
   EXPECT_EQ(buttons[2]->_index, 1);
