@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "data/ContentValidator.h"
+#include "data/ImportLookCommand.h"
 #include "platform/app/AppShell.h"
 #include "platform/core/Allocator.h"
 #include "platform/sdk/AnalyticsCommand.h"
@@ -64,6 +65,14 @@ int main(int argc, char** argv) {
   analytics->add_option("--format", format, "text (one line per record) or jsonl (one JSON object per event)")
       ->check(CLI::IsMember({"text", "jsonl"}));
 
+  std::string lookFile, lookDir;
+  auto* importLook = app.add_subcommand("import-look", "Add the look a Pinafore photo carries to the saved dolls");
+  importLook->add_option("FILE", lookFile, "A picture the game wrote (a show photo, a camera shot or its shared copy)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  importLook->add_option("--data-dir", lookDir, "Persistent data folder (default: $XDG_DATA_HOME/pinafore)")
+      ->check(kNotEmpty);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -78,6 +87,8 @@ int main(int argc, char** argv) {
     listing.jsonl = format == "jsonl";
     return engine::sdk::RunAnalyticsCommand(listing, std::cout, std::cerr);
   }
+
+  if (*importLook) return RunImportLook(lookFile, lookDir, std::cout, std::cerr);
 
   RegisterDemoScene();
   scenes::RegisterGameScenes();

@@ -148,6 +148,8 @@ bool UserSaveData::SaveUserData() {
   return prefs.Save();
 }
 
+DollData UserSaveData::NewDollParts() { return NewDollDefaults(); }
+
 void UserSaveData::CreateNewDoll() {
   takenOffByLayering = DollData{};
   currentDoll = NewDollDefaults();
@@ -316,6 +318,11 @@ bool UserSaveData::IsDressCategoryUnlocked(const DressCategoryData& category) co
 
 bool UserSaveData::IsDressFree(const DressData& item) const {
   return Contains(unlockedDress, item.code) || (!item.isHideByDefault && item.adsPrice <= 0);
+}
+
+bool UserSaveData::OwnsDress(const DressData& item) const {
+  const DressCategoryData* category = categoryDb->FindDressCategory(item.type);
+  return category && IsDressCategoryUnlocked(*category) && IsDressFree(item);
 }
 
 void UserSaveData::RandomDress() {

@@ -96,6 +96,8 @@ class UserSaveData {
 
   /// A new doll (fresh uid, isNew, default parts) to edit. Posts nothing.
   void CreateNewDoll();
+  /// The default parts a new doll wears (no uid).
+  static DollData NewDollParts();
   /// Default parts on the doll with `uid`, which stays a saved doll. Posts nothing.
   void ResetDoll(std::string_view uid);
   /// Opens a copy of the saved doll with `uid` for editing and switches to the doll editor.
@@ -120,6 +122,10 @@ class UserSaveData {
   /// Recolours the slot of the current dress category (the same colour again resets it to
   /// white; hair colours both hair slots); posts that category's colour event. Not saved.
   void SetDress(engine::Color color);
+
+  /// Whether the player may wear `item`: its category is open to her and the item is free or
+  /// unlocked.
+  bool OwnsDress(const DressData& item) const;
 
   /// The edited doll's slot of `type`; null (logged) for a value outside the enumeration.
   DollItemData* GetDollDataPathByType(DressItemType type);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/DollRecipe.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -44,17 +45,23 @@ void ScreenshotHandler::LateUpdate() {
   std::optional<std::filesystem::path> file = engine::DataFolder::Main().Resolve(std::string_view(name).substr(1));
   if (!file) return;
   ++writing_;
+  // The photo carries her recipe, so whoever gets the picture can dress the same look.
+  std::vector<engine::PngText> recipe;
+  if (userData) recipe.push_back(DollRecipe::For(userData->currentDoll));
   // Written on the picture writer's worker; the name is listed once the file is complete (a
   // picture that could not be written is never listed, so the feed never shows a broken post).
   engine::Ref<ScreenshotHandler> self(this);
-  engine::PictureWriter::Main().Write(std::move(*picture), *file, [self, name](bool written) {
-    ScreenshotHandler* handler = self.get();
-    if (!handler) return;
-    --handler->writing_;
-    if (!written) return;
-    engine::Log::Info("ScreenshotHandler - saved " + name);
-    if (!handler->userData) return;
-    handler->userData->filePathPicture.push_back(name);
-    handler->userData->SaveUserData();
-  });
+  engine::PictureWriter::Main().Write(
+      std::move(*picture), *file,
+      [self, name](bool written) {
+        ScreenshotHandler* handler = self.get();
+        if (!handler) return;
+        --handler->writing_;
+        if (!written) return;
+        engine::Log::Info("ScreenshotHandler - saved " + name);
+        if (!handler->userData) return;
+        handler->userData->filePathPicture.push_back(name);
+        handler->userData->SaveUserData();
+      },
+      std::move(recipe));
 }

@@ -25,12 +25,13 @@ PictureWriter& PictureWriter::Main() {
 }
 
 void PictureWriter::Finish(Job& job) {
-  bool ok = SavePng(job.picture, job.file);
+  bool ok = SavePng(job.picture, job.file, job.texts);
   if (job.written) MainQueue::Post([written = std::move(job.written), ok] { written(ok); });
 }
 
-void PictureWriter::Write(PixelImage picture, std::filesystem::path file, Written written) {
-  Job job{std::move(picture), std::move(file), std::move(written)};
+void PictureWriter::Write(PixelImage picture, std::filesystem::path file, Written written,
+                          std::vector<PngText> texts) {
+  Job job{std::move(picture), std::move(file), std::move(written), std::move(texts)};
   {
     std::lock_guard lock(mutex_);
     if (!inline_ && !worker_.joinable()) {

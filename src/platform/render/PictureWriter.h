@@ -18,6 +18,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/render/PixelImage.h"
 
@@ -37,8 +38,9 @@ class PictureWriter {
   /// The game's writer, made on first use.
   static PictureWriter& Main();
 
-  /// Any thread. The worker starts with the first picture.
-  void Write(PixelImage picture, std::filesystem::path file, Written written);
+  /// Any thread. The worker starts with the first picture. `texts` go into the file as text
+  /// chunks (PngText.h).
+  void Write(PixelImage picture, std::filesystem::path file, Written written, std::vector<PngText> texts = {});
   /// Blocks until every picture given so far is on disk (its answer queued on the MainQueue).
   void WaitIdle();
 
@@ -47,6 +49,7 @@ class PictureWriter {
     PixelImage picture;
     std::filesystem::path file;
     Written written;
+    std::vector<PngText> texts;
   };
   static void Finish(Job& job);
   void Run();

@@ -39,7 +39,7 @@ void FlushBytes(png_structp png) {
 
 // libpng reports its own errors by a long jump back here; nothing with a destructor lives
 // between the setjmp and the calls that may jump.
-bool EncodePng(const PixelImage& image, WriteTarget& target) {
+bool EncodePng(const PixelImage& image, const std::vector<std::string>& textChunks, WriteTarget& target) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -53,6 +53,9 @@ bool EncodePng(const PixelImage& image, WriteTarget& target) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   png_write_info(png, info);
+  for (const std::string& data : textChunks)
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("iTXt"), reinterpret_cast<png_const_bytep>(data.data()),
+                    data.size());
   for (int y = 0; y < image.height; ++y)
     png_write_row(png, const_cast<png_bytep>(&image.rgba[static_cast<size_t>(y) * image.width * 4]));
   png_write_end(png, nullptr);
@@ -74,7 +77,7 @@ Color PixelImage::At(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
+bool SavePng(const PixelImage& image, const std::filesystem::path& file, const std::vector<PngText>& texts) {
   if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
     Log::Warning("SavePng: empty image, nothing written to " + file.string());
     return false;
@@ -87,7 +90,9 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
     return false;
   }
   WriteTarget target{out};
-  bool encoded = EncodePng(image, target);
+  std::vector<std::string> textChunks;
+  for (const PngText& text : texts) textChunks.push_back(ItxtData(text));
+  bool encoded = EncodePng(image, textChunks, target);
   int error = errno;
   bool closed = CloseDurably(out);
   if (!closed) error = errno;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/render/PngText.h"
 #include "platform/storage/SpriteLoader.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ inline constexpr int kStagePictureWidth = 1080, kStagePictureHeight = 1920;
 
 /// Writes a PNG (fast compression: screenshots are written while the game runs). False, with
 /// a warning, when the image is empty or the file cannot be written completely (a full disk):
-/// the target is then left as it was and no temporary file remains.
-bool SavePng(const PixelImage& image, const std::filesystem::path& file);
+/// the target is then left as it was and no temporary file remains. `texts` go into the file
+/// as text chunks (PngText.h).
+bool SavePng(const PixelImage& image, const std::filesystem::path& file, const std::vector<PngText>& texts = {});
 /// Reads a PNG; nothing (and a warning naming the file) when it cannot, or when its header
 /// claims more than kMaxPictureSide on a side.
 std::optional<PixelImage> LoadPng(const std::filesystem::path& file);
