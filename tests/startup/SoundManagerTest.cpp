@@ -1,6 +1,6 @@
 // Background music: playlist order, mute and unmute, the stored choice across restarts and
-// the on/off button. A scripted player stands in for the sound device and says when a clip
-// has ended.
+// the on/off button; the effects' own stored choice. A scripted player stands in for the
+// sound device and says when a clip has ended.
 #include "startup/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "platform/ScratchDir.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
@@ -206,6 +207,32 @@ TEST_F(SoundManagerTest, MutedChoiceSurvivesARestartAndTheButtonShowsIt) {
   EXPECT_FALSE(manager->bgMusicMuted);
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_EQ(button.image->sprite, button.sound->soundOnImage);
+}
+
+TEST_F(SoundManagerTest, EffectsOffSurvivesARestartApartFromTheMusic) {
+  {
+    testing_support::TestEngine firstRun;
+    SoundManager* manager = MakeManager(std::make_shared<ScriptedPlayer>());
+    firstRun.Frames(1);
+    manager->Instantiate(0);
+    manager->ToggleSfx(true);
+  }
+
+  OpenPrefs();
+  testing_support::TestEngine secondRun;
+  auto player = std::make_shared<ScriptedPlayer>();
+  SoundManager* manager = MakeManager(player);
+  secondRun.Frames(2);
+  manager->Instantiate(0);
+  EXPECT_TRUE(manager->sfxMuted);
+  EXPECT_FALSE(manager->bgMusicMuted);
+  EXPECT_TRUE(player->IsPlaying()) << "the music plays with the effects off";
+  engine::LogCapture log;
+  SoundManager::PlaySfx(Sfx::Save);
+  EXPECT_EQ(log.Count("Sound: "), 0);
+  manager->ToggleSfx(false);
+  SoundManager::PlaySfx(Sfx::Save);
+  EXPECT_EQ(log.Count("Sound: save"), 1);
 }
 
 TEST_F(SoundManagerTest, ButtonWithoutASoundManagerShowsOnAndIgnoresClicks) {
