@@ -37,8 +37,8 @@ SHEET_WIDTH = 1024
 
 
 def hand_written():
-    """The hand-written sources: art/ui -> sprites/ui, art/fx -> sprites/fx."""
-    for folder in ("ui", "fx"):
+    """The hand-written sources: art/ui -> sprites/ui, art/fx -> sprites/fx, art/houseads -> sprites/houseads."""
+    for folder in ("ui", "fx", "houseads"):
         base = os.path.join(ART, folder)
         for name in sorted(os.listdir(base)):
             if name.endswith(".svg"):

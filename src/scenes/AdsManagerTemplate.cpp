@@ -57,13 +57,13 @@ engine::FeedbackPlayer* BuildLoadingNotice(Kova::AdsManager::MySimpleAdControlle
   engine::DontDestroyOnLoad(&root->sceneObject());
   auto* group = root->sceneObject().AddComponent<engine::CanvasGroup>();
   AddPanel(Fill("Backdrop", &root->sceneObject()), HexA(0x3A1F3566));
-  auto* card = Place("Card", &root->sceneObject(), {0.5f, 0.5f}, {720, 220});
+  auto* card = Place("Card", &root->sceneObject(), {0.5f, 0.5f}, {800, 200});
   kit::Rounded(card, palette::Card, 48);
   auto* badge = Place("AdBadge", &card->sceneObject(), {0, 0.5f}, {120, 120}, {50, 0});
   kit::Circle(badge, palette::Rose);
   AddLabel(Fill("Label", &badge->sceneObject()), "Ad", 48, engine::Color::White(), engine::TextAnchor::MiddleCenter,
            true);
-  AddLabel(Place("Text", &card->sceneObject(), {1, 0.5f}, {490, 160}, {-40, 0}), "An ad is coming…", 50,
+  AddLabel(Place("Text", &card->sceneObject(), {1, 0.5f}, {580, 140}, {-30, 0}), "An ad is coming…", 50,
            palette::Ink, engine::TextAnchor::MiddleLeft, true);
   auto* player = root->sceneObject().AddComponent<engine::FeedbackPlayer>();
   player->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = kNoticeFadeSeconds}));

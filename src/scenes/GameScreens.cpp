@@ -39,6 +39,7 @@
 #include "screens/BtnSupmitConfirm.h"
 #include "screens/BtnCreateNewDollItem.h"
 #include "screens/BtnDollItem.h"
+#include "screens/GameLinks.h"
 #include "screens/BtnHomeItemDelete.h"
 #include "screens/HomeDollList.h"
 #include "screens/HomeItem.h"
@@ -743,6 +744,8 @@ void BuildScreens(engine::SceneObject& canvas) {
   manager->userSaveData = game.userSaveData;
   manager->gameState = game.gameState;
   manager->adsNotificationCenter = Kova::AdsManager::AdsManager::NotificationCenter();
+  // The house ads' clicks (and any address of the game's own) lead into these screens.
+  managerObject->AddComponent<GameLinks>()->manager = manager;
 
   // Sibling order is drawing order: the home screen under the mode choice, popups on top.
   UIHome* home = BuildUIHome(canvas, *manager, game, *room);

@@ -63,6 +63,11 @@ Application::UrlOpener& UrlOpenerSlot() {
   return opener;
 }
 
+Application::UrlOpener& LinkHandlerSlot() {
+  static Application::UrlOpener handler;
+  return handler;
+}
+
 bool IsWebAddress(std::string_view url) {
   std::string lower(url.substr(0, 8));
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -136,6 +141,16 @@ void Application::NotifyFocus(bool focused) { FocusListeners().Notify(focused); 
 
 bool Application::OpenURL(std::string_view url) {
   std::string address(url);
+  if (url.starts_with(kLinkScheme)) {
+    auto& handler = LinkHandlerSlot();
+    if (!handler) {
+      Log::Warning("Application: OpenURL: nothing in the game opens " + address);
+      return false;
+    }
+    Log::Info("Application: OpenURL " + address + " (the game's own address)");
+    handler(address);
+    return true;
+  }
   if (!IsWebAddress(url)) {
     Log::Warning("Application: OpenURL refused \"" + address + "\", only http and https addresses are opened");
     return false;
@@ -151,6 +166,7 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(UrlOpener opener) { UrlOpenerSlot() = std::move(opener); }
+void Application::SetLinkHandler(UrlOpener handler) { LinkHandlerSlot() = std::move(handler); }
 
 int Application::AddBackListener(BackListener listener) {
   int id = g_nextBackId++;

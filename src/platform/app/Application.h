@@ -49,14 +49,21 @@ class Application {
   /// Called by the app shell for Escape / the back key; true when a listener handled it.
   static bool NotifyBack();
 
+  /// The game's own addresses ("pinafore://…"): OpenURL hands them to the link handler the
+  /// game set, as a phone hands an app the links to itself, never to a browser.
+  static constexpr std::string_view kLinkScheme = "pinafore://";
+
   /// Opens an http:// or https:// address in the system browser (xdg-open, run directly,
-  /// never through a shell). Anything else is refused with a warning and returns false; so is
+  /// never through a shell), and the game's own addresses through its link handler (refused
+  /// while there is none). Anything else is refused with a warning and returns false; so is
   /// an address no browser could be started for (warned as well, also when xdg-open itself
   /// reports later that it found no browser).
   static bool OpenURL(std::string_view url);
   /// Replaces the system browser (tests, headless runs); an empty function restores it.
   using UrlOpener = std::function<void(const std::string&)>;
   static void SetUrlOpener(UrlOpener opener);
+  /// Where the game's own addresses go; an empty function refuses them again.
+  static void SetLinkHandler(UrlOpener handler);
 };
 
 }  // namespace engine

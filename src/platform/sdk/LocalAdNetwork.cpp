@@ -54,21 +54,29 @@ double RevenueOf(Kind kind) {
   return 0;
 }
 
-// The game's own promotions: a theme, a new item, a reward.
+// The game's own promotions, each leading into the game (its own address): the shows to
+// the theme selection, a new item to the editor with that item on. Each picture is drawn at
+// the size the full-screen card shows it (art/houseads).
 struct Card {
   const char* picture;
   const char* headline;
   const char* body;
   const char* action;
-  const char* url;
+  const char* link;
 };
 constexpr Card kCards[] = {
-    {"sprites/themes/beach_show.png", "Beach Day Show", "Dress a doll for the beach and win the crowd's hearts.",
-     "Play now", "https://pinafore.example/promo/beach-show"},
-    {"sprites/icons/dress/Bag_00002.png", "New in the wardrobe", "A little bag to finish every outfit.",
-     "Try it on", "https://pinafore.example/promo/new-bag"},
-    {"sprites/rewards/pack_2_open.png", "Gift packs are waiting", "Collect hearts in shows to open packs of new clothes.",
-     "Collect", "https://pinafore.example/promo/gift-packs"},
+    {"sprites/houseads/show_beach.png", "Beach Day Show", "Dress a doll for the beach and win the crowd's hearts.",
+     "Play now", "pinafore://themes"},
+    {"sprites/houseads/new_hat.png", "New in the wardrobe", "Cat ears for the cosiest outfit of the day.", "Try it on",
+     "pinafore://item/Hat_00010"},
+    {"sprites/houseads/gift_packs.png", "Gift packs are waiting", "Collect hearts in shows to open packs of new clothes.",
+     "Collect", "pinafore://themes"},
+    {"sprites/houseads/new_bag.png", "A basket for picnics", "A little basket bag to finish every outfit.", "Try it on",
+     "pinafore://item/Bag_00005"},
+    {"sprites/houseads/show_party.png", "Party Night Show", "Pick a party outfit and fill the room with hearts.",
+     "Play now", "pinafore://themes"},
+    {"sprites/houseads/new_jacket.png", "A jacket in rose", "The new long jacket goes with skirts and jeans alike.",
+     "Try it on", "pinafore://item/Jacket_00007"},
 };
 constexpr int kCardCount = static_cast<int>(std::size(kCards));
 
@@ -201,10 +209,17 @@ class LocalAdNetwork::Network {
     auto it = units_.find(unit);
     if (it == units_.end() || !it->second.shown) return;
     const Card& card = kCards[it->second.view.card];
-    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.url);
+    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.link);
     Fire(EventsOf(it->second.kind).OnAdClickedEvent, unit, AdInfo(it->second.kind, unit));
-    Application::OpenURL(card.url);
-    clickThrough_ = ClickStep::ToBackground;
+    FollowLink(card.link);
+  }
+
+  // An address of the game's own stays in the app; any other goes to the browser and the app
+  // to the background and back.
+  void FollowLink(const char* link) {
+    const bool inGame = std::string_view(link).starts_with(Application::kLinkScheme);
+    Application::OpenURL(link);
+    if (!inGame) clickThrough_ = ClickStep::ToBackground;
   }
 
   const std::vector<Request>& Requests() const { return requests_; }
@@ -234,6 +249,10 @@ class LocalAdNetwork::Network {
 
   void Close() {
     if (!showing_ || InTapGuard()) return;
+    EndShowing();
+  }
+
+  void EndShowing() {
     Showing ended = *showing_;
     showing_.reset();
     if (SceneObject* ad = ad_.get()) ad->SetActive(false);
@@ -243,10 +262,11 @@ class LocalAdNetwork::Network {
   void ClickThrough() {
     if (!showing_ || InTapGuard()) return;
     const Card& card = kCards[showing_->card];
-    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.url);
+    Log::Info(std::string("LocalAdNetwork: click-through to ") + card.link);
     Fire(EventsOf(showing_->kind).OnAdClickedEvent, showing_->unit, AdInfo(showing_->kind, showing_->unit));
-    Application::OpenURL(card.url);
-    clickThrough_ = ClickStep::ToBackground;
+    // Into the game: the ad gives way to the place it promotes.
+    if (std::string_view(card.link).starts_with(Application::kLinkScheme)) EndShowing();
+    FollowLink(card.link);
   }
 
  private:

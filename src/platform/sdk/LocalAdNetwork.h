@@ -7,9 +7,10 @@
 //   - interstitial and app-open cards with a close button after ads.close_after_seconds;
 //   - full-screen cards that ignore every tap for their first half second on screen;
 //   - rewarded cards with a countdown of ads.ad_seconds: the reward fires only at its end;
-//   - display failures at ads.show_failure_rate; a tap on a card is a click-through (the
-//     advertiser address opens through Application::OpenURL and the app goes to the
-//     background and back);
+//   - display failures at ads.show_failure_rate; a tap on a card is a click: the cards promote
+//     the game's own content and lead into it (their pinafore:// address goes through
+//     Application::OpenURL to the game, and a full-screen card closes first); a web address
+//     would open in the browser, the app going to the background and back;
 //   - a banner (960×150) and an MREC (900×750) on a canvas under the full-screen cards, each
 //     at the screen anchor or the top-left point it was created at, created hidden and
 //     loading, refreshed every ads.refresh_seconds, one paid impression per card put on

@@ -27,11 +27,12 @@ struct HouseNative {
   const char* action;
   const char* url;
 };
+// The game's own promotions, leading into the game (the house-ad network's cards).
 constexpr HouseNative kNatives[] = {
-    {"sprites/themes/party_icon.png", "Party Night Show", "Pick a party outfit and fill the room with hearts.", "Play",
-     "https://pinafore.example/promo/party-show"},
-    {"sprites/rewards/pack_1_open.png", "A gift for you", "Open a gift pack of new clothes today.", "Open",
-     "https://pinafore.example/promo/gift"},
+    {"sprites/houseads/show_party.png", "Party Night Show", "Pick a party outfit and fill the room with hearts.", "Play",
+     "pinafore://themes"},
+    {"sprites/houseads/new_hat.png", "New in the wardrobe", "Cat ears for the cosiest outfit of the day.", "Try it",
+     "pinafore://item/Hat_00010"},
 };
 constexpr int kNativeCount = static_cast<int>(std::size(kNatives));
 

@@ -1,5 +1,6 @@
 // The house-ad network: its services-file settings, fill and latency, the full-screen card
-// with its close delay, the rewarded countdown that grants only at its end, click-through,
+// with its close delay and its first half second deaf to taps, the rewarded countdown that
+// grants only at its end, clicks that lead into the game,
 // consent on every request, events that come from a worker thread, and the banner and MREC
 // views where they were created.
 #include "platform/sdk/LocalAdNetwork.h"
@@ -153,7 +154,7 @@ TEST_F(LocalAdNetworkTest, AnUnfilledOrFailedStartLoadFailsWithItsCode) {
   }
 }
 
-TEST_F(LocalAdNetworkTest, AnInterstitialCardClosesOnlyAfterTheDelayAndATapIsAClickThrough) {
+TEST_F(LocalAdNetworkTest, AnInterstitialCardClosesOnlyAfterTheDelayAndATapLeadsIntoTheGame) {
   Start();
   network->LoadInterstitial("inter");
   test.Seconds(1.1);
@@ -165,27 +166,28 @@ TEST_F(LocalAdNetworkTest, AnInterstitialCardClosesOnlyAfterTheDelayAndATapIsACl
   network->ShowInterstitial("inter");
   std::vector<bool> pauses;
   int listener = engine::Application::AddPauseListener([&](bool paused) { pauses.push_back(paused); });
+  std::vector<std::string> links;
+  engine::Application::SetLinkHandler([&](const std::string& link) { links.push_back(link); });
   // A tap that lands as the card comes up was meant for the game.
   test.Seconds(0.45);
   Tap("HouseAds/Ad/Card");
   test.Frames(2);
-  EXPECT_TRUE(pauses.empty());
-  EXPECT_TRUE(opened.empty());
-  test.Seconds(0.1);
-  Tap("HouseAds/Ad/Card");
-  test.Seconds(2);
-  engine::Application::RemovePauseListener(listener);
-  EXPECT_EQ(pauses, (std::vector<bool>{true, false})) << "to the browser and back";
+  EXPECT_TRUE(links.empty());
+  EXPECT_TRUE(Find("HouseAds/Ad")->activeSelf());
+  test.Seconds(1.6);
   EXPECT_TRUE(Find("HouseAds/Ad/BtnClose")->activeSelf());
-  Tap("HouseAds/Ad/BtnClose");
-  test.Frames(1);
-  EXPECT_FALSE(Find("HouseAds/Ad")->activeSelf());
+  Tap("HouseAds/Ad/Card");
+  test.Frames(2);
+  engine::Application::SetLinkHandler({});
+  engine::Application::RemovePauseListener(listener);
+  EXPECT_EQ(links, std::vector<std::string>{"pinafore://themes"}) << "the first card promotes a show";
+  EXPECT_TRUE(opened.empty()) << "no browser";
+  EXPECT_TRUE(pauses.empty()) << "the game's own address keeps the app in front";
+  EXPECT_FALSE(Find("HouseAds/Ad")->activeSelf()) << "the ad gives way to the place it promotes";
   const std::vector<std::string> expected{"init ok",      "loaded inter",           "displayed inter",
                                           "revenue inter house INTER", "display failed inter -23", "clicked inter",
                                           "hidden inter"};
   EXPECT_EQ(Heard(expected.size()), expected);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
 }
 
 TEST_F(LocalAdNetworkTest, TheRewardComesOnlyAtTheEndOfTheCountdown) {
