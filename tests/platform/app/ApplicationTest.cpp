@@ -50,6 +50,20 @@ TEST(ApplicationTest, OpensOnlyWebAddresses) {
   Application::SetUrlOpener(nullptr);
 }
 
+TEST(ApplicationTest, TheGamesOwnAddressesGoToItsLinkHandlerNeverToABrowser) {
+  std::vector<std::string> opened, handled;
+  Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  engine::LogCapture log;
+  EXPECT_FALSE(Application::OpenURL("pinafore://themes")) << "refused while the game has no handler";
+  EXPECT_TRUE(log.Contains("Application: OpenURL: nothing in the game opens pinafore://themes"));
+  Application::SetLinkHandler([&](const std::string& link) { handled.push_back(link); });
+  EXPECT_TRUE(Application::OpenURL("pinafore://item/Hat_00010"));
+  EXPECT_EQ(handled, std::vector<std::string>{"pinafore://item/Hat_00010"});
+  EXPECT_TRUE(opened.empty());
+  Application::SetLinkHandler({});
+  Application::SetUrlOpener(nullptr);
+}
+
 TEST(ApplicationTest, SystemOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   // A stand-in xdg-open first on PATH writes down the arguments it was given.
   ScratchDir dir;
