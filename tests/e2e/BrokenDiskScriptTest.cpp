@@ -90,9 +90,9 @@ TEST(BrokenDiskScript, TheSavedDollsShowTheFirstScreenSaysWhyAndTheStoreIsKept) 
     const std::string before = ReadBytes(disk / "data/prefs.sqlite");
     broken.breakIt(disk);
 
-    const std::string cmd = "cd '" + disk.path().string() + "' && timeout 120 '" + PINAFORE_BINARY +
-                            "' --headless --data-dir data --script script.txt > '" + (saved.path() / "out.txt").string() +
-                            "' 2>&1";
+    const std::string cmd = "cd '" + disk.path().string() + "' && " + testing_support::SanitizerEnv() +
+                            " timeout 120 '" + PINAFORE_BINARY + "' --headless --data-dir data --script script.txt > '" +
+                            (saved.path() / "out.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     const std::string out = ReadBytes(saved.path() / "out.txt");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;

@@ -21,8 +21,8 @@ TEST(ScreenshotScript, AFullDiskFailsTheScreenshotAndLeavesNoPartialFile) {
   folder.Write("script.txt", "frames 2\nscreenshot shot.png\n");
   // 100 KB of room: the store fits, the 540x960 screenshot does not.
   std::string cmd = "cd '" + folder.path().string() +
-                    "' && bash -c \"trap '' XFSZ; ulimit -f 100; ASAN_OPTIONS=\\\"${ASAN_OPTIONS}:detect_leaks=0\\\" "
-                    "exec timeout 120 '" + PINAFORE_BINARY +
+                    "' && " + testing_support::SanitizerEnv() +
+                    " bash -c \"trap '' XFSZ; ulimit -f 100; exec timeout 120 '" + PINAFORE_BINARY +
                     "' --headless --data-dir data --script script.txt\" > out.txt 2> err.txt";
   int status = std::system(cmd.c_str());
   std::ifstream in(folder.path() / "err.txt");

@@ -122,7 +122,9 @@ class GameWindowTest : public ::testing::Test {
     if (display_.empty()) GTEST_SKIP() << "Xvfb, xdotool and openbox are needed (scripts/deps.sh installs them)";
   }
 
-  // Starts the game in its window with the script; returns at once.
+  // Starts the game in its window with the script; returns at once. The real window's system
+  // libraries (D-Bus, GLX) keep allocations whose stacks hold no frame of the game, so the leak
+  // check is off for these runs alone; the headless end-to-end runs keep it on.
   void Start(const std::string& script, const std::string& options = {}) {
     folder.Write("script.txt", script);
     std::string cmd = "cd '" + folder.path().string() + "' && exec env -u SDL_VIDEODRIVER DISPLAY=" + display_ +

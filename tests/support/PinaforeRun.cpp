@@ -42,9 +42,7 @@ PinaforeRun PinaforeFolder::Run(const std::string& script, const std::string& op
 }
 
 PinaforeRun PinaforeFolder::Start(const std::string& options, int guardSeconds) const {
-  // In sanitized builds the child's leak check is off: at exit it reports only the GL
-  // driver's own allocations; our code's leaks are caught by the in-process tests.
-  std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout " +
+  std::string cmd = "cd '" + dir_.string() + "' && " + SanitizerEnv() + " timeout " +
                     std::to_string(guardSeconds) + " '" +
                     PINAFORE_BINARY +
                     "' --headless --data-dir data " + options + " > out.txt 2> err.txt";
@@ -54,6 +52,11 @@ PinaforeRun PinaforeFolder::Start(const std::string& options, int guardSeconds) 
   run.out = ReadAll(dir_ / "out.txt");
   run.err = ReadAll(dir_ / "err.txt");
   return run;
+}
+
+std::string SanitizerEnv() {
+  return std::string("LSAN_OPTIONS=\"suppressions='") + PINAFORE_LSAN_SUPPRESSIONS +
+         "':print_suppressions=0:${LSAN_OPTIONS}\"";
 }
 
 std::string ShippedScript(const std::string& name) {

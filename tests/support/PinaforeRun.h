@@ -33,6 +33,11 @@ class PinaforeFolder {
   std::filesystem::path dir_;
 };
 
+/// The environment a test's shell command gives the game in front of the binary: the leak
+/// check keeps its setting (on in the sanitized build) and skips the allocations kept on
+/// purpose (tests/lsan-suppressions.txt).
+std::string SanitizerEnv();
+
 /// The text of the shipped script assets/scripts/`name`; empty when there is none.
 std::string ShippedScript(const std::string& name);
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -69,6 +70,27 @@ bool CloseDurably(std::FILE* file) {
   return std::fclose(file) == 0 && ok;
 }
 
+// SDL_image's reader ignores a short read and libpng then reads the same stale bytes again and
+// again: a picture cut short inside a chunk would hang its decode for ever. So every chunk, from
+// the header to IEND, must lie inside the file.
+bool ChunksInsideFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uint64_t size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
+  if (ec || !in) return false;
+  std::uint64_t at = 8;  // past the signature
+  unsigned char head[8];
+  while (at + 12 <= size) {
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    const std::uint64_t length = (std::uint64_t{head[0]} << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
+    at += 12 + length;  // length, type, data, CRC
+    if (at > size) return false;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -114,6 +136,7 @@ std::string PictureProblem(const std::filesystem::path& file, int maxWidth, int 
   if (size->width > maxWidth || size->height > maxHeight)
     return std::to_string(size->width) + "x" + std::to_string(size->height) + " is larger than the " +
            std::to_string(maxWidth) + "x" + std::to_string(maxHeight) + " allowed";
+  if (!ChunksInsideFile(file)) return "cut short (a chunk runs past the end, or there is no IEND)";
   return {};
 }
 

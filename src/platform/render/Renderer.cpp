@@ -116,9 +116,14 @@ std::vector<Camera*> CamerasInDepthOrder() {
 
 // SDL unloads the GL driver with the last GL window, and Mesa's own allocations then look
 // like leaks to the sanitizer (and a new renderer pays the driver start-up again). The video
-// subsystem and the driver stay up for the whole run instead.
-void KeepGraphicsDriverLoaded() {
-  static bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+// subsystem and the driver stay up for the whole run instead. SDL keeps one allocation for the
+// loaded driver to the end, which the sanitizer's suppressions (tests/lsan-suppressions.txt) name
+// by KeepGraphicsDriverLoaded: SDL is built without frame pointers, so a leak report shows the
+// frame above the one that calls into SDL, and these two stay apart for that.
+[[gnu::noinline]] bool LoadGraphicsDriver() { return SDL_GL_LoadLibrary(nullptr) == 0; }
+
+[[gnu::noinline]] void KeepGraphicsDriverLoaded() {
+  static bool loaded = LoadGraphicsDriver();
   (void)loaded;
 }
 

@@ -1,5 +1,6 @@
 // PNG files as the game writes and reads them: a full disk leaves the old picture and no
-// partial file, and a picture whose header claims a huge size is refused before decoding.
+// partial file, and a picture whose header claims a huge size, or that is cut short, is refused
+// before decoding.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../ScratchDir.h"
@@ -34,7 +36,7 @@ int FilesIn(const fs::path& dir) {
   return n;
 }
 
-// A PNG signature and IHDR chunk claiming `width`×`height`, then nothing more.
+// A PNG signature and IHDR chunk claiming `width`×`height`, then straight to IEND.
 void WriteHeaderOnly(const fs::path& file, std::uint32_t width, std::uint32_t height) {
   const unsigned char start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   auto be = [](std::uint32_t v) {
@@ -43,7 +45,7 @@ void WriteHeaderOnly(const fs::path& file, std::uint32_t width, std::uint32_t he
   };
   std::ofstream(file, std::ios::binary) << std::string(reinterpret_cast<const char*>(start), sizeof start)
                                         << be(width) << be(height) << std::string("\x08\x06\0\0\0", 5)
-                                        << std::string(4, '\0');
+                                        << std::string(4, '\0') << std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
 }
 
 // The write runs in a child whose files may not grow past a few kilobytes: the kernel then
@@ -105,6 +107,33 @@ TEST(PictureFiles, HugeOrBrokenHeadersAreRefusedBeforeDecoding) {
     EXPECT_TRUE(log.Contains("LoadPng: refused " + (dir / name).string())) << "the warning names the file";
     EXPECT_TRUE(log.Contains("TextureCache: refused " + (dir / name).string()));
   }
+}
+
+TEST(PictureFiles, APictureCutShortIsRefusedBeforeItsDecodeCanHang) {
+  ScratchDir dir;
+  testing_support::TestEngine test;
+  Renderer renderer;
+  ASSERT_TRUE(SavePng(Noise(40, 30, 9), dir / "whole.png"));
+  const std::string whole = [&] {
+    std::ifstream in(dir / "whole.png", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  // Found by fuzzing: the decoder read the cut tRNS chunk again and again, for ever.
+  fs::copy_file(std::string(PINAFORE_TEST_FIXTURES) + "/pictures/cut-in-a-chunk.png", dir / "cut-in-a-chunk.png");
+  std::ofstream(dir / "no-end.png", std::ios::binary) << whole.substr(0, whole.size() - 12);
+  std::ofstream(dir / "cut-in-the-data.png", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  std::ofstream(dir / "trailing.png", std::ios::binary) << whole << "bytes after the end";
+
+  for (const char* name : {"cut-in-a-chunk.png", "no-end.png", "cut-in-the-data.png"}) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    EXPECT_NE(PictureProblem(dir / name).find("cut short"), std::string::npos) << PictureProblem(dir / name);
+    EXPECT_FALSE(LoadPng(dir / name));
+    EXPECT_EQ(renderer.textures().Get(dir / name), nullptr);
+  }
+  EXPECT_EQ(PictureProblem(dir / "trailing.png"), "") << "bytes after IEND are the file's own business";
+  EXPECT_TRUE(LoadPng(dir / "trailing.png"));
+  EXPECT_TRUE(LoadPng(dir / "whole.png"));
 }
 
 }  // namespace
