@@ -118,12 +118,13 @@ TEST(ContentValidatorTest, MissingCatalogueIsOneProblemNotACascade) {
   EXPECT_EQ(out.str(), "data/DressDb.json: missing\n1 problem in " + dir.path().string() + "\n");
 }
 
-// A PNG signature and IHDR chunk claiming `width`×`height`, and nothing after it.
+// A PNG signature and IHDR chunk claiming `width`×`height`, then straight to IEND.
 void WritePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
   std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   for (std::uint32_t v : {width, height})
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift);
   bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  bytes += std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
