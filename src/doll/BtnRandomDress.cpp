@@ -1,9 +1,8 @@
 #include "doll/BtnRandomDress.h"
 
-#include <charconv>
-
 #include "ads/MySimpleAdController.h"
 #include "doll/Analytics.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
 #include "services/analytics/GAManager.h"
 #include "startup/SoundManager.h"
@@ -11,9 +10,7 @@
 using Kova::Firebase::Analytics::GAManager;
 
 std::string BtnRandomDress::ShortestNumber(double value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return engine::ShortestText(value);
 }
 
 void BtnRandomDress::UpdateUI() {

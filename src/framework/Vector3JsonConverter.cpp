@@ -1,17 +1,15 @@
 #include "framework/Vector3JsonConverter.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "framework/NumberCulture.h"
+#include "platform/core/NumberText.h"
 
 namespace Kova {
 namespace {
 
 std::string WriteNumber(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, ec == std::errc() ? end : buffer);
+  std::string text = engine::ShortestText(value);
   const char separator = NumberCulture::DecimalSeparator();
   for (char& c : text) {
     if (c == '.') c = separator;
@@ -31,12 +29,9 @@ std::optional<float> ParseNumber(std::string_view part) {
   for (char& c : text) {
     if (c == ',') c = '.';
   }
-  float value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  std::optional<float> value = engine::ParseFloat(text);
   // A position of NaN or infinity would poison every transform it touches.
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/app/ScriptDriver.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider2D.h"
@@ -239,10 +239,7 @@ std::optional<std::string> ScriptDriver::PrefText(const std::string& key) {
   const std::string a = prefs.GetString(key, "\x01"), b = prefs.GetString(key, "\x02");
   if (a == b) return a;
   if (prefs.GetInt(key, INT_MIN) == prefs.GetInt(key, INT_MAX)) return std::to_string(prefs.GetInt(key));
-  float f = prefs.GetFloat(key);
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  return std::string(buf, ec == std::errc() ? end : buf);
+  return ShortestText(prefs.GetFloat(key));
 }
 
 void ScriptDriver::ExpectPref(const ScriptCommand& cmd) {

@@ -1,11 +1,11 @@
 #include "platform/app/ScriptParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 
 #include "platform/core/LogText.h"
+#include "platform/core/NumberText.h"
 
 namespace engine {
 
@@ -51,9 +51,8 @@ Tokens Split(std::string_view line) {
 }
 
 std::optional<double> Number(const std::string& word) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+  std::optional<double> v = ParseDouble(word);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 

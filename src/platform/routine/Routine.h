@@ -18,10 +18,11 @@
 // awaiter that holds a lambda first:  engine::WaitUntil ready{[this] { ... }}; co_await ready;
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "platform/routine/Coroutine.h"
 
 namespace engine {
 

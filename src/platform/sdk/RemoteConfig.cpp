@@ -1,5 +1,7 @@
 #include "platform/sdk/RemoteConfig.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -34,10 +36,8 @@ std::string_view ConfigUpdateErrorName(ConfigUpdateError error) {
 }
 
 std::optional<double> ConfigValue::DoubleValue() const {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
+  std::optional<double> value = ParseDouble(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
