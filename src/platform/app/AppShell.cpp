@@ -13,6 +13,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/DesktopWindow.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/ScriptDriver.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
@@ -128,7 +129,7 @@ void AfterFirstFrame(const Engine& engine) {
 // Headless: every frame is exactly 1/fps of game and real time on the manual clock. Each
 // frame is finished before the next starts: otherwise the GL driver queues frame after frame
 // on all cores, its memory grows with the queue, and the exit waits for all of it.
-int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const AppOptions& options, int fps) {
+void RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const AppOptions& options, int fps) {
   const long framesWithoutScript = std::lround(kHeadlessRunSeconds * fps);
   WindowState window;
   using Clock = std::chrono::steady_clock;
@@ -150,36 +151,52 @@ int RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const 
     PictureWriter::Main().WaitIdle();
     AfterFirstFrame(engine);
   }
-  return driver ? driver->exitCode() : 0;
 }
 
-// Windowed: frames at the display's rate, paced by the clock (vsync, where the driver has it,
-// makes the present wait as well). Nothing is drawn while the window cannot be seen.
-int RunWindowed(Engine& engine, Renderer& renderer, ScriptDriver* driver) {
-  FramePacer pacer(1.0 / DisplayRate(renderer.window()));
+// Everything a run owns. On the web it outlives RunApp, which returns while the game goes on.
+struct Session {
+  ManualClock clock;  // headless runs' time
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<ScriptDriver> driver;
   WindowState window;
   bool drawing = true;
-  while (!engine.QuitRequested()) {
-    PumpEvents(engine, window);
-    WaitWhileUnseen(engine, window);
-    if (window.lost()) {
-      Log::Warning("AppShell: the window was closed from outside; quitting");
-      engine.RequestQuit();
-      break;
-    }
-    if (engine.QuitRequested() || (driver && !ScriptGoesOn(*driver, engine))) break;
-    engine.RunFrame();
-    if (window.drawing() != drawing) {
-      drawing = window.drawing();
-      Log::Info(drawing ? "AppShell: the window can be seen again; drawing resumes"
-                        : "AppShell: the window is covered; drawing stops");
-    }
-    if (drawing) renderer.RenderFrame();
-    AfterFirstFrame(engine);
-    KeepDesktopWindowFitted();
-    pacer.Wait();
+};
+
+// One windowed frame; false once the game is over. Nothing is drawn while the window cannot
+// be seen.
+bool WindowedFrame(Session& s) {
+  Engine& engine = *s.engine;
+  PumpEvents(engine, s.window);
+  if (s.window.lost()) {
+    Log::Warning("AppShell: the window was closed from outside; quitting");
+    engine.RequestQuit();
+    return false;
   }
-  return driver ? driver->exitCode() : 0;
+  if (engine.QuitRequested() || (s.driver && !ScriptGoesOn(*s.driver, engine))) return false;
+  engine.RunFrame();
+  if (s.window.drawing() != s.drawing) {
+    s.drawing = s.window.drawing();
+    Log::Info(s.drawing ? "AppShell: the window can be seen again; drawing resumes"
+                        : "AppShell: the window is covered; drawing stops");
+  }
+  if (s.drawing) s.renderer->RenderFrame();
+  AfterFirstFrame(engine);
+  return true;
+}
+
+// Ends a run, saving what the game still holds; returns the run's exit code (1 when the
+// start scene could not be loaded).
+int CloseSession(Session& s, bool loaded) {
+  const int code = !loaded ? 1 : s.driver ? s.driver->exitCode() : 0;
+  s.driver.reset();
+  s.engine.reset();           // OnDestroy steps may still write prefs
+  WebRequest::ReleaseHeld();  // their owners are gone; nothing is held for a later run
+  sdk::ResetAll();            // the analytics stand-in writes what it still holds
+  Prefs::Main().Save();
+  s.renderer.reset();
+  AudioDevice::Close();
+  return code;
 }
 
 }  // namespace
@@ -261,47 +278,39 @@ int RunApp(const AppOptions& options) {
   }
   if (headless) KeepBrowserClosed();
 
-  int code = 1;
-  {
-    ManualClock clock;
-    EngineConfig config;
-    config.seed = ChooseSeed(options, headless);
-    if (headless) {
-      config.clock = &clock;
-      config.fixedStep = 1.0 / fps;
-    }
-    auto engine = std::make_unique<Engine>(config);
-    EventSystem::InstallFrameHook(*engine);
-    // A store that could not be written gets its pending changes once it can be again.
-    engine->AddHook(FramePhase::Dispatch, [&engine = *engine] { Prefs::Main().RetryWhenDue(engine.unscaledTime()); });
-    auto renderer = std::make_unique<Renderer>(FirstWindow(headless));
-    if (!headless && renderer->window()) {
-      std::string icon = Resources::PathOf(kIconPicture).value_or("").string();
-      AdoptDesktopWindow(renderer->window(), kWindowWidth, kWindowHeight, icon.c_str());
-    }
-
-    // Made before the scene loads, so the script's `log` also shows the start-up lines.
-    std::unique_ptr<ScriptDriver> driver;
-    if (script)
-      driver = std::make_unique<ScriptDriver>(std::move(*script), options.scriptPath.filename().string(), std::cout,
-                                              std::cerr);
-    // Web requests made before the first frame is on screen wait for it, in their order.
-    WebRequest::HoldNewRequests();
-    if (engine->Scenes().LoadScene(options.startScene)) {
-      code = headless ? RunHeadless(*engine, *renderer, driver.get(), options, fps)
-                      : RunWindowed(*engine, *renderer, driver.get());
-    } else {
-      std::cerr << "pinafore: cannot load the scene \"" << options.startScene << "\"\n";
-    }
-    driver.reset();
-    engine.reset();  // OnDestroy steps may still write prefs
-    WebRequest::ReleaseHeld();  // their owners are gone; nothing is held for a later run
-    sdk::ResetAll();  // the analytics stand-in writes what it still holds
-    Prefs::Main().Save();
-    renderer.reset();
-    if (!headless) ReleaseDesktopWindow();
-    AudioDevice::Close();
+  auto session = std::make_shared<Session>();
+  EngineConfig config;
+  config.seed = ChooseSeed(options, headless);
+  if (headless) {
+    config.clock = &session->clock;
+    config.fixedStep = 1.0 / fps;
   }
+  session->engine = std::make_unique<Engine>(config);
+  EventSystem::InstallFrameHook(*session->engine);
+  // A store that could not be written gets its pending changes once it can be again.
+  session->engine->AddHook(FramePhase::Dispatch,
+                           [&engine = *session->engine] { Prefs::Main().RetryWhenDue(engine.unscaledTime()); });
+  session->renderer = std::make_unique<Renderer>(FirstWindow(headless));
+  std::string icon = Resources::PathOf(kIconPicture).value_or("").string();
+  const GameWindow window{session->renderer->window(), kWindowWidth, kWindowHeight, icon.c_str(),
+                          DisplayRate(session->renderer->window())};
+  if (!headless && window.window) ShowGameWindow(window);
+
+  // Made before the scene loads, so the script's `log` also shows the start-up lines.
+  if (script)
+    session->driver = std::make_unique<ScriptDriver>(std::move(*script), options.scriptPath.filename().string(),
+                                                     std::cout, std::cerr);
+  // Web requests made before the first frame is on screen wait for it, in their order.
+  WebRequest::HoldNewRequests();
+  const bool loaded = session->engine->Scenes().LoadScene(options.startScene);
+  if (!loaded) std::cerr << "pinafore: cannot load the scene \"" << options.startScene << "\"\n";
+  if (!headless) {
+    return RunFrames(window, {[session, loaded] { return loaded && WindowedFrame(*session); },
+                              [session] { WaitWhileUnseen(*session->engine, session->window); },
+                              [session, loaded] { return CloseSession(*session, loaded); }});
+  }
+  if (loaded) RunHeadless(*session->engine, *session->renderer, session->driver.get(), options, fps);
+  int code = CloseSession(*session, loaded);
   SDL_Quit();
   return code;
 }

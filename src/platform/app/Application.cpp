@@ -1,18 +1,12 @@
 #include "platform/app/Application.h"
 
-#include <fcntl.h>
-#include <linux/close_range.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "platform/app/SystemBrowser.h"
 #include "platform/core/Log.h"
 
 #if defined(__APPLE__)
@@ -78,42 +72,6 @@ bool IsWebAddress(std::string_view url) {
   return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
-// The child becomes xdg-open. A close-on-exec pipe tells at once whether it could be
-// started; a detached thread reaps it (xdg-open may wait for the browser) and warns when
-// it reports that no browser could open the address.
-bool LaunchSystemBrowser(const std::string& url) {
-  char program[] = "xdg-open";
-  std::string arg = url;
-  char* argv[] = {program, arg.data(), nullptr};
-  int started[2];
-  if (pipe2(started, O_CLOEXEC) != 0) return false;
-  pid_t child = fork();
-  if (child == 0) {
-    // The browser must not inherit the game's files and sockets (the preferences store).
-    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-    execvp(program, argv);
-    int error = errno;
-    [[maybe_unused]] auto written = write(started[1], &error, sizeof error);
-    _exit(127);
-  }
-  close(started[1]);
-  int execError = 0;
-  bool execFailed = child > 0 && read(started[0], &execError, sizeof execError) == sizeof execError;
-  close(started[0]);
-  if (child < 0 || execFailed) {
-    if (child > 0) waitpid(child, nullptr, 0);
-    return false;
-  }
-  std::thread([child, url] {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      Log::Warning("Application: OpenURL: no browser could open " + url);
-  }).detach();
-  return true;
-}
-
 }  // namespace
 
 std::string_view Application::ProductName() { return "Pinafore"; }
@@ -125,6 +83,8 @@ std::string_view Application::PlatformName() {
   return "Android";
 #elif defined(__APPLE__) && TARGET_OS_IPHONE
   return "IPhonePlayer";
+#elif defined(__EMSCRIPTEN__)
+  return "WebGLPlayer";
 #else
   return "Linux";
 #endif
@@ -161,7 +121,7 @@ bool Application::OpenURL(std::string_view url) {
     return true;
   }
   if (LaunchSystemBrowser(address)) return true;
-  Log::Warning("Application: OpenURL could not start a browser (xdg-open) for " + address);
+  Log::Warning("Application: OpenURL could not open a browser for " + address);
   return false;
 }
 

@@ -25,9 +25,9 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
   return path;
 }
 
-// `name`, or `stem (n)ext` with the first n from 2 that names nothing in `dir` (nor any of
-// `alsoTaken`).
-fs::path FreeName(const fs::path& dir, const fs::path& name, const std::vector<fs::path>& alsoTaken = {}) {
+}  // namespace
+
+fs::path FreeName(const fs::path& dir, const fs::path& name, const std::vector<fs::path>& alsoTaken) {
   std::error_code ec;
   fs::path candidate = dir / name;
   auto taken = [&](const fs::path& p) {
@@ -37,8 +37,6 @@ fs::path FreeName(const fs::path& dir, const fs::path& name, const std::vector<f
     candidate = dir / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
   return candidate;
 }
-
-}  // namespace
 
 void ScreenshotCapturer::Capture() { pending_ = true; }
 
@@ -104,24 +102,6 @@ std::optional<fs::path> PicturesFolder() {
   if (auto xdg = AbsoluteFromEnvironment("XDG_PICTURES_DIR")) return xdg;
   if (auto home = AbsoluteFromEnvironment("HOME")) return *home / "Pictures";
   return std::nullopt;
-}
-
-ShareResult ShareFile(const fs::path& file) {
-  std::optional<fs::path> dir = PicturesFolder();
-  if (!dir) return {false, {}, "no pictures folder (neither XDG_PICTURES_DIR nor HOME is set)"};
-  std::error_code ec;
-  fs::create_directories(*dir, ec);
-  if (ec) {
-    Log::Warning("ScreenshotCapturer: cannot make " + dir->string() + ": " + ec.message());
-    return {false, {}, "the pictures folder cannot be made (" + ec.message() + ")"};
-  }
-  fs::path target = FreeName(*dir, file.filename());
-  if (!fs::copy_file(file, target, fs::copy_options::none, ec) || ec) {
-    Log::Warning("ScreenshotCapturer: cannot copy " + file.string() + " to " + target.string() + ": " + ec.message());
-    return {false, {}, "the copy failed (" + ec.message() + ")"};
-  }
-  Log::Info("ScreenshotCapturer: shared " + file.filename().string() + " to " + target.string());
-  return {true, target, {}};
 }
 
 }  // namespace engine::sdk

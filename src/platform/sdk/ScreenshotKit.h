@@ -2,7 +2,8 @@
 // the data folder (under `folder`, named by the kit's own pattern, never by outside input),
 // with a list of callbacks told when each capture has ended, and the share operation. On the
 // desktop, sharing copies the picture into the user's pictures folder ($XDG_PICTURES_DIR when
-// it is an absolute path, else ~/Pictures, created when missing) and says where.
+// it is an absolute path, else ~/Pictures, created when missing) and says where; in a browser
+// it opens the phone's share sheet, or downloads the picture where there is none.
 // Used by the home screen's camera panel. Rule: the photo is taken in the frame it was asked
 // for, after every component's LateUpdate of that frame ran before it; the PNG is written on
 // the picture writer's worker and the capture ends (its callbacks are told) once the file is
@@ -83,7 +84,11 @@ class ScreenshotCapturer : public Component {
 /// $XDG_PICTURES_DIR when it holds an absolute path, else $HOME/Pictures when HOME does;
 /// nothing otherwise.
 std::optional<std::filesystem::path> PicturesFolder();
-/// The desktop's share sheet: copies `file` into PicturesFolder() (made when missing) under its
+/// `name`, or `stem (n)ext` with the first n from 2 that names nothing in `dir` (nor any of
+/// `alsoTaken`).
+std::filesystem::path FreeName(const std::filesystem::path& dir, const std::filesystem::path& name,
+                               const std::vector<std::filesystem::path>& alsoTaken = {});
+/// The platform's share sheet. On the desktop: copies `file` into PicturesFolder() (made when missing) under its
 /// own name, or its name with " (2)", " (3)"… when that is taken, so nothing there is replaced.
 ShareResult ShareFile(const std::filesystem::path& file);
 

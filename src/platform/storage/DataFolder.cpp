@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Persistence.h"
 
 namespace engine {
 
@@ -186,6 +187,7 @@ bool DataFolder::WriteFile(std::string_view relative, std::string_view bytes) co
     Log::Error("DataFolder: cannot write \"" + path->string() + "\": " + error);
     return false;
   }
+  PersistDataFolder();
   return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AsideName.h"
+#include "platform/storage/Persistence.h"
 
 namespace engine {
 
@@ -443,6 +444,7 @@ bool Prefs::Save() {
   if (!inMemoryOnly_ && !WriteToFile()) return false;
   dirty_.clear();
   clearAll_ = false;
+  if (db_) PersistDataFolder();
   return true;
 }
 

@@ -1,0 +1,13 @@
+// Hands a web address to the platform's browser: xdg-open on the desktop, a new tab in a
+// browser. Used by Application::OpenURL, which checks the address first.
+// Rule: `url` is an http(s) address without spaces or control characters.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// False when no browser could be started for it.
+bool LaunchSystemBrowser(const std::string& url);
+
+}  // namespace engine

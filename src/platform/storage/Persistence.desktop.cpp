@@ -1,0 +1,7 @@
+#include "platform/storage/Persistence.h"
+
+namespace engine {
+
+void PersistDataFolder() {}
+
+}  // namespace engine
