@@ -51,7 +51,9 @@ function(pinafore_web_page target)
   # their $ for its own.
   file(WRITE "${CMAKE_BINARY_DIR}/web-library-functions.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
-  target_link_options(${target} PRIVATE
+  # Memory may grow past the first 256 MiB; with threads that makes JavaScript's reads of the
+  # heap a little slower, which the game's little JavaScript does not feel.
+  target_link_options(${target} PRIVATE -Wno-pthreads-mem-growth
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sPTHREAD_POOL_SIZE=4
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json"

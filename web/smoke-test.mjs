@@ -103,9 +103,11 @@ try {
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`); });
 
+  const started = Date.now();
   await page.goto(address);
   // The mode choice writes the first tutorial step.
   await waitForKeys(page, ['TouchStep0'], 'mode choice');
+  console.log(`web smoke test: the mode choice after ${((Date.now() - started) / 1000).toFixed(1)} s`);
   await page.waitForTimeout(1000);
   await shot(page, 'web-01-mode-choice.png');
 

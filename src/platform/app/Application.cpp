@@ -121,7 +121,7 @@ bool Application::OpenURL(std::string_view url) {
     return true;
   }
   if (LaunchSystemBrowser(address)) return true;
-  Log::Warning("Application: OpenURL could not open a browser for " + address);
+  Log::Warning("Application: OpenURL could not start a browser (" + std::string(kSystemBrowser) + ") for " + address);
   return false;
 }
 

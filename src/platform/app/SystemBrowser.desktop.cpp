@@ -12,6 +12,8 @@
 
 namespace engine {
 
+const char* const kSystemBrowser = "xdg-open";
+
 // The child becomes xdg-open. A close-on-exec pipe tells at once whether it could be
 // started; a detached thread reaps it (xdg-open may wait for the browser) and warns when
 // it reports that no browser could open the address.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// What the log calls the browser: "xdg-open", "a new tab".
+extern const char* const kSystemBrowser;
+
 /// False when no browser could be started for it.
 bool LaunchSystemBrowser(const std::string& url);
 
