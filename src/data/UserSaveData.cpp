@@ -325,7 +325,11 @@ bool UserSaveData::OwnsDress(const DressData& item) const {
   return category && IsDressCategoryUnlocked(*category) && IsDressFree(item);
 }
 
-void UserSaveData::RandomDress() {
+void UserSaveData::RandomDress() { DressAtRandom({}); }
+
+void UserSaveData::RandomDressForTheme(std::string_view themeNameId) { DressAtRandom(themeNameId); }
+
+void UserSaveData::DressAtRandom(std::string_view themeNameId) {
   if (currentDoll.isNew) {
     CreateNewDoll();
   } else {
@@ -340,12 +344,34 @@ void UserSaveData::RandomDress() {
   for (DressItemType type : types)
     if (type != DressItemType::LongSkirt) order.push_back(type);
   for (DressItemType type : order)
-    if (!garment_layers::ExcludesWorn(currentDoll, type)) DressRandomSlot(type);
+    if (!garment_layers::ExcludesWorn(currentDoll, type)) DressRandomSlot(type, themeNameId);
   userInfo.numberOfRandomRemaining -= 1;
   SaveUserData();
 }
 
-void UserSaveData::DressRandomSlot(DressItemType type) {
+namespace {
+
+// A theme's pick: the chance of an item grows with the square of its score for the theme, so
+// the judges' favourites come up most; an item they ignore still comes up now and then.
+const DressData* WeightedPick(const std::vector<const DressData*>& candidates, std::string_view themeNameId) {
+  std::vector<float> weights;
+  float total = 0;
+  for (const DressData* item : candidates) {
+    const float score = static_cast<float>(item->scoreTheme.ScoreFor(themeNameId));
+    weights.push_back(score * score + 1);
+    total += weights.back();
+  }
+  float draw = engine::Random::Value() * total;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (draw < weights[i]) return candidates[i];
+    draw -= weights[i];
+  }
+  return candidates.back();
+}
+
+}  // namespace
+
+void UserSaveData::DressRandomSlot(DressItemType type, std::string_view themeNameId) {
   const DressCategoryData* category = categoryDb->FindDressCategory(type);
   if (!category || !IsDressCategoryUnlocked(*category)) return;
   if (type == DressItemType::LongSkirt && engine::Random::Range(0, 2) == 0) return;
@@ -356,6 +382,10 @@ void UserSaveData::DressRandomSlot(DressItemType type) {
     if (item && IsDressFree(*item)) candidates.push_back(item.get());
   }
   if (candidates.empty()) return;
+  if (!themeNameId.empty()) {
+    SetDress(*WeightedPick(candidates, themeNameId));
+    return;
+  }
   SetDress(*candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
 }
 

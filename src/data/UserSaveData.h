@@ -140,6 +140,9 @@ class UserSaveData {
   /// Default parts, then one random unlocked or free item per slot of the random-type list,
   /// never two garments that exclude each other (the long skirt is drawn first).
   void RandomDress();
+  /// The same, dressing her for a show's theme (a theme's `nameId`): each slot's pick is
+  /// weighted by the items' scores for that theme, so she mostly wears what the judges like.
+  void RandomDressForTheme(std::string_view themeNameId);
   void ResetRandomDressNumber();
   /// Counts a login day: dayLogin + 1, dateLogin = today's local midnight, saved.
   void UpdateLoginTime();
@@ -163,7 +166,8 @@ class UserSaveData {
   void ReportNewDollSaved();
   bool IsDressCategoryUnlocked(const DressCategoryData& category) const;
   bool IsDressFree(const DressData& item) const;
-  void DressRandomSlot(DressItemType type);
+  void DressAtRandom(std::string_view themeNameId);  // no theme: every item as likely
+  void DressRandomSlot(DressItemType type, std::string_view themeNameId);
 
   std::shared_ptr<SaveDataHooks> hooks_;
   std::vector<std::string> unreadableKeys_;

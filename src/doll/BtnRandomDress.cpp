@@ -1,6 +1,7 @@
 #include "doll/BtnRandomDress.h"
 
 #include "ads/MySimpleAdController.h"
+#include "data/GameState.h"
 #include "doll/Analytics.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
@@ -45,7 +46,13 @@ void BtnRandomDress::OnClick() {
     });
     return;
   }
-  userSaveData->RandomDress();
+  const bool inShow = userSaveData->_gameState && userSaveData->_gameState->screen == GameScreen::Show;
+  const Theme* theme = inShow && themeSelected ? themeSelected() : nullptr;
+  if (theme) {
+    userSaveData->RandomDressForTheme(theme->nameId);
+  } else {
+    userSaveData->RandomDress();
+  }
   Kova::Scripts::SoundManager::PlaySfx(Sfx::RandomDress);
   if (DollBuilder* builder = dollBuilder.get()) builder->InitDoll();
   // The grid's worn marks follow the new outfit.

@@ -1,12 +1,15 @@
 // The random-dress button: a whole random outfit while free uses remain (the badge shows how
 // many), a rewarded ad that refills the uses when none remain (the badge then shows the ad
-// sign). Placed on the dress-up screens. Rule: the ad only refills; it never dresses.
+// sign). Placed on the dress-up screens; in a show it dresses her for the drawn theme. Rule:
+// the ad only refills; it never dresses.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "data/DressDb.h"
+#include "data/Theme.h"
 #include "data/UserSaveData.h"
 #include "doll/DollBuilder.h"
 #include "platform/core/Component.h"
@@ -30,6 +33,8 @@ class BtnRandomDress : public engine::Component {
   /// The stage's builder: the random outfit replaces the doll as a whole, so the stage is
   /// brought in line with it at once (only changed paths are rebuilt).
   engine::Ref<DollBuilder> dollBuilder;
+  /// The show's drawn theme (null outside a show or before the draw).
+  std::function<const Theme*()> themeSelected;
 
   void Start() override { UpdateUI(); }
   void UpdateUI();

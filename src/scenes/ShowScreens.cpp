@@ -23,6 +23,7 @@
 #include "screens/PopupVoting.h"
 #include "screens/ScreenshotHandler.h"
 #include "screens/ShowFeed.h"
+#include "doll/BtnRandomDress.h"
 #include "doll/ChooseStylePanel.h"
 #include "screens/UIHome.h"
 #include "screens/UIInstagram.h"
@@ -565,14 +566,15 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
   UIInstagram* feed = BuildFeed(*manager.uiInstagram.get(), manager, *playAgain);
   PopupVoting* vote = BuildVote(manager, home, *feed);
 
-  // The dress-up grid puts the items that suit the drawn theme first.
-  if (auto* grid = home.sceneObject().GetComponentInChildren<ChooseStylePanel>(true)) {
-    engine::Ref<UISelectTheme> themesRef(themes);
-    grid->themeSelected = [themesRef]() -> const Theme* {
-      UISelectTheme* screen = themesRef.get();
-      return screen ? screen->themeSelected : nullptr;
-    };
-  }
+  // The dress-up grid puts the items that suit the drawn theme first; the random dress
+  // dresses her for it.
+  engine::Ref<UISelectTheme> themesRef(themes);
+  auto drawnTheme = [themesRef]() -> const Theme* {
+    UISelectTheme* screen = themesRef.get();
+    return screen ? screen->themeSelected : nullptr;
+  };
+  if (auto* grid = home.sceneObject().GetComponentInChildren<ChooseStylePanel>(true)) grid->themeSelected = drawnTheme;
+  if (auto* random = home.sceneObject().GetComponentInChildren<BtnRandomDress>(true)) random->themeSelected = drawnTheme;
 
   auto* submit = manager.sceneObject().AddComponent<BtnSupmitConfirm>();
   submit->userData = manager.userSaveData;
