@@ -27,7 +27,8 @@ TEST(DressUpScript, TheShippedFlowSavesADressedRecolouredDoll) {
   PinaforeFolder folder;
   const std::string script = ShippedScript();
   ASSERT_FALSE(script.empty());
-  auto run = folder.Run(script);
+  // The flow plays minutes of game time: a sanitized build on a busy machine needs longer than usual.
+  auto run = folder.Run(script, {}, 280);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   for (const char* shot : {"dress-up-02-dressed.png", "dress-up-02b-hidden.png", "dress-up-05-grid.png", "dress-up-07-saved.png"})
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / shot) || std::filesystem::exists(folder.path() / shot)) << shot;

@@ -20,7 +20,8 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
   PinaforeFolder folder;
   const std::string script = ShippedScript("rewards.txt");
   ASSERT_FALSE(script.empty());
-  auto run = folder.Run(script);
+  // The flow plays minutes of game time: a sanitized build on a busy machine needs longer than usual.
+  auto run = folder.Run(script, {}, 280);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
 
   auto daily = engine::LoadPng(folder.path() / "rewards-02-daily.png");
