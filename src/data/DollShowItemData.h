@@ -8,7 +8,8 @@
 #include "data/DollData.h"
 
 struct DollShowItemData {
-  /// Never set by the game; kept for the stored shape.
+  /// The stored name of the show's picture ("/Screenshot-….png"); empty when the photograph
+  /// failed. The feed pairs a result with its picture by this name only.
   std::string id;
   std::int32_t heart = 0;
   /// The theme's name id ("School").

@@ -581,6 +581,11 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
   submit->feed = feed;
   submit->vote = vote;
   submit->themes = themes;
+  // From the send to the vote the dress-up takes no taps: the vote scores the outfit in the picture.
+  auto* blocker = Fill("SendBlocker", &home.sceneObject());
+  AddPanel(blocker, engine::Color::Clear());
+  blocker->sceneObject().SetActive(false);
+  submit->sendBlocker = &blocker->sceneObject();
 
   auto* bar = Place("SubmitBar", &home.sceneObject(), {1, 0}, {420, 200}, {-240, kBannerSpace + 20});
   engine::Ref<UIManager> managerRef(&manager);

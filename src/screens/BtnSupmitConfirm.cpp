@@ -6,9 +6,22 @@
 #include "screens/ScreenshotHandler.h"
 
 void BtnSupmitConfirm::Yes() {
+  if (sending_) return;
+  SetSending(true);
   std::size_t before = userData ? userData->filePathPicture.size() : 0;
   ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
   StartRoutine(OpenVote(before));
+}
+
+// A hidden manager stops the routine: the send is over, nothing is left blocked.
+void BtnSupmitConfirm::OnDisable() { SetSending(false); }
+
+void BtnSupmitConfirm::SetSending(bool sending) {
+  sending_ = sending;
+  if (engine::SceneObject* blocker = sendBlocker.get()) {
+    if (sending) blocker->SetAsLastSibling();
+    blocker->SetActive(sending);
+  }
 }
 
 engine::Routine BtnSupmitConfirm::OpenVote(std::size_t picturesBefore) {
@@ -29,5 +42,6 @@ engine::Routine BtnSupmitConfirm::OpenVote(std::size_t picturesBefore) {
     popup->InitPopupVoting(UIInstagram::PictureSprite(picture));
     popup->SaveDollShowToUserData();
   }
+  SetSending(false);
   if (auto* ads = Kova::AdsManager::MySimpleAdController::Find()) ads->ShowInterAd(std::string(Placement));
 }

@@ -78,6 +78,7 @@ void PopupVoting::Start() {
 }
 
 void PopupVoting::OnEnable() {
+  closing_ = false;
   if (engine::RectTransform* column = textTransform.get()) column->anchoredPosition = {0, -600};
   StartRoutine(Opening());
 }
@@ -139,12 +140,21 @@ void PopupVoting::BonusHeartBtn(bool adReward) {
     });
     return;
   }
+  if (closing_) return;
+  closing_ = true;
   SetStateBtn(false);
   PlayClosingTransition();
   if (ads) ads->ShowInterAd(std::string(BonusPlacement));
 }
 
+void PopupVoting::OnBack() {
+  if (!closing_) BonusHeartBtn(false);
+}
+
 void PopupVoting::OnBonusRewarded() {
+  // The player left by the back key while the ad was on: the vote is gone.
+  if (closing_) return;
+  closing_ = true;
   SetStateBtn(false);
   float bonus = GetBonusRewardCount();
   SaveAsBonusDollShow(bonus);

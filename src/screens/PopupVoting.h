@@ -4,7 +4,8 @@
 // rewarded ad multiplies the show's hearts by the zone the arrow stopped on. Then hands over
 // to the photo feed. Opened by the screen manager (InitPopupVoting, then
 // SaveDollShowToUserData); reused by every show.
-// Rule: hearts are added once when the popup opens and once more for the bonus, never again.
+// Rule: hearts are added once when the popup opens and once more for the bonus, never again;
+// every way out of the vote (no thanks, the bonus, the back key) ends on the photo feed.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +72,9 @@ class PopupVoting : public PopupShow {
   void BonusHeartBtn(bool adReward);
   /// The rewarded ad granted its reward.
   void OnBonusRewarded();
+  /// The back key: the no-thanks way to the feed (the result is already stored); nothing
+  /// once the vote is on its way out.
+  void OnBack();
   /// End of the closing transition.
   void ShowUiSelectTheme();
   void StartArrow();
@@ -95,4 +99,7 @@ class PopupVoting : public PopupShow {
   engine::Routine TextHear(std::int32_t hearPre, std::int32_t hearNext);
   engine::Routine BonusEffect();
   engine::Routine ClosingTransition();
+
+  // Set when the vote starts its way out (declined, or the bonus granted).
+  bool closing_ = false;
 };

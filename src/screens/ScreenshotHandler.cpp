@@ -1,6 +1,8 @@
 #include "screens/ScreenshotHandler.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #include "data/DollRecipe.h"
 #include "platform/core/Log.h"
@@ -32,6 +34,35 @@ std::string ScreenshotHandler::PictureName(const std::tm& local) {
   return name;
 }
 
+std::string ScreenshotHandler::FreePictureName(const std::tm& local,
+                                               const std::function<bool(const std::string&)>& taken) {
+  const std::string first = PictureName(local);
+  if (!taken(first)) return first;
+  const std::string stem = first.substr(0, first.size() - 4);  // without ".png"
+  for (int counter = 2;; ++counter) {
+    std::string name = stem + "-" + std::to_string(counter) + ".png";
+    if (!taken(name)) return name;
+  }
+}
+
+std::string ScreenshotHandler::ClaimPictureName() {
+  const engine::DataFolder& folder = engine::DataFolder::Main();
+  auto taken = [&](const std::string& name) {
+    if (claimed_.contains(name)) return true;
+    std::error_code error;
+    std::optional<std::filesystem::path> file = folder.Resolve(std::string_view(name).substr(1));
+    if (file && std::filesystem::exists(*file, error)) return true;
+    if (!userData) return false;
+    const auto& pictures = userData->filePathPicture;
+    if (std::find(pictures.begin(), pictures.end(), name) != pictures.end()) return true;
+    const auto& results = userData->dollShowItemData;
+    return std::any_of(results.begin(), results.end(), [&](const DollShowItemData& show) { return show.id == name; });
+  };
+  std::string name = FreePictureName(engine::Time::LocalNow(), taken);
+  claimed_.insert(name);
+  return name;
+}
+
 void ScreenshotHandler::LateUpdate() {
   if (!takeScreenshotOnNextFrame) return;
   takeScreenshotOnNextFrame = false;
@@ -41,7 +72,7 @@ void ScreenshotHandler::LateUpdate() {
     engine::Log::Warning("ScreenshotHandler - no picture: the stage camera or the renderer is missing");
     return;
   }
-  std::string name = PictureName(engine::Time::LocalNow());
+  std::string name = ClaimPictureName();
   std::optional<std::filesystem::path> file = engine::DataFolder::Main().Resolve(std::string_view(name).substr(1));
   if (!file) return;
   ++writing_;

@@ -3,11 +3,13 @@
 // "/Screenshot-dd-MM-yyyy-HH-mm-ss.png" (local time), whose name is appended to the player's
 // picture list. Sits on the stage camera; the submit confirmation asks for the picture through
 // TakeScreenshot_Static.
-// Rule: pictures are only ever written inside the data folder, and a name is stored only once
-// its file is complete.
+// Rule: pictures are only ever written inside the data folder, a name is stored only once
+// its file is complete, and no picture is ever written over another (ClaimPictureName).
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "data/UserSaveData.h"
@@ -33,9 +35,17 @@ class ScreenshotHandler : public engine::Component {
 
   /// "/Screenshot-" + local time as "dd-MM-yyyy-HH-mm-ss" + ".png".
   static std::string PictureName(const std::tm& local);
+  /// PictureName, or when that name is `taken`, the same with "-2", "-3"… before ".png": the
+  /// first one not taken.
+  static std::string FreePictureName(const std::tm& local, const std::function<bool(const std::string&)>& taken);
+  /// The name for a picture taken now: free in the data folder, in the player's pictures and
+  /// show results, and among the names claimed earlier in this run (a picture still being
+  /// written keeps its name). Claimed by this call.
+  std::string ClaimPictureName();
 
  private:
   int width_ = 0;
   int height_ = 0;
   int writing_ = 0;  // pictures on the writer's worker
+  std::set<std::string> claimed_;
 };

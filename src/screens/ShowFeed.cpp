@@ -5,10 +5,7 @@
 namespace show_feed {
 
 std::string PictureNameOf(const UserSaveData& data, std::size_t index) {
-  if (index >= data.dollShowItemData.size()) return {};
-  const std::string& own = data.dollShowItemData[index].id;
-  if (!own.empty()) return own;
-  return index < data.filePathPicture.size() ? data.filePathPicture[index] : std::string();
+  return index < data.dollShowItemData.size() ? data.dollShowItemData[index].id : std::string();
 }
 
 std::optional<std::filesystem::path> PictureFile(std::string_view storedName, const engine::DataFolder& folder) {

@@ -24,9 +24,9 @@ inline constexpr std::size_t kMaxNameLength = 24;
 
 inline std::int32_t Followers(std::int32_t hearts) { return hearts / kHeartsPerFollower; }
 
-/// The stored picture name ("/Screenshot-….png") of show result `index`: the one recorded
-/// with the result, else (results stored before pictures were recorded with them) the
-/// index-th picture taken. Empty when there is none.
+/// The stored picture name ("/Screenshot-….png") recorded with show result `index`. Empty
+/// when its photograph failed (or there is no such result): that post shows the placeholder,
+/// never another show's picture.
 std::string PictureNameOf(const UserSaveData& data, std::size_t index);
 /// The picture file of show result `index` when it exists inside `folder`.
 std::optional<std::filesystem::path> PictureFileOf(const UserSaveData& data, std::size_t index,

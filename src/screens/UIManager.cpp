@@ -14,9 +14,11 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "screens/BtnBackToSelectTheme.h"
+#include "screens/BtnSupmitConfirm.h"
 #include "screens/HomeItemController.h"
 #include "screens/PopupRecomment.h"
 #include "screens/PopupSettings.h"
+#include "screens/PopupVoting.h"
 #include "screens/UIHome.h"
 #include "screens/UIInstagram.h"
 #include "screens/UIMain.h"
@@ -266,6 +268,8 @@ bool UIManager::CloseTopPopup() {
       popup->OnCloseClick();
     } else if (PopupRecomment* recommendation = child->GetComponent<PopupRecomment>()) {
       recommendation->BtnStartShow();  // the player is let in to dress, as by its button
+    } else if (PopupVoting* vote = child->GetComponent<PopupVoting>()) {
+      vote->OnBack();  // on to the feed, as "No, thanks": hidden, it left the submit bar live
     } else {
       child->SetActive(false);
     }
@@ -278,6 +282,8 @@ bool UIManager::OnBack() {
   // The consent form sits above the game on its own canvas and answers the key itself.
   const auto* consent = engine::Engine::Current().Scenes().FindObjectOfType<ConsentDialog>();
   if (consent && consent->IsShowing()) return false;
+  // Between the send and the vote the show is on its way: nothing to go back to.
+  if (const BtnSupmitConfirm* submit = BtnSupmitConfirm::instance.get(); submit && submit->Sending()) return true;
   if (CloseTopPopup()) return true;
   if (IsShown(ObjectOf(UiDailyReward))) return CloseUIDailyReward(), true;
   if (IsShown(ObjectOf(UiOnlineReward))) return CloseUIOnlineReward(), true;

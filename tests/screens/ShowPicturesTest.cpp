@@ -3,6 +3,7 @@
 // nothing: the feed draws a placeholder), followers from hearts, and the owner's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -101,18 +102,63 @@ TEST_F(ShowPicturesTest, EachResultFindsItsOwnPictureOrNothing) {
   Result("/Screenshot-01-01-2026-11-00-00.png");  // its file is gone
   Result("/Screenshot-01-01-2026-09-00-00.png");
   Result("/../outside.png");
-  Result("");  // stored before pictures went with results: the picture at its position
+  Result("");  // its photograph failed: never the picture at its position
   const auto& folder = engine::DataFolder::Main();
 
   EXPECT_EQ(show_feed::PictureFileOf(*save, 0, folder), dir / "Screenshot-01-01-2026-10-00-00.png");
   EXPECT_EQ(show_feed::PictureFileOf(*save, 1, folder), std::nullopt) << "missing file: placeholder";
   EXPECT_EQ(show_feed::PictureFileOf(*save, 2, folder), dir / "Screenshot-01-01-2026-09-00-00.png");
   EXPECT_EQ(show_feed::PictureFileOf(*save, 3, folder), std::nullopt) << "never outside the data folder";
-  EXPECT_EQ(show_feed::PictureFileOf(*save, 4, folder), std::nullopt) << "no fifth picture was taken";
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 4, folder), std::nullopt) << "no picture of its own: the placeholder";
   EXPECT_EQ(show_feed::PictureFileOf(*save, 5, folder), std::nullopt) << "no such result";
-  save->dollShowItemData.resize(2);
   save->dollShowItemData[1].id.clear();
-  EXPECT_EQ(show_feed::PictureFileOf(*save, 1, folder), dir / "Screenshot-01-01-2026-09-00-00.png");
+  EXPECT_EQ(show_feed::PictureFileOf(*save, 1, folder), std::nullopt) << "not the second picture taken";
+}
+
+TEST_F(ShowPicturesTest, ATakenNameGetsTheFirstFreeCounter) {
+  std::tm local{};
+  local.tm_mday = 8;
+  local.tm_mon = 11;
+  local.tm_year = 126;
+  const std::string base = "/Screenshot-08-12-2026-00-00-00";
+  struct Case {
+    std::vector<std::string> taken;
+    std::string name;
+  } cases[] = {
+      {{}, base + ".png"},
+      {{base + ".png"}, base + "-2.png"},
+      {{base + ".png", base + "-2.png"}, base + "-3.png"},
+      {{base + ".png", base + "-3.png"}, base + "-2.png"},
+  };
+  for (const Case& c : cases) {
+    auto taken = [&](const std::string& name) { return std::find(c.taken.begin(), c.taken.end(), name) != c.taken.end(); };
+    EXPECT_EQ(ScreenshotHandler::FreePictureName(local, taken), c.name) << c.taken.size();
+  }
+}
+
+TEST_F(ShowPicturesTest, TwoShowsInOneSecondOrAClockSetBackNeverWriteOverAPicture) {
+  engine::Renderer renderer{{540, 960}};
+  ASSERT_TRUE(renderer.ok());
+  using namespace std::chrono;
+  const auto noon = sys_days{year{2026} / 12 / 18} + hours(12);
+  test.calendar().Set(noon);
+  auto* stage = engine::SceneObject::Create("StageCamera");
+  stage->AddComponent<engine::Camera>();
+  auto* handler = stage->AddComponent<ScreenshotHandler>();
+  handler->userData = save.get();
+  // An older show whose file is gone still owns its name: a new picture must not take it.
+  Result("/Screenshot-18-12-2026-12-00-00-2.png");
+  Touch("Screenshot-18-12-2026-12-00-00.png");  // a picture of the same second, written earlier
+
+  for (int shot = 0; shot < 2; ++shot) {
+    ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
+    test.Frames(1);
+  }
+  EXPECT_EQ(save->filePathPicture, (std::vector<std::string>{"/Screenshot-18-12-2026-12-00-00-3.png",
+                                                             "/Screenshot-18-12-2026-12-00-00-4.png"}));
+  std::ifstream earlier(dir / "Screenshot-18-12-2026-12-00-00.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "png") << "left as it was";
+  for (const std::string& name : save->filePathPicture) EXPECT_TRUE(engine::LoadPng(dir / name.substr(1))) << name;
 }
 
 TEST_F(ShowPicturesTest, FollowersAreHeartsOverFifteen) {
