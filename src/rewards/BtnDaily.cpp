@@ -33,9 +33,7 @@ void BtnDaily::OpenDailyReward() {
 }
 
 void BtnDaily::UnlockDueDay() {
-  if (AllClaimed() || !uiDailyReward) return;
-  const LocalDateTime now = LocalDateTime::FromTm(engine::Time::LocalNow());
-  if (now.TotalSeconds() >= userData->userInfo.dateLogin.TotalSeconds() + 86400) uiDailyReward->LoadDailyRewardData();
+  if (UIDailyReward* screen = uiDailyReward.get()) screen->UnlockDueDay();
 }
 
 void BtnDaily::Refresh() {

@@ -251,8 +251,17 @@ void UIDailyReward::OnCloseUIDaily() {
 void UIDailyReward::Update() {
   timer -= static_cast<float>(engine::Time::deltaTime());
   if (timer > 0) return;
+  // Open across midnight, the next day unlocks here: the home button that also checks is hidden.
+  UnlockDueDay();
   RefreshClaimInPanel();
   timer = 1;
+}
+
+void UIDailyReward::UnlockDueDay() {
+  const UserInfo& info = Save().userInfo;
+  if (info.dayLogin >= static_cast<std::int32_t>(Calendar().dayDailyObjects.size())) return;
+  const LocalDateTime now = LocalDateTime::FromTm(engine::Time::LocalNow());
+  if (now.TotalSeconds() >= info.dateLogin.TotalSeconds() + 86400) LoadDailyRewardData();
 }
 
 void UIDailyReward::RefreshClaimInPanel() {

@@ -225,12 +225,11 @@ void PopupOnlineRewardRender::TryItButton() {
   UserSaveData& save = owner.Save();
   const RewardOnlineGroup* group = owner.Data().GetRewardOnlineById(IdPopup);
   if (!group) return;
-  // Trying on dresses a fresh doll and unlocks nothing. The room shows no dress-up stage, so
-  // from there she is tried on in the editor; otherwise the tap would seem to do nothing.
-  const GameScreen remembered =
-      save._gameState->screen == GameScreen::Home ? GameScreen::DollBuild : save._gameState->screen;
+  // Trying on dresses a fresh doll in the editor and unlocks nothing: the buttons sit in the
+  // room, which has no dress-up stage, and on the theme selection, whose show stage waits for
+  // a drawn theme (there she would be scored for no theme).
   save.CreateNewDoll();
-  save._gameState->ChangeScreen(remembered);
+  save._gameState->ChangeScreen(GameScreen::DollBuild);
   for (const auto& item : group->itemOnlineRewards)
     if (auto dress = owner.Data().dressDb->Find(item.itemCode)) save.SetDress(*dress);
   if (owner.showHomeAfterTryIt) {

@@ -1,7 +1,8 @@
 // The daily-reward screen: one big card per calendar day, built on the screen's first frame
 // from the day-panel template; the latest unlocked day glows, claimed days are ticked, and
-// the next day to unlock counts down to local midnight ("Claim in:"). Opened and closed
-// through the screen manager; BtnDaily on the home screen also asks it to unlock a due day.
+// the next day to unlock counts down to local midnight ("Claim in:"), and unlocks at midnight
+// while the screen is open. Opened and closed through the screen manager; BtnDaily also asks
+// it to unlock a due day while it is closed.
 // Rule: days unlock only through DailyRewardData (one per calendar day, never for a date
 // earlier than the last counted one), and the panels are refreshed after every unlock.
 #pragma once
@@ -56,6 +57,9 @@ class UIDailyReward : public engine::Component {
   void InitDailyReward();
   /// Unlocks a due day (at most one) and refreshes the panels.
   void LoadDailyRewardData();
+  /// LoadDailyRewardData once a local day has passed since the last unlock; nothing while the
+  /// calendar is finished.
+  void UnlockDueDay();
   /// Background, shadow, claim button or received mark of every panel.
   void LoadStatusDailyReward();
   /// Hours, minutes and seconds to the next local midnight, "HH:mm:ss".

@@ -279,6 +279,8 @@ void BuildPopupTemplates(UIManager& manager, UIHome& home) {
   manager.PopupNoInternetTemplate = NoticeTemplate("PopupNoInternet", "No internet",
                                                    "Videos need the internet. Check your connection and try again.",
                                                    "Try again");
+  manager.PopupNotOwnedTemplate = NoticeTemplate("PopupNotOwned", "Not yours yet",
+                                                 "Gift items she tried on stay in their pack until you receive it.", "OK");
   manager.popupSettingsTemplate = SettingsTemplate();
   manager.popupRatingTemplate = RatingTemplate();
   manager.popupRatingThanksTemplate = NoticeTemplate("PopupRatingThanks", "Thank you!",
@@ -592,7 +594,7 @@ engine::SceneObject* ScreenPlace(engine::SceneObject& canvas, const char* name) 
 }
 
 // The reward screens over the others, opened and closed through the screen manager; their
-// buttons in a column on the home screen's left, in the room only.
+// buttons in a column on the home screen's left, in the room (the theme selection has its own).
 void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home) {
   engine::Ref<UIManager> ref(&manager);
   auto call = [ref](void (UIManager::*operation)()) {
@@ -604,12 +606,14 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   daily->closeScreen = call(&UIManager::CloseUIDailyReward);
   UIOnlineReward* online = CreateOnlineRewardScreen(&canvas, &canvas);
   online->closeScreen = call(&UIManager::CloseUIOnlineReward);
-  // After a try-on the doll is on the home screen's stage, whichever screen the reward came from.
+  // After a try-on the doll is on the home screen's stage, whichever screen the reward came
+  // from (closing may show the theme selection again: it is left too).
   auto tryOnAtHome = [ref](void (UIManager::*close)()) {
     return [ref, close] {
       UIManager* m = ref.get();
       if (!m) return;
       (m->*close)();
+      m->OnModeShow();
       if (UIHome* h = m->UiHome.get()) h->sceneObject().SetActive(true);
     };
   };

@@ -12,6 +12,10 @@
 #include "platform/ui/TextInput.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
+#include "rewards/BtnDaily.h"
+#include "rewards/BtnGift.h"
+#include "rewards/BtnOnlineReward.h"
+#include "screens/BtnShowInstagram.h"
 #include "screens/BtnSupmitConfirm.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/anim/ParticleSystem.h"
@@ -109,14 +113,15 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   auto* screen = place.AddComponent<UISelectTheme>();
   screen->userData = manager.userSaveData;
   screen->themeData = &ThemeData::Instance();
-  Label("Title", &place, {0.5f, 1}, {700, 120}, {0, -60}, "Pick of the show", 68, colors::White,
+  // The title between the back button and the hearts; the row of rewards and the feed below.
+  Label("Title", &place, {0.5f, 1}, {600, 120}, {-30, -55}, "Pick of the show", 60, colors::White,
         engine::TextAnchor::MiddleCenter, true);
-  auto* hearts = kit::Card("Hearts", &place, {0.5f, 1}, {300, 90}, {0, -200}, colors::White, 45);
+  auto* hearts = kit::Card("Hearts", &place, {1, 1}, {230, 90}, {-40, -70}, colors::White, 45);
   auto* heartIcon = Place("Heart", &hearts->sceneObject(), {0, 0.5f}, {54, 54}, {34, 0});
   auto* heartImage = heartIcon->sceneObject().AddComponent<engine::Image>();
   heartImage->sprite = engine::Sprite("sprites/fx/heart.png");
   heartImage->color = palette::Rose;
-  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {180, 84}, {30, 0}, "0", 48, palette::Rose,
+  screen->textHeart = Label("Count", &hearts->sceneObject(), {0.5f, 0.5f}, {140, 84}, {30, 0}, "0", 48, palette::Rose,
                             engine::TextAnchor::MiddleCenter, true);
   engine::Ref<UISelectTheme> self(screen);
   OnClick(kit::IconButton("BtnBack", &place, {0, 1}, 130, {40, -50}, "←", colors::White, palette::Rose), [self] {
@@ -126,9 +131,9 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   auto* blocker = Fill("PanelRaycast", &place);
   AddPanel(blocker, HexA(0x1A0A2A90));
   screen->panelRaycast = &blocker->sceneObject();
-  auto* group = Place("Themes", &place, {0.5f, 1}, {948, 664}, {0, -310});
+  auto* group = Place("Themes", &place, {0.5f, 1}, {948, 644}, {0, -335});
   auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {300, 320};
+  grid->cellSize = {300, 310};
   grid->spacing = {24, 24};
   grid->columns = 3;
   screen->themeGroupTransform = &group->sceneObject();
@@ -149,6 +154,76 @@ UISelectTheme* BuildThemeScreen(engine::SceneObject& place, UIManager& manager) 
   };
   screen->InitGroupSelectTheme();
   return screen;
+}
+
+// A white pill of the theme screen's button row: its name, and under it a countdown line.
+engine::Button* RowPill(const std::string& name, engine::SceneObject* row, float x, const std::string& caption,
+                        engine::Text** timeLine) {
+  auto* rect = Place(name, row, {0, 1}, {230, 120}, {x, 0});
+  kit::ShadowUnder(rect, 60);
+  auto* button = kit::Pressable(rect, kit::Rounded(rect, colors::White, 60));
+  const bool twoLines = timeLine != nullptr;
+  Label("Label", &rect->sceneObject(), {0.5f, twoLines ? 1.0f : 0.5f}, {210, 60}, {0, twoLines ? -8.0f : 0}, caption,
+        40, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  if (twoLines)
+    *timeLine = Label("Time", &rect->sceneObject(), {0.5f, 0}, {210, 50}, {0, 10}, "", 32, palette::Ink,
+                      engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+engine::SceneObject* RowDot(engine::Button* pill) {
+  auto* dot = Place("DotRed", &pill->sceneObject(), {1, 1}, {44, 44}, {4, 4});
+  AddPanel(dot, colors::White)->sprite = engine::Sprite("sprites/ui/reward_dot.png");
+  return &dot->sceneObject();
+}
+
+// Under the title, a row of four: the daily and online rewards, the gift packs and the feed;
+// each reward screen returns here when it is closed.
+void ThemeScreenButtons(UISelectTheme& screen, UIManager& manager) {
+  auto* row = Place("RewardButtons", &screen.sceneObject(), {0.5f, 1}, {992, 120}, {0, -195});
+  // Under the draw's blocker: during the draw nothing but the tiles moves.
+  if (engine::SceneObject* blocker = screen.panelRaycast.get()) row->sceneObject().SetSiblingIndex(blocker->SiblingIndex());
+  engine::Ref<UIManager> managerRef(&manager);
+  auto call = [managerRef](void (UIManager::*operation)()) {
+    return [managerRef, operation] {
+      if (UIManager* m = managerRef.get()) (m->*operation)();
+    };
+  };
+  engine::Text* dailyTime = nullptr;
+  engine::Button* dailyPill = RowPill("BtnDailyReward", &row->sceneObject(), 0, "Daily", &dailyTime);
+  auto* daily = dailyPill->sceneObject().AddComponent<BtnDaily>();
+  daily->uiDailyReward = manager.UiDailyReward;
+  daily->timeCDReward = dailyTime;
+  daily->dotRed = RowDot(dailyPill);
+  daily->openScreen = call(&UIManager::OpenUIDailyReward);
+  OnClick(dailyPill, [daily = engine::Ref<BtnDaily>(daily)] {
+    if (BtnDaily* b = daily.get()) b->OpenDailyReward();
+  });
+  engine::Text* onlineTime = nullptr;
+  engine::Button* onlinePill = RowPill("BtnOnlineReward", &row->sceneObject(), 254, "Gifts", &onlineTime);
+  auto* online = onlinePill->sceneObject().AddComponent<BtnOnlineReward>();
+  online->uiOnlineReward = manager.UiOnlineReward;
+  online->textTime = onlineTime;
+  online->redDot = RowDot(onlinePill);
+  online->openScreen = call(&UIManager::OpenUIOnlineReward);
+  OnClick(onlinePill, [online = engine::Ref<BtnOnlineReward>(online)] {
+    if (BtnOnlineReward* b = online.get()) b->ShowUIOnlineReward();
+  });
+  engine::Button* giftPill = RowPill("BtnGift", &row->sceneObject(), 508, "Packs", nullptr);
+  auto* gift = giftPill->sceneObject().AddComponent<BtnGift>();
+  gift->openScreen = call(&UIManager::ShowUiGift);
+  OnClick(giftPill, [gift = engine::Ref<BtnGift>(gift)] {
+    if (BtnGift* b = gift.get()) b->ShowUIGift();
+  });
+  screen.btnDailyReward = &dailyPill->sceneObject();
+  screen.btnOnlineReward = &onlinePill->sceneObject();
+
+  engine::Button* feedPill = RowPill("BtnShowInstagram", &row->sceneObject(), 762, "Feed", nullptr);
+  auto* feed = feedPill->sceneObject().AddComponent<BtnShowInstagram>();
+  feed->uiManager = managerRef;
+  OnClick(feedPill, [feed = engine::Ref<BtnShowInstagram>(feed)] {
+    if (BtnShowInstagram* b = feed.get()) b->ShowUiInstagram();
+  });
 }
 
 constexpr int kRecommendationSlots = 5;
@@ -558,6 +633,7 @@ void BuildShowScreens(engine::SceneObject& canvas, UIManager& manager, UIHome& h
   }
   UISelectTheme* themes = BuildThemeScreen(*manager.uiSelectTheme.get(), manager);
   themes->background = ThemeStage(manager);
+  ThemeScreenButtons(*themes, manager);
   UserSaveData* userData = manager.userSaveData;
   manager.PopupRecommentTemplate = [userData](engine::SceneObject* holder) {
     return BuildRecommendation(holder, userData);

@@ -164,7 +164,7 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
       {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {0, 220}, "Hints", {-340, 80}}},
       // Over the hearts above the tiles, the one band clear of every tile's picture and name;
       // the hand on the button's right end, clear of its words and of the ad below.
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 803}, nullptr, {236, 65}}},
+      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 932}, nullptr, {236, 65}}},
       {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},
       {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
       {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},

@@ -3,6 +3,7 @@
 #include "startup/SoundManager.h"
 #include "startup/TouchManager.h"
 #include "ads/MySimpleAdController.h"
+#include "doll/LockRule.h"
 #include "framework/GameSettings.h"
 #include "framework/NotificationCenter.h"
 #include "platform/anim/FeedbackPlayer.h"
@@ -53,8 +54,15 @@ void UIHome::ShowObjectsOf(GameScreen screen) {
 }
 
 void UIHome::SaveCurrentDoll() {
-  if (userSaveData) userSaveData->SaveCurrentDoll();
+  if (!userSaveData) return;
+  // A gift pack tried on dresses her in items still in their pack: she is saved without them.
+  const int takenOff =
+      userSaveData->dressDb ? lock_rule::TakeOffNotOwned(*userSaveData, *userSaveData->dressDb, userSaveData->currentDoll)
+                            : 0;
+  userSaveData->SaveCurrentDoll();
   Kova::Scripts::SoundManager::PlaySfx(Sfx::Save);
+  if (takenOff > 0)
+    if (UIManager* manager = UiManager.get()) manager->ShowPopupNotOwned();
 }
 
 void UIHome::LeaveForPanelChooseMode() {

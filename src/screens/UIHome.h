@@ -31,7 +31,8 @@ class UIHome : public engine::Component, public IGameStageChangeHandler, public 
   /// screenshot panel clears it while it is open.
   bool showBanner = true;
 
-  /// Saves the edited doll (which returns to Home).
+  /// Saves the edited doll (which returns to Home), without the items the player does not own
+  /// (a try-on), saying so when there were some.
   void SaveCurrentDoll();
   /// Back to the mode choice; the stage of play stays as it is.
   void ShowPanelChooseMode();

@@ -122,9 +122,8 @@ void UIManager::ShowUiMain() {
 }
 
 void UIManager::ShowUiGift() {
+  OffCurrentUI();
   SetShown(ObjectOf(uiGift), true);
-  SetShown(ObjectOf(UiHome), false);
-  SetShown(ObjectOf(uiSelectTheme), false);
 }
 
 void UIManager::OnModeShow() {
@@ -143,7 +142,7 @@ void UIManager::ShowUiSelectTheme() {
 
 void UIManager::CloseUiGift() {
   SetShown(ObjectOf(uiGift), false);
-  SetShown(ObjectOf(UiHome), true);
+  SetShown(ObjectOf(lastUI), true);
 }
 
 void UIManager::ShowUiInstagram() { SetShown(ObjectOf(uiInstagram), true); }
@@ -213,6 +212,10 @@ void UIManager::DeleteAskedDoll() {
 
 void UIManager::ShowPopupSubmitConfirm() {
   if (PopupConfirm* p = Ensure(PopupSubmitConfirm, PopupSubmitConfirmTemplate)) p->Show();
+}
+
+void UIManager::ShowPopupNotOwned() {
+  if (Popup* p = Ensure(PopupNotOwned, PopupNotOwnedTemplate)) p->Show();
 }
 
 PopupRating* UIManager::RatingPopup() { return Ensure(popupRating, popupRatingTemplate); }

@@ -64,6 +64,9 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
       PopupCloseConfirmTemplate, PopupSubmitConfirmTemplate, PopupDeleteDollTemplate;
   engine::Ref<Popup> PopupNoInternet, PopupNoAds;
   Template<Popup> PopupNoInternetTemplate, PopupNoAdsTemplate;
+  /// Tells that a saved doll was saved without the tried-on items the player does not own.
+  engine::Ref<Popup> PopupNotOwned;
+  Template<Popup> PopupNotOwnedTemplate;
   /// The settings popup (music, privacy, version), opened from the home and mode screens.
   engine::Ref<PopupSettings> popupSettings;
   Template<PopupSettings> popupSettingsTemplate;
@@ -80,7 +83,7 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   PopupRating* RatingPopup();
   Popup* RatingThanksPopup();
 
-  /// Closes the gift packs screen and shows the home screen again.
+  /// Closes the gift packs screen and shows again the screen it was opened from.
   void CloseUiGift();
 
   /// The ads framework's notification center, where refused rewarded ads are announced.
@@ -105,6 +108,7 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   void ShowPopupDeleteDoll(std::string uid);
   /// Deletes the doll the delete question was last asked about (once).
   void DeleteAskedDoll();
+  void ShowPopupNotOwned();
   void ShowPopupSettings();
   /// The recommendation popup filled for `theme`, over the home screen (feed and themes hidden).
   void ShowPopupRecommentShow(const Theme& theme);

@@ -6,6 +6,7 @@
 
 #include "ads/MySimpleAdController.h"
 #include "data/LocalDateTime.h"
+#include "framework/GameSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -29,6 +30,9 @@ void UISelectTheme::Start() {
     for (engine::Text* label : titles)
       if (label->sceneObject().name() == "TextTitleShow") textTitleShow = label;
   }
+  const Kova::GameSettings& settings = Kova::GameSettings::Instance();
+  if (engine::SceneObject* online = btnOnlineReward.get()) online->SetActive(settings.OnlineRewardEnable);
+  if (engine::SceneObject* daily = btnDailyReward.get()) daily->SetActive(settings.DailyRewardEnable);
 }
 
 void UISelectTheme::InitGroupSelectTheme() {
@@ -68,8 +72,7 @@ int UISelectTheme::HighlightedTile() const {
 }
 
 void UISelectTheme::SelectTheme() {
-  StartRoutine(RandomDraw());
-  StartRoutine(SwitchLater());
+  StartRoutine(SwitchLater(StartRoutine(RandomDraw())));
   if (engine::Button* start = StartTheme.get()) start->interactable = false;
   if (engine::SceneObject* blocker = panelRaycast.get()) blocker->SetActive(true);
   if (!userData) return;
@@ -109,13 +112,19 @@ engine::Routine UISelectTheme::RandomDraw() {
   Kova::Scripts::SoundManager::PlaySfx(Sfx::DrawLand);
 }
 
-engine::Routine UISelectTheme::SwitchLater() {
+engine::Routine UISelectTheme::SwitchLater(engine::RoutineHandle draw) {
   co_await engine::WaitForSeconds{3};
+  // At a low frame rate the 20 picks outlast the 3 s: the switch waits for the last one.
+  co_await engine::WaitRoutine{std::move(draw)};
   ChangerScreenShow();
 }
 
 void UISelectTheme::ChangerScreenShow() {
-  if (!themeSelected) return;
+  if (!themeSelected) {
+    // Nothing was drawn (no tiles): the screen is let go rather than left locked.
+    OnEnable();
+    return;
+  }
   PlayTheme(*themeSelected);
   if (auto* ads = MySimpleAdController::Find()) ads->ShowInterAd("ChangerScreenShow");
 }

@@ -1,7 +1,7 @@
 // The theme selection of the show: one tile per theme, the player's hearts and a start
 // button. The player does not choose: start runs a draw of 20 quick picks across the tiles
 // and the last one is the show's theme (a player's very first draw always lands on the second
-// theme); 3 s after the press the show dress-up opens on a new doll. Placed in the screen
+// theme); 3 s after the press, once the draw has picked, the show dress-up opens on a new doll. Placed in the screen
 // manager's theme place; themeSelected is read by the dress-up panels and the vote.
 // Rule: the screen stays locked from the press until it is left.
 #pragma once
@@ -41,6 +41,9 @@ class UISelectTheme : public engine::Component {
   /// The theme of the current show; empty until the first draw or a play-again.
   const Theme* themeSelected = nullptr;
   engine::Ref<engine::Button> StartTheme;
+  /// The reward buttons, shown on the first frame by the settings OnlineRewardEnable and
+  /// DailyRewardEnable.
+  engine::Ref<engine::SceneObject> btnOnlineReward, btnDailyReward;
   engine::Ref<engine::SceneObject> panelRaycast;
   /// The screen manager: the recommendation popup over the show dress-up (ShowPopupRecommentShow).
   std::function<void(const Theme&)> onShowTheme;
@@ -67,5 +70,5 @@ class UISelectTheme : public engine::Component {
   void GetThemeSelection(int index);
   void SpinTile(int index);
   engine::Routine RandomDraw();
-  engine::Routine SwitchLater();
+  engine::Routine SwitchLater(engine::RoutineHandle draw);
 };

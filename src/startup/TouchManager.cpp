@@ -86,7 +86,10 @@ void TouchManager::StopToturial() {
 void TouchManager::SkipSaveTouch(int step) {
   CurrentCounter() = step;
   const std::string value = StepKey(indexStep);
-  for (int i = indexStep; i < step; ++i) MarkDone(i, value);
+  // Only the mode's own steps: indexStep may be 0 (a restart) or the other mode's last step,
+  // and marking from there would end the other mode's tutorial before it was played.
+  const int first = step >= kFirstShowStep ? kFirstShowStep : 1;
+  for (int i = first; i < step; ++i) MarkDone(i, value);
 }
 
 void TouchManager::HideTouch() {

@@ -72,6 +72,7 @@ class TouchManager : public engine::Component {
   void PlayToturial(int index);
   void PlayTouch();
   void StopToturial();
+  /// The mode's counter = `step`, and every step of that mode before it marked done.
   void SkipSaveTouch(int step);
   void HideTouch();
   void DeleteToturial();

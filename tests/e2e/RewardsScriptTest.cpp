@@ -1,12 +1,14 @@
 // The shipped rewards script against the real binary from a fresh data folder: day 1 of the
 // calendar claimed, an online-reward group taken by rewarded ads and tried on, a show played
-// and the gift pack its hearts open received; the MREC under the calendar and out of the way
-// of its popup; then the saved unlocks checked in the store by a second run.
+// and the gift pack its hearts open received, another pack tried on and saved without its
+// items, the rewards opened from the theme selection; the MREC under the calendar and out of
+// the way of its popup; then the saved unlocks checked in the store by a second run.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/render/PixelImage.h"
+#include "platform/storage/Prefs.h"
 #include "support/PinaforeRun.h"
 
 namespace {
@@ -48,11 +50,8 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
       "\"[\\\"Earring_00006\\\",\\\"LongSkirt_00002\\\",\\\"Hat_00001\\\",\\\"Shoes_00004\\\",\\\"Glasses_00006\\\","
       "\\\"ShortSkirt_00002\\\",\\\"Socks_00005\\\",\\\"Wings_00003\\\"]\"\n"
       "expect-pref UserData.unlockerGiftPack \"[\\\"pack_1\\\"]\"\n"
+      // A doll was saved: the dress-up mode opens on the room.
       "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
-      "until Canvas/UIHome/DollBuildBar active timeout 2\n"
-      "tap Canvas/UIHome/DollBuildBar/BtnBack\n"
-      "until Canvas/UIPopupHolder/PopupCloseConfirm active timeout 2\n"
-      "tap Canvas/UIPopupHolder/PopupCloseConfirm/Card/BtnYes\n"
       "until Canvas/UIHome/Gallery active timeout 2\n"
       "tap Canvas/UIHome/RewardButtons/BtnDailyReward\n"
       "wait 0.5\n"
@@ -65,6 +64,14 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
       "expect Canvas/UiGift/Packs/Content/Pack1/Received active\n"
       "expect Canvas/UiGift/Packs/Content/Pack1/BtnReceive inactive\n");
   EXPECT_EQ(again.code, 0) << again.out << again.err;
+
+  // Saved after trying on the second pack (not received), she wears none of its items.
+  auto prefs = engine::Prefs::Open(folder.path() / "data" / "prefs.sqlite");
+  ASSERT_TRUE(prefs);
+  const std::string dolls = prefs->GetString("UserData.dolls", "[]");
+  ASSERT_NE(dolls, "[]");
+  for (const char* code : {"Hat_00007", "Shoes_00009", "ShortSkirt_00009"})
+    EXPECT_EQ(dolls.find(code), std::string::npos) << code;
 }
 
 }  // namespace

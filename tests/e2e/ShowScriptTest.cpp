@@ -52,3 +52,48 @@ TEST(ShowScript, AWholeShowFromAFreshDataFolderIsPhotographedScoredAndPosted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape is the back key: on the vote it goes on to the feed; sending twice in the second
+// before the vote stores one result.
+TEST(ShowScript, OneShowStoresOneResultWhateverIsPressedAroundTheVote) {
+  PinaforeFolder folder;
+  auto run = folder.Run(R"(until Canvas/UIMain active timeout 30
+wait 1
+tap Canvas/UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow
+until Canvas/UISelectTheme active timeout 3
+tap Canvas/UISelectTheme/BtnStartTheme
+until Canvas/UIPopupHolder/PopupRecomment active timeout 6
+wait 0.5
+tap Canvas/UIPopupHolder/PopupRecomment/Card/BtnStartShow
+until Canvas/UIHome/SubmitBar active timeout 3
+wait 0.5
+tap Canvas/UIHome/SubmitBar/BtnSubmitShow
+until Canvas/UIPopupHolder/PopupSubmitConfirm active timeout 2
+wait 0.4
+tap Canvas/UIPopupHolder/PopupSubmitConfirm/Card/BtnYes
+tap Canvas/UIHome/SubmitBar/BtnSubmitShow
+wait 0.4
+key Escape
+until Canvas/UIPopupHolder/PopupVoting active timeout 3
+expect Canvas/UIHome active
+expect Canvas/UIPopupHolder/PopupSubmitConfirm inactive
+wait 1
+key Escape
+until Canvas/UIInstagram active timeout 3
+expect Canvas/UIPopupHolder/PopupVoting inactive
+expect Canvas/UIHome inactive
+expect-text Canvas/UIInstagram/Profile/Posts/Count "1"
+)");
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  auto prefs = engine::Prefs::Open(folder.path() / "data" / "prefs.sqlite");
+  ASSERT_TRUE(prefs);
+  auto shows = Kova::Json::parse(prefs->GetString("UserData.dollShowItemData", "[]"));
+  ASSERT_EQ(shows.size(), 1u);
+  EXPECT_EQ(Kova::Json::parse(prefs->GetString("UserData.filePathPicture", "[]")).size(), 1u);
+  UserInfo info = Kova::Json::parse(prefs->GetString("UserData.userInfoKey", "{}")).get<UserInfo>();
+  EXPECT_EQ(info.heart, shows[0].get<DollShowItemData>().heart) << "the hearts were added once";
+}
+
+}  // namespace

@@ -114,6 +114,22 @@ TEST_F(DailyRewardTest, TheNextDayUnlocksExactlyAtMidnight) {
   EXPECT_TRUE(Shown(button->dotRed));
 }
 
+TEST_F(DailyRewardTest, TheOpenCalendarUnlocksTheNextDayAtMidnightWithTheHomeButtonHidden) {
+  test.Frames(1);
+  Open();
+  button->sceneObject().SetActive(false);  // opening the calendar hides the screen behind it
+  SetLocalTime(0, 23, 59, 58);
+  PlayASecond();
+  EXPECT_EQ(Panel(1).textClaimIn->text, "Claim in:\n00:00:01");
+  SetLocalTime(1, 0, 0, 1);
+  PlayASecond();
+  EXPECT_EQ(save.userInfo.dayLogin, 2);
+  EXPECT_EQ(Panels(), "CCLLLL");
+  EXPECT_FALSE(Shown(Panel(1).textClaimIn));
+  EXPECT_TRUE(Shown(Panel(2).textClaimIn));
+  EXPECT_EQ(Panel(2).textClaimIn->text, "Claim in:\n23:59:58");
+}
+
 TEST_F(DailyRewardTest, MissedDaysAreNeitherLostNorGrantedInABurst) {
   test.Frames(1);
   SetLocalTime(3, 9, 0);  // three days away

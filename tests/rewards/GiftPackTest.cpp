@@ -1,8 +1,11 @@
 // Gift packs: thresholds and progress bars, receiving once and for good, cards refreshed
-// after a show that crosses several thresholds, trying on without unlocking.
+// after a show that crosses several thresholds, trying on without unlocking, and a doll saved
+// after a try-on keeping only what the player owns.
 #include <gtest/gtest.h>
 
 #include "rewards/UIGift.h"
+#include "screens/UIHome.h"
+#include "screens/UIManager.h"
 #include "scenes/RewardScreens.h"
 #include "rewards/RewardsFixture.h"
 
@@ -135,6 +138,42 @@ TEST_F(GiftPackTest, TryingOnFromTheRoomDressesAFreshDollThatCanBeSaved) {
   EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 1));
   EXPECT_FALSE(save.currentDoll.uid.empty());
   EXPECT_TRUE(save.currentDoll.isNew);
+}
+
+// The pack's hat is hidden until received and its shoes open with an ad: saved after the
+// try-on, she keeps them only once the pack is received; otherwise the save says so.
+TEST_F(GiftPackTest, SavingAfterATryOnKeepsOnlyWhatThePlayerOwns) {
+  std::const_pointer_cast<DressData>(dressDb.Find(Code("Hat", 1)))->isHideByDefault = true;
+  std::const_pointer_cast<DressData>(dressDb.Find(Code("Shoes", 1)))->adsPrice = 1;
+  auto* manager = engine::SceneObject::Create("UIManager")->AddComponent<UIManager>();
+  manager->UIPopupHolder = engine::SceneObject::Create("UIPopupHolder", canvas);
+  manager->PopupNotOwnedTemplate = [](engine::SceneObject* holder) {
+    auto* popup = engine::SceneObject::Create("PopupNotOwned", holder)->AddComponent<Popup>();
+    popup->sceneObject().SetActive(false);
+    return popup;
+  };
+  auto* home = engine::SceneObject::Create("UIHome", canvas)->AddComponent<UIHome>();
+  home->UiManager = manager;
+  home->userSaveData = &save;
+  struct Case {
+    bool received;
+    std::string hat, shoes;
+    bool told;
+  } cases[] = {{false, "", "", true}, {true, Code("Hat", 1), Code("Shoes", 1), false}};
+  Build(20);
+  for (const Case& c : cases) {
+    if (c.received) Card(0).ReceiveGiftBtn();
+    save.CreateNewDoll();
+    Card(0).TryItGiftbtn();
+    home->SaveCurrentDoll();
+    ASSERT_FALSE(save.dolls.empty());
+    const DollData& saved = save.dolls.back();
+    EXPECT_EQ(saved.hat.code, c.hat) << c.received;
+    EXPECT_EQ(saved.shoes.code, c.shoes) << c.received;
+    EXPECT_EQ(saved.body.code, "Body_00001") << "her own parts stay";
+    EXPECT_EQ(manager->PopupNotOwned && manager->PopupNotOwned->sceneObject().activeSelf(), c.told) << c.received;
+    if (manager->PopupNotOwned) manager->PopupNotOwned->sceneObject().SetActive(false);
+  }
 }
 
 }  // namespace

@@ -179,16 +179,16 @@ TEST_F(OnlineRewardTest, TryingOnDressesAFreshDollAndUnlocksNothing) {
   EXPECT_FALSE(screen->sceneObject().activeSelf());
 }
 
-TEST_F(OnlineRewardTest, TryingOnFromTheRoomOpensTheEditorOnHerTheShowKeepsItsScreen) {
-  const std::pair<GameScreen, GameScreen> cases[] = {{GameScreen::Home, GameScreen::DollBuild},
-                                                     {GameScreen::Show, GameScreen::Show}};
+// The reward buttons sit in the room and on the theme selection (the show mode before a
+// theme is drawn): from either she is tried on in the editor.
+TEST_F(OnlineRewardTest, TryingOnFromTheRoomOrTheThemeSelectionOpensTheEditorOnHer) {
   save.onlineReward = {1};
   Start();
-  for (auto [from, to] : cases) {
+  for (GameScreen from : {GameScreen::Home, GameScreen::Show}) {
     gameState.screen = from;
     screen->sceneObject().SetActive(true);
     Card(1).TryItButton();
-    EXPECT_EQ(gameState.screen, to);
+    EXPECT_EQ(gameState.screen, GameScreen::DollBuild);
     EXPECT_EQ(save.currentDoll.hat.code, Code("Hat", 4));
   }
 }

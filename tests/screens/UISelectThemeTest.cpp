@@ -21,6 +21,7 @@ namespace {
 
 class UISelectThemeTest : public ::testing::Test {
  protected:
+  explicit UISelectThemeTest(double frameStep = 1.0 / 60.0) : test(frameStep) {}
   void SetUp() override {
     engine::Prefs::SetMain(engine::Prefs::InMemory());
     save = std::make_unique<UserSaveData>(gameState, db, categories);
@@ -116,6 +117,40 @@ TEST_F(UISelectThemeTest, ShowOpensThreeSecondsAfterThePressOnANewDoll) {
 
   screen->sceneObject().SetActive(true);
   EXPECT_TRUE(screen->StartTheme->interactable) << "unlocked when shown again";
+  EXPECT_FALSE(screen->panelRaycast->activeSelf());
+}
+
+// At 6 frames a second each of the 20 picks takes a whole frame: the draw ends after 3.3 s.
+class SlowFramesThemeTest : public UISelectThemeTest {
+ protected:
+  SlowFramesThemeTest() : UISelectThemeTest(1.0 / 6.0) {}
+};
+
+TEST_F(SlowFramesThemeTest, TheSwitchWaitsForTheDrawAndOpensTheDrawnTheme) {
+  for (int show = 0; show < 3; ++show) {
+    screen->sceneObject().SetActive(true);
+    screen->SelectTheme();
+    test.Seconds(3.05);
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(show)) << "the draw is still picking";
+    test.Seconds(0.5);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(show + 1)) << show;
+    EXPECT_EQ(shown.back(), themes.themes[screen->HighlightedTile()].nameId) << "the tile the draw stopped on";
+    EXPECT_EQ(screen->themeSelected, &themes.themes[screen->HighlightedTile()]);
+    EXPECT_FALSE(screen->sceneObject().activeSelf());
+    EXPECT_EQ(gameState.screen, GameScreen::Show);
+  }
+  EXPECT_EQ(shown.front(), "Beach") << "the first draw";
+}
+
+TEST_F(UISelectThemeTest, ADrawWithNoTilesLetsTheScreenGo) {
+  for (auto& tile : screen->themeRenders) engine::Destroy(&tile->sceneObject());
+  test.Frames(1);
+  screen->themeRenders.clear();
+  screen->sceneObject().SetActive(true);
+  screen->SelectTheme();
+  test.Seconds(3.5);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(screen->StartTheme->interactable);
   EXPECT_FALSE(screen->panelRaycast->activeSelf());
 }
 

@@ -152,6 +152,31 @@ TEST_F(TouchManagerTest, SubmittingTheShowEarlyMarksItsSkippedStepsAndTheVoteEnd
   EXPECT_FALSE(Done(2)) << "the dress-up part is left as it was";
 }
 
+// A restart (the step in memory is 0) or the other mode's progress must not mark the first
+// doll's steps when the first show is submitted early, nor the show's when a doll is saved.
+TEST_F(TouchManagerTest, SkippingMarksOnlyTheModesOwnSteps) {
+  struct Case {
+    GameScreen screen;
+    int lastStepBefore;  // -1: a restart, nothing completed in this run
+    int skipTo;
+    int firstMarked;
+  } cases[] = {
+      {GameScreen::Show, -1, 17, 11},
+      {GameScreen::Show, 7, 17, 11},
+      {GameScreen::Home, -1, 5, 1},
+      {GameScreen::DollBuild, 14, 5, 1},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::SetMain(engine::Prefs::InMemory());
+    Create();
+    touch->indexStep = c.lastStepBefore < 0 ? 0 : c.lastStepBefore;
+    state.screen = c.screen;
+    touch->SkipSaveTouch(c.skipTo);
+    for (int step = 0; step <= 18; ++step)
+      EXPECT_EQ(Done(step), step >= c.firstMarked && step < c.skipTo) << "skip to " << c.skipTo << ", step " << step;
+  }
+}
+
 TEST_F(TouchManagerTest, AHintMadeAfterItsStepWasCompletedIsShownAtTheNextBeat) {
   Create();
   engine::SceneObject* later = touch->ListTransformTouchs[2].get();
