@@ -459,6 +459,7 @@ ItemInstagram* FeedTile(engine::SceneObject* parent) {
     if (ItemInstagram* t = self.get()) t->SelectItemInstagram();
   });
   engine::SceneObject* card = &back->sceneObject();
+  tile->content = card;
   auto* avatar = Place("Avatar", card, {0, 1}, {64, 64}, {16, -14});
   kit::Circle(avatar, colors::Petal)->raycastTarget = false;
   tile->avatar = Fill("Picture", &avatar->sceneObject())->sceneObject().AddComponent<engine::Image>();
@@ -543,22 +544,25 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
   auto* nameFrame = Place("NameUser", &profile->sceneObject(), {0, 1}, {700, 96}, {280, -30});
   kit::Rounded(nameFrame, colors::Blush, 30);
   auto* input = nameFrame->sceneObject().AddComponent<engine::TextInput>();
-  input->textComponent = Label("Text", &nameFrame->sceneObject(), {0.5f, 0.5f}, {660, 90}, {}, "", 46, palette::Ink,
+  // At this size the longest name kept fits the frame; the placeholder shows until one is chosen.
+  input->textComponent = Label("Text", &nameFrame->sceneObject(), {0.5f, 0.5f}, {660, 90}, {}, "", 40, palette::Ink,
                                engine::TextAnchor::MiddleLeft, true);
+  input->placeholder = Label("Placeholder", &nameFrame->sceneObject(), {0.5f, 0.5f}, {660, 90}, {},
+                             UserInfo{}.nameUser, 40, palette::Lilac, engine::TextAnchor::MiddleLeft, true);
   input->characterLimit = static_cast<int>(show_feed::kMaxNameLength);
   feed->nameUser = input;
   engine::Ref<UIInstagram> self(feed);
   input->onEndEdit.AddListener([self](const std::string&) {
     if (UIInstagram* f = self.get()) f->ChangerNameUser();
   });
-  auto count = [&](const char* name, float x, const char* caption) {
+  auto count = [&](const char* name, float x, const char* caption, engine::Ref<engine::Text>& words) {
     auto* box = Place(name, &profile->sceneObject(), {0, 0}, {300, 130}, {x, 20});
-    Label("Caption", &box->sceneObject(), {0.5f, 0}, {300, 50}, {0, 0}, caption, 34, palette::Lilac);
+    words = Label("Caption", &box->sceneObject(), {0.5f, 0}, {300, 50}, {0, 0}, caption, 34, palette::Lilac);
     return Label("Count", &box->sceneObject(), {0.5f, 1}, {300, 80}, {0, 0}, "0", 56, palette::Ink,
                  engine::TextAnchor::MiddleCenter, true);
   };
-  feed->post = count("Posts", 300, "posts");
-  feed->follow = count("Followers", 640, "followers");
+  feed->post = count("Posts", 300, "posts", feed->postCaption);
+  feed->follow = count("Followers", 640, "followers", feed->followCaption);
   // The posts scroll between the profile and the next-show button, above the MREC.
   auto* view = Place("Posts", &place, {0.5f, 1}, {1020, 660}, {0, -330});
   AddPanel(view, colors::Blush);
@@ -585,6 +589,7 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
   scroller->verticalScrollbar = bar;
   feed->scroll = bar;
   feed->grupItem = &content->sceneObject();
+  feed->viewport = view;
   feed->itemDollTemplate = FeedTile;
   OnClick(PillButton("BtnCloseInstagram", &place, {0.5f, 0}, {520, 140}, {0, kMRecSpace + 10}, "Next show",
                      palette::Rose, colors::White),

@@ -34,12 +34,13 @@ engine::Routine BtnSupmitConfirm::OpenVote(std::size_t picturesBefore) {
   if (!written()) co_await engine::WaitUntil{written};
   std::string picture;
   if (userData && userData->filePathPicture.size() > picturesBefore) picture = userData->filePathPicture.back();
-  if (UIInstagram* photoFeed = feed.get()) photoFeed->UpdateItemInstagram(picture);
+  UIInstagram* photoFeed = feed.get();
+  if (photoFeed) photoFeed->UpdateItemInstagram(picture);
   if (PopupVoting* popup = vote.get()) {
     popup->showPicture = picture;
     if (UISelectTheme* screen = themes.get()) popup->themeSelected = screen->themeSelected;
     popup->sceneObject().SetActive(true);
-    popup->InitPopupVoting(UIInstagram::PictureSprite(picture));
+    popup->InitPopupVoting(photoFeed ? photoFeed->GetLastSprite() : engine::Sprite());
     popup->SaveDollShowToUserData();
   }
   SetSending(false);

@@ -1,6 +1,7 @@
 #include "screens/PopupPlayAgain.h"
 
 #include "platform/core/SceneObject.h"
+#include "screens/ShowFeed.h"
 
 void PopupPlayAgain::InitPopupPlayAgain(const std::string& id, const engine::Sprite& sprite) {
   const DollShowItemData* result = userData ? userData->GetDollShowItemDataById(id) : nullptr;
@@ -9,7 +10,7 @@ void PopupPlayAgain::InitPopupPlayAgain(const std::string& id, const engine::Spr
   if (!userData) return;
   if (engine::Image* image = avatarUser.get())
     if (auto picture = userData->GetAvatarUser()) image->sprite = engine::Sprite(*picture);
-  if (engine::Text* label = nameUser.get()) label->text = userData->userInfo.nameUser;
+  if (engine::Text* label = nameUser.get()) label->text = show_feed::CutName(userData->userInfo.nameUser, nameCharacters);
   if (engine::Text* label = heartCurrent.get()) label->text = std::to_string(dollShow.heart);
 }
 

@@ -21,6 +21,8 @@ class PopupPlayAgain : public engine::Component {
   const ThemeData* themeData = nullptr;
   engine::Ref<engine::Image> avatarUser;
   engine::Ref<engine::Text> nameUser;
+  /// How many characters of the owner's name its line holds.
+  std::size_t nameCharacters = 11;
   engine::Ref<engine::Text> heartCurrent;
   /// The show result displayed; empty when the tile's doll has no result.
   DollShowItemData dollShow;

@@ -23,28 +23,46 @@ std::optional<std::filesystem::path> PictureFileOf(const UserSaveData& data, std
   return PictureFile(name, folder);
 }
 
+namespace {
+
+// The byte length of the first `characters` code points of `text` (all of it when shorter).
+std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && seen++ == characters) return i;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+std::string CutName(std::string_view name, std::size_t maxCharacters) {
+  if (maxCharacters == 0) return {};
+  if (PrefixBytes(name, maxCharacters) == name.size()) return std::string(name);
+  return std::string(name.substr(0, PrefixBytes(name, maxCharacters - 1))) + "\u2026";
+}
+
+std::string NameFieldText(std::string_view storedName) {
+  return storedName == UserInfo{}.nameUser ? std::string() : std::string(storedName);
+}
+
+std::string_view CountWord(std::int64_t count, std::string_view singular, std::string_view plural) {
+  return count == 1 ? singular : plural;
+}
+
 std::optional<std::string> AcceptedName(std::string_view typed) {
   constexpr std::string_view kSpaces = " \t\r\n";
   std::size_t first = typed.find_first_not_of(kSpaces);
   if (first == std::string_view::npos) return std::nullopt;
   typed = typed.substr(first, typed.find_last_not_of(kSpaces) - first + 1);
-  std::size_t characters = 0;
-  std::size_t end = 0;
-  for (; end < typed.size(); ++end) {
-    bool startsCharacter = (static_cast<unsigned char>(typed[end]) & 0xC0) != 0x80;
-    if (startsCharacter && characters++ == kMaxNameLength) break;
-  }
-  return std::string(typed.substr(0, end));
+  return std::string(typed.substr(0, PrefixBytes(typed, kMaxNameLength)));
 }
 
-engine::Sprite SquareCrop(const engine::Sprite& picture) {
-  engine::Sprite square = picture;
-  const int width = picture.rect.width, height = picture.rect.height;
-  if (height <= width) return square;
+engine::PixelRect SquareRegion(int width, int height) {
+  if (height <= width) return {0, 0, width, height};
   // The doll's head and feet fit in a square starting a quarter down the spare height.
-  square.rect.y = picture.rect.y + (height - width) / 4;
-  square.rect.height = width;
-  return square;
+  return {0, (height - width) / 4, width, width};
 }
 
 }  // namespace show_feed

@@ -34,9 +34,19 @@ std::optional<std::filesystem::path> PictureFileOf(const UserSaveData& data, std
 /// The full path of a stored picture name when it names a file inside `folder`.
 std::optional<std::filesystem::path> PictureFile(std::string_view storedName, const engine::DataFolder& folder);
 
-/// The square of a tall show picture that a post shows: full width, a little above the
-/// middle, where the doll stands. A picture that is not taller than wide is kept whole.
-engine::Sprite SquareCrop(const engine::Sprite& picture);
+/// The square of a tall show picture (width × height pixels) that a post shows: full width,
+/// a little above the middle, where the doll stands. A picture that is not taller than wide is
+/// kept whole.
+engine::PixelRect SquareRegion(int width, int height);
+
+/// `name` as a label `maxCharacters` wide shows it: whole when it fits, else cut (never inside
+/// a character) and ended with "…".
+std::string CutName(std::string_view name, std::size_t maxCharacters);
+/// What the name field holds for a stored name: empty while the player has not chosen one
+/// (the field's placeholder then shows the default), so typing replaces it.
+std::string NameFieldText(std::string_view storedName);
+/// "1 post", "2 posts": the word under a count.
+std::string_view CountWord(std::int64_t count, std::string_view singular, std::string_view plural);
 
 /// The name to store for what the player typed: spaces around it dropped, cut to
 /// kMaxNameLength characters (never inside a character); nothing for a blank entry, which

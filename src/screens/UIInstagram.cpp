@@ -5,19 +5,57 @@
 #include "ads/MySimpleAdController.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/PictureThumbnail.h"
 #include "screens/ShowFeed.h"
 
 using Kova::AdsManager::MySimpleAdController;
 
-engine::Sprite UIInstagram::PictureSprite(const std::string& storedName) {
-  auto file = show_feed::PictureFile(storedName, engine::DataFolder::Main());
-  return file ? engine::Sprite(*file) : engine::Sprite();
+namespace {
+
+// A picture or two a frame: scrolling fast, the posts fill in over a few frames, never in one long stall.
+constexpr int kDecodesPerFrame = 2;
+// The presentation's frame and the vote's picture show the whole picture at most this big.
+constexpr int kPresentedWidth = 540, kPresentedHeight = 960;
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
+
+}  // namespace
 
 void UIInstagram::OnEnable() {
   if (auto* ads = MySimpleAdController::Find()) ads->ShowMRec(true);
   FillPosts();
   StartRoutine(FollowerCount());
+}
+
+void UIInstagram::OnDisable() {
+  if (engine::SceneObject* parent = grupItem.get())
+    for (engine::SceneObject* child : parent->Children())
+      if (auto* tile = child->GetComponent<ItemInstagram>()) tile->ReleasePicture();
+}
+
+void UIInstagram::LateUpdate() {
+  engine::RectTransform* view = viewport.get();
+  engine::SceneObject* parent = grupItem.get();
+  if (!view || !parent) return;
+  const engine::Rect shown = view->WorldRect();
+  // On screen or within one view's height of it: a scroll finds its pictures ready.
+  const engine::Rect near{shown.x, shown.y - shown.height, shown.width, shown.height * 3};
+  int decodes = kDecodesPerFrame;
+  for (engine::SceneObject* child : parent->Children()) {
+    auto* tile = child->GetComponent<ItemInstagram>();
+    auto* rect = child->GetComponent<engine::RectTransform>();
+    if (!tile || !rect) continue;
+    const bool close = Overlap(rect->WorldRect(), near);
+    if (engine::SceneObject* card = tile->content.get()) card->SetActive(close);
+    if (!close) {
+      tile->ReleasePicture();
+    } else if (!tile->PictureLoaded() && decodes > 0) {
+      tile->LoadPicture(tileSide);
+      --decodes;
+    }
+  }
 }
 
 ItemInstagram* UIInstagram::NewTile() {
@@ -31,30 +69,31 @@ ItemInstagram* UIInstagram::NewTile() {
 void UIInstagram::InitInstagram() {
   if (engine::SceneObject* parent = grupItem.get())
     for (engine::SceneObject* tile : parent->Children()) engine::Destroy(tile);
-  itemImgs.clear();
   if (engine::SceneObject* panel = panelShowTransform.get()) panel->SetActive(false);
   if (!userData) return;
   if (engine::Image* image = userAvater.get())
     if (auto picture = userData->GetAvatarUser()) image->sprite = engine::Sprite(*picture);
-  if (engine::TextInput* input = nameUser.get()) input->SetText(userData->userInfo.nameUser);
+  if (engine::TextInput* input = nameUser.get()) input->SetText(show_feed::NameFieldText(userData->userInfo.nameUser));
   UpdatePostAndFollowInstagram();
   const auto& results = userData->dollShowItemData;
   for (std::size_t i = results.size(); i-- > 0;) {
     ItemInstagram* tile = NewTile();
     if (!tile) return;
-    engine::Sprite sprite = PictureSprite(show_feed::PictureNameOf(*userData, i));
-    tile->InitItemInstagram(results[i].dollDataShow.uid, sprite);
-    itemImgs.push_back(sprite);
+    tile->InitItemInstagram(results[i].dollDataShow.uid, show_feed::PictureNameOf(*userData, i));
   }
 }
 
 void UIInstagram::UpdateItemInstagram(const std::string& pictureName) {
+  newest_.reset();
+  std::optional<engine::PixelImage> whole;
+  if (auto file = show_feed::PictureFile(pictureName, engine::DataFolder::Main())) whole = engine::LoadPng(*file);
+  if (whole)
+    newest_ = engine::UploadPicture(
+        engine::ScaledRegion(*whole, {0, 0, whole->width, whole->height}, kPresentedWidth, kPresentedHeight));
   ItemInstagram* tile = NewTile();
   if (!tile || !userData) return;
   tile->sceneObject().SetAsFirstSibling();
-  engine::Sprite sprite = PictureSprite(pictureName);
-  tile->InitItemInstagram(userData->currentDoll.uid, sprite);
-  itemImgs.push_back(sprite);
+  tile->InitItemInstagram(userData->currentDoll.uid, pictureName);
 }
 
 void UIInstagram::FillPosts() {
@@ -68,7 +107,8 @@ void UIInstagram::FillPost(ItemInstagram& tile) {
   if (!userData) return;
   if (engine::Image* image = tile.avatar.get())
     if (auto picture = userData->GetAvatarUser()) image->sprite = engine::Sprite(*picture);
-  if (engine::Text* label = tile.nameUser.get()) label->text = userData->userInfo.nameUser;
+  if (engine::Text* label = tile.nameUser.get())
+    label->text = show_feed::CutName(userData->userInfo.nameUser, postNameCharacters);
   const DollShowItemData* result = userData->GetDollShowItemDataById(tile.idItem);
   if (engine::Text* label = tile.theme.get()) label->text = result ? result->theme : "";
   if (engine::Text* label = tile.heartCount.get()) label->text = std::to_string(result ? result->heart : 0);
@@ -81,12 +121,20 @@ void UIInstagram::FillPost(ItemInstagram& tile) {
   line->text = "<b>" + name + "</b> " + words;
 }
 
-engine::Sprite UIInstagram::GetLastSprite() const { return itemImgs.empty() ? engine::Sprite() : itemImgs.back(); }
+engine::Sprite UIInstagram::GetLastSprite() const { return newest_ ? newest_->sprite() : engine::Sprite(); }
 
 void UIInstagram::UpdatePostAndFollowInstagram() {
   if (!userData) return;
-  if (engine::Text* label = post.get()) label->text = std::to_string(userData->dollShowItemData.size());
-  if (engine::Text* label = follow.get()) label->text = std::to_string(show_feed::Followers(userData->userInfo.heart));
+  const auto posts = static_cast<std::int64_t>(userData->dollShowItemData.size());
+  if (engine::Text* label = post.get()) label->text = std::to_string(posts);
+  if (engine::Text* label = postCaption.get()) label->text = show_feed::CountWord(posts, "post", "posts");
+  ShowFollowers(show_feed::Followers(userData->userInfo.heart));
+}
+
+void UIInstagram::ShowFollowers(std::int32_t followers) {
+  if (engine::Text* label = follow.get()) label->text = std::to_string(followers);
+  if (engine::Text* label = followCaption.get())
+    label->text = show_feed::CountWord(followers, "follower", "followers");
 }
 
 engine::Routine UIInstagram::FollowerCount() {
@@ -94,12 +142,12 @@ engine::Routine UIInstagram::FollowerCount() {
   std::int32_t heart = userData->userInfo.heart;
   std::int32_t start = (heart - 10) / show_feed::kHeartsPerFollower;
   std::int32_t end = show_feed::Followers(heart);
-  if (engine::Text* label = follow.get()) label->text = std::to_string(start);
+  ShowFollowers(start);
   co_await engine::WaitForSeconds{2};
   while (start < end) {
     co_await engine::WaitForSeconds{static_cast<double>(2 / std::abs(end - start + 1))};
     start += 1;
-    if (engine::Text* label = follow.get()) label->text = std::to_string(start);
+    ShowFollowers(start);
   }
 }
 
@@ -129,10 +177,10 @@ void UIInstagram::ChangerNameUser() {
   std::optional<std::string> name = show_feed::AcceptedName(input->text());
   // A blank or trimmed entry shows what is kept.
   if (!name || *name == userData->userInfo.nameUser) {
-    input->SetText(userData->userInfo.nameUser);
+    input->SetText(show_feed::NameFieldText(userData->userInfo.nameUser));
     return;
   }
   userData->userInfo.nameUser = *name;
-  input->SetText(*name);
+  input->SetText(show_feed::NameFieldText(*name));
   userData->SaveUserData();
 }

@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/storage/Prefs.h"
 #include "screens/ScreenshotHandler.h"
 #include "screens/ShowFeed.h"
@@ -168,6 +169,24 @@ TEST_F(ShowPicturesTest, FollowersAreHeartsOverFifteen) {
   for (const Case& c : cases) EXPECT_EQ(show_feed::Followers(c.hearts), c.followers) << c.hearts;
 }
 
+TEST_F(ShowPicturesTest, LongNamesAreCutWithAnEllipsisAndCountsTakeTheirWord) {
+  struct Case {
+    std::string name;
+    std::size_t characters;
+    std::string shown;
+  } cases[] = {
+      {"Lily", 12, "Lily"},
+      {"Lily Rose Marigold", 18, "Lily Rose Marigold"},
+      {"Lily Rose Marigold", 12, "Lily Rose M\u2026"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, "\xC3\xA9\xC3\xA9\u2026"},  // never inside a letter
+  };
+  for (const Case& c : cases) EXPECT_EQ(show_feed::CutName(c.name, c.characters), c.shown) << c.name;
+  EXPECT_EQ(show_feed::NameFieldText("Your Name"), "");
+  EXPECT_EQ(show_feed::NameFieldText("Mia"), "Mia");
+  EXPECT_EQ(show_feed::CountWord(1, "post", "posts"), "post");
+  for (int n : {0, 2, 11}) EXPECT_EQ(show_feed::CountWord(n, "post", "posts"), "posts") << n;
+}
+
 TEST_F(ShowPicturesTest, OwnerNameAsTyped) {
   EXPECT_EQ(show_feed::AcceptedName(""), std::nullopt);
   EXPECT_EQ(show_feed::AcceptedName("   \t"), std::nullopt);
@@ -185,16 +204,15 @@ namespace {
 
 TEST_F(ShowPicturesTest, PostsShowTheSquareOfATallPictureWhereTheDollStands) {
   struct Case {
-    engine::PixelRect picture, square;
+    int width, height;
+    engine::PixelRect square;
   } cases[] = {
-      {{0, 0, 1080, 1920}, {0, 210, 1080, 1080}},  // a show picture
-      {{0, 0, 1080, 1080}, {0, 0, 1080, 1080}},    // already square
-      {{0, 0, 800, 400}, {0, 0, 800, 400}},        // wide: kept whole
+      {1080, 1920, {0, 210, 1080, 1080}},  // a show picture
+      {1080, 1080, {0, 0, 1080, 1080}},    // already square
+      {800, 400, {0, 0, 800, 400}},        // wide: kept whole
   };
-  for (const Case& c : cases) {
-    engine::Sprite picture("Screenshot.png", c.picture);
-    EXPECT_EQ(show_feed::SquareCrop(picture).rect, c.square) << c.picture.width << "x" << c.picture.height;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(show_feed::SquareRegion(c.width, c.height), c.square) << c.width << "x" << c.height;
 }
 
 class PhotoFeedTest : public ShowPicturesTest {
@@ -207,6 +225,7 @@ class PhotoFeedTest : public ShowPicturesTest {
     feed = root->sceneObject().AddComponent<UIInstagram>();
     feed->userData = save.get();
     feed->grupItem = &engine::CreateUIObject("Grid", &root->sceneObject())->sceneObject();
+    feed->tileSide = 40;
     feed->itemDollTemplate = [](engine::SceneObject* parent) {
       auto* tile = engine::CreateUIObject("Item", parent)->sceneObject().AddComponent<ItemInstagram>();
       tile->dollShow = engine::CreateUIObject("Picture", &tile->sceneObject())->sceneObject().AddComponent<engine::Image>();
@@ -284,13 +303,65 @@ TEST_F(PhotoFeedTest, FollowersRiseByOneAfterThreeSecondsWhenTheLastHeartsCrosse
   }
 }
 
-TEST_F(PhotoFeedTest, RenamingKeepsTheStoredNameForABlankEntry) {
+// Posts 100 units tall in a column, a view 230 tall: the posts within one view's height of it
+// hold their pictures, decoded at the tile's size; scrolled away, they free them.
+TEST_F(PhotoFeedTest, OnlyThePostsOnScreenOrNearItHoldTheirPicturesAtTileSize) {
+  engine::Renderer renderer{{540, 960}};
+  ASSERT_TRUE(renderer.ok());
+  engine::PixelImage picture;
+  picture.width = 90;
+  picture.height = 160;
+  picture.rgba.assign(90 * 160 * 4, 200);
+  constexpr int kPosts = 12;
+  for (int i = 0; i < kPosts; ++i) {
+    const std::string name = "/Screenshot-01-01-2026-10-00-" + std::to_string(10 + i) + ".png";
+    ASSERT_TRUE(engine::SavePng(picture, dir / name.substr(1)));
+    Result(name);
+  }
+  auto* view = engine::CreateUIObject("View", &feed->sceneObject());
+  view->SetAnchor({0.5f, 1}, {100, 230});
+  view->pivot = {0.5f, 1};
+  feed->viewport = view;
+  auto* grid = feed->grupItem->GetComponent<engine::RectTransform>();
+  grid->SetAnchor({0.5f, 1}, {100, 100});
+  grid->pivot = {0.5f, 1};
   feed->InitInstagram();
-  EXPECT_EQ(input->text(), "Your Name");
+  // Post k (0 at the top) sits k * 100 below the view's top.
+  auto place = [&](float scrolled) {
+    for (int k = 0; k < kPosts; ++k) {
+      auto* rect = feed->grupItem->Child(k)->GetComponent<engine::RectTransform>();
+      rect->SetAnchor({0.5f, 1}, {100, 100});
+      rect->pivot = {0.5f, 1};
+      rect->anchoredPosition = {0, scrolled - 100.f * k};
+    }
+  };
+  auto loaded = [&] {
+    std::string marks;
+    for (int k = 0; k < kPosts; ++k) marks += Tile(k)->PictureLoaded() ? 'x' : '.';
+    return marks;
+  };
+  place(0);
+  feed->sceneObject().SetActive(true);
+  test.Frames(4);
+  EXPECT_EQ(loaded(), "xxxxx.......") << "the view (posts 0 to 2) and one view's height below";
+  EXPECT_EQ(Tile(0)->dollShow->sprite.size(), (engine::Vector2{40, 40})) << "a square at the tile's size";
+  EXPECT_TRUE(Tile(0)->dollShow->sceneObject().activeSelf());
+  place(600);  // scrolled down by six posts
+  test.Frames(4);
+  EXPECT_EQ(loaded(), "...xxxxxxxx.");
+  EXPECT_FALSE(Tile(0)->dollShow->sceneObject().activeSelf());
+  EXPECT_FALSE(Tile(0)->placeholder->activeSelf()) << "a freed picture is not a missing one";
+  feed->sceneObject().SetActive(false);
+  EXPECT_EQ(loaded(), "............") << "a hidden feed holds none";
+}
+
+TEST_F(PhotoFeedTest, TheNameFieldStartsEmptyUntilANameIsChosenAndABlankEntryKeepsIt) {
+  feed->InitInstagram();
+  EXPECT_EQ(input->text(), "") << "typing replaces the default, shown by the placeholder";
   input->SetText("   ");
   feed->ChangerNameUser();
   EXPECT_EQ(save->userInfo.nameUser, "Your Name");
-  EXPECT_EQ(input->text(), "Your Name");
+  EXPECT_EQ(input->text(), "");
   input->SetText(std::string(100, 'x'));
   feed->ChangerNameUser();
   EXPECT_EQ(save->userInfo.nameUser, std::string(show_feed::kMaxNameLength, 'x'));
