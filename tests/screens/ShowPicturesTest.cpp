@@ -153,8 +153,9 @@ TEST_F(ShowPicturesTest, TwoShowsInOneSecondOrAClockSetBackNeverWriteOverAPictur
 
   for (int shot = 0; shot < 2; ++shot) {
     ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
-    test.Frames(1);
+    test.Frames(1);  // the second is named while the first is still being written
   }
+  for (int frame = 0; frame < 10 && handler->busy(); ++frame) test.Frames(1);
   EXPECT_EQ(save->filePathPicture, (std::vector<std::string>{"/Screenshot-18-12-2026-12-00-00-3.png",
                                                              "/Screenshot-18-12-2026-12-00-00-4.png"}));
   std::ifstream earlier(dir / "Screenshot-18-12-2026-12-00-00.png");
