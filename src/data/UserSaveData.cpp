@@ -252,6 +252,18 @@ void UserSaveData::SetItem(const ItemData& itemData) {
   Post(GetNotificationEventOfPath(ItemType::Background));
 }
 
+void UserSaveData::RestoreBackground(const std::string& code) {
+  if (userInfo.background.code == code) return;
+  userInfo.background.code = code;
+  SaveUserData();
+  Post(GetNotificationEventOfPath(ItemType::Background));
+}
+
+bool UserSaveData::Owns(const DressData& item) const {
+  const DressCategoryData* category = categoryDb->FindDressCategory(item.type);
+  return (!category || IsDressCategoryUnlocked(*category)) && IsDressFree(item);
+}
+
 void UserSaveData::SetDress(const DressData& dressData) {
   DollItemData* slot = currentDoll.Slot(dressData.type);
   if (!slot) {

@@ -114,6 +114,10 @@ class UserSaveData {
 
   /// Sets the background (Background items only), saves, posts "OnBackgroundDataChanged".
   void SetItem(const ItemData& itemData);
+  /// Puts back a background chosen before (undo and redo): saves and posts as SetItem does.
+  void RestoreBackground(const std::string& code);
+  /// Whether the player may wear `item`: its category and the item itself are free or unlocked.
+  bool Owns(const DressData& item) const;
   /// Puts the item on its slot, or takes it off when it is already worn (never for body,
   /// eyes and mouth), with the layering rule (garment_layers): a long skirt takes off the
   /// T-shirt, jacket and short skirt and the reverse, and taking off brings back what was

@@ -14,6 +14,7 @@
 #include "doll/ChooseColorPanel.h"
 #include "doll/ChooseStylePanel.h"
 #include "doll/DollBuilder.h"
+#include "doll/DressUpHistory.h"
 #include "doll/Effect.h"
 #include "doll/GameSpace.h"
 #include "doll/LoopTransformDoll.h"
@@ -483,6 +484,25 @@ void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const Dres
            engine::TextAnchor::MiddleCenter, true);
 }
 
+// Undo and redo, side by side above the hide-interface button, clear of the doll's head.
+std::pair<engine::SceneObject*, engine::SceneObject*> HistoryButtons(engine::SceneObject* root, const DressUpRefs& refs,
+                                                                     const DressUpStage& stage) {
+  auto* history = root->AddComponent<DressUpHistory>();
+  history->userSaveData = refs.userSaveData;
+  history->dollBuilder = stage.builder;
+  float y = kBarTop + kStripHeight + kPaletteHeight + 56 + 150 + 70 + 150 + 70;
+  auto make = [&](const char* name, float x, const char* glyph, void (DressUpHistory::*step)()) {
+    engine::Button* button = MakeButton(name, root, {0, 0}, {120, 120}, {x, y}, glyph, palette::Lilac,
+                                        engine::Color::White());
+    if (auto* image = button->sceneObject().GetComponent<engine::Image>()) image->sprite = engine::Sprite(kRoundSprite);
+    OnClick(button, history, step);
+    return button;
+  };
+  history->btnUndo = make("BtnUndo", 24, "↶", &DressUpHistory::Undo);
+  history->btnRedo = make("BtnRedo", 160, "↷", &DressUpHistory::Redo);
+  return {&history->btnUndo->sceneObject(), &history->btnRedo->sceneObject()};
+}
+
 // The background the player chose, behind the doll (picks the default one on a first start).
 void StageBackground(engine::SceneObject* stage, const DressUpRefs& refs) {
   auto* picture = engine::SceneObject::Create("Background", stage);
@@ -616,6 +636,7 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   engine::SceneObject* panels = &root->sceneObject();
   auto* random = panels->Find("BtnRandomDress");
   auto* reset = panels->Find("BtnResetDoll");
+  auto [undo, redo] = HistoryButtons(panels, refs, stage);
   HideInterfaceButton(panels, stage,
                       {{layout->categoryPanel.get(), {kTabsWidth + 40, 0}},
                        {tabs.moreBelow, {kTabsWidth + 40, 0}},
@@ -623,7 +644,9 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
                        {sheetTabs, {0, -(kBarTop + kStripHeight)}},
                        {layout->colorPanel.get(), {0, -(kBarTop + kStripHeight + kPaletteHeight)}},
                        {random, {-400, 0}},
-                       {reset, {-400, 0}}});
+                       {reset, {-400, 0}},
+                       {undo, {-400, 0}},
+                       {redo, {-400, 0}}});
   return panels;
 }
 

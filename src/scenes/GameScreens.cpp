@@ -490,6 +490,19 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
             if (UIManager* m = managerRef.get()) m->ShowPopupResetHome();
           });
 
+  // The room's undo and redo, above the gallery's left end (clear of a placed doll's handles).
+  auto history = [&](const char* name, float x, const char* glyph, void (HomeItemController::*step)()) {
+    engine::Button* button = IconButton(name, &gallery->sceneObject(), {0, 1}, 110, {x, 130}, glyph, colors::White,
+                                        palette::Lilac);
+    engine::Ref<HomeItemController> roomRef(&room);
+    OnClick(button, [roomRef, step] {
+      if (HomeItemController* r = roomRef.get()) (r->*step)();
+    });
+    return button;
+  };
+  room.btnUndo = history("BtnUndo", 28, "↶", &HomeItemController::Undo);
+  room.btnRedo = history("BtnRedo", 158, "↷", &HomeItemController::Redo);
+
   auto* view = Place("DollList", &gallery->sceneObject(), {0.5f, 0}, {1080, 420}, {0, 20});
   view->sceneObject().AddComponent<engine::Mask>();
   AddPanel(view, HexA(0xFFFFFF00));
@@ -693,6 +706,7 @@ HomeItemController* BuildRoom(Game game) {
   auto* roomObject = engine::SceneObject::Create("HomeRoom");
   auto* room = roomObject->AddComponent<HomeItemController>();
   room->_gameState = game.gameState;
+  room->userSaveData = game.userSaveData;
   room->homeItemData = std::make_shared<HomeItemData>(engine::Prefs::Main());
   room->dollContainerTemplate = [](engine::SceneObject* parent) {
     HomeItem* item = RoomItem(parent, "DollContainer", {0, 1.2f, 0}, {2.6f, 5.8f});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/NotificationCenter.h"
+#include "framework/UndoKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -78,6 +79,7 @@ HomeItem* HomeItemController::AddItem(const DollData& dollData) {
   if (!item) return nullptr;
   item->SetData(dollData);
   items.emplace_back(item);
+  changed_ = changed_ || !rebuilding_;
   return item;
 }
 
@@ -87,6 +89,7 @@ HomeItem* HomeItemController::AddItem(const ItemData& itemData) {
   if (!item) return nullptr;
   item->SetData(itemData);
   items.emplace_back(item);
+  changed_ = changed_ || !rebuilding_;
   return item;
 }
 
@@ -137,6 +140,10 @@ engine::Vector2 HomeItemController::ToWorld(engine::Vector2 reference) const {
 }
 
 void HomeItemController::Update() {
+  if (const engine::Button* undo = btnUndo.get(); undo && undo->sceneObject().activeInHierarchy()) {
+    if (Kova::Utilities::UndoKeyPressed()) Undo();
+    if (Kova::Utilities::RedoKeyPressed()) Redo();
+  }
   for (const engine::InputEvent& e : engine::Input::FrameEvents()) {
     if (e.kind != engine::InputEvent::Kind::Pointer || e.pointer.pointerId != 0) continue;
     switch (e.pointer.phase) {
@@ -212,12 +219,12 @@ void HomeItemController::OnTouchMoved(engine::Vector2 reference) {
 void HomeItemController::OnTouchEnded() {
   Save();
   _state = State::None;
+  changed_ = true;
 }
 
 // --- storing and restoring -----------------------------------------------------------------
 
-void HomeItemController::Save() {
-  if (!homeItemData || !roomShown_) return;
+std::vector<HomeItemSerializedData> HomeItemController::Records() const {
   std::vector<HomeItemSerializedData> records;
   for (const auto& ref : items) {
     const HomeItem* item = ref.get();
@@ -233,7 +240,12 @@ void HomeItemController::Save() {
     record.LayerIndex = item->LayerIndex;
     records.push_back(std::move(record));
   }
-  homeItemData->Save(records);
+  return records;
+}
+
+void HomeItemController::Save() {
+  if (!homeItemData || !roomShown_) return;
+  homeItemData->Save(Records());
 }
 
 void HomeItemController::ClearData() {
@@ -249,6 +261,7 @@ void HomeItemController::LoadData() {
   ClearData();
   roomShown_ = true;
   if (!homeItemData) return;
+  rebuilding_ = true;
   // A copy: placing does not touch the records, but a save during the rebuild would.
   const std::vector<HomeItemSerializedData> records = homeItemData->items;
   for (const HomeItemSerializedData& record : records) {
@@ -266,12 +279,14 @@ void HomeItemController::LoadData() {
     t.localScale = SensibleScale(record.scale);
     t.SetRotation(record.rotation.z);
   }
+  rebuilding_ = false;
 }
 
 void HomeItemController::ResetHomeItemData() {
   ClearData();
   roomShown_ = true;
   Save();
+  changed_ = true;
 }
 
 void HomeItemController::OnScreenChange(const Kova::Utilities::Notification&) {
@@ -282,6 +297,7 @@ void HomeItemController::OnScreenChange(const Kova::Utilities::Notification&) {
   } else {
     LeaveRoom();
   }
+  ForgetSteps();
 }
 
 void HomeItemController::LeaveRoom() {
@@ -304,4 +320,74 @@ void HomeItemController::OnApplicationPause(bool paused) {
 
 void HomeItemController::OnApplicationFocus(bool focused) {
   if (!focused) Save();
+}
+
+// --- undo and redo -------------------------------------------------------------------------
+
+HomeItemController::RoomState HomeItemController::Snapshot() const {
+  RoomState state;
+  state.items = Records();
+  state.background = userSaveData ? userSaveData->userInfo.background.code : std::string();
+  state.text = Kova::Json(state.items).dump(-1, ' ', false, Kova::Json::error_handler_t::replace) + "\n" + state.background;
+  return state;
+}
+
+void HomeItemController::ForgetSteps() {
+  history_.Clear();
+  last_ = Snapshot();
+  changed_ = false;
+  ShowHistoryButtons();
+}
+
+// A change (or a background chosen) becomes one step once no finger is on the room, and the
+// store follows it at once.
+void HomeItemController::LateUpdate() {
+  if (!roomShown_ || touchInRoom_) return;
+  const bool newBackground = userSaveData && userSaveData->userInfo.background.code != last_.background;
+  if (changed_ || newBackground) Step();
+}
+
+void HomeItemController::Step() {
+  changed_ = false;
+  RoomState now = Snapshot();
+  if (now.text == last_.text) return;
+  history_.Record(std::move(last_));
+  last_ = std::move(now);
+  Save();
+  ShowHistoryButtons();
+}
+
+void HomeItemController::Undo() {
+  if (!roomShown_) return;
+  if (auto back = history_.Undo(Snapshot())) Apply(std::move(*back));
+}
+
+void HomeItemController::Redo() {
+  if (!roomShown_) return;
+  if (auto again = history_.Redo(Snapshot())) Apply(std::move(*again));
+}
+
+void HomeItemController::Apply(RoomState state) {
+  // A placed doll comes back only while she is in the room or still a saved doll.
+  auto owned = [this](const HomeItemSerializedData& record) {
+    if (record._type != ItemType::Character || !record._dollData) return true;
+    const std::string& uid = record._dollData->uid;
+    for (const auto& ref : items)
+      if (const HomeItem* item = ref.get(); item && item->_dollData && item->_dollData->uid == uid) return true;
+    return userSaveData && std::any_of(userSaveData->dolls.begin(), userSaveData->dolls.end(),
+                                       [&](const DollData& doll) { return doll.uid == uid; });
+  };
+  std::erase_if(state.items, [&](const HomeItemSerializedData& record) { return !owned(record); });
+  Deselected();
+  if (homeItemData) homeItemData->Save(state.items);
+  LoadData();
+  if (userSaveData) userSaveData->RestoreBackground(state.background);
+  last_ = Snapshot();
+  changed_ = false;
+  ShowHistoryButtons();
+}
+
+void HomeItemController::ShowHistoryButtons() {
+  if (engine::Button* undo = btnUndo.get()) undo->interactable = history_.CanUndo();
+  if (engine::Button* redo = btnRedo.get()) redo->interactable = history_.CanRedo();
 }

@@ -4,6 +4,10 @@
 // change of screen or item category, on pause and on loss of focus. Coming back Home
 // rebuilds the room from storage, renumbering the layers 0, 1, 2… in stored order; leaving
 // Home stores the room and takes it off the stage.
+// Undo and redo step back and forth over placing, moving, turning, resizing, deleting and
+// clearing the room's items and its background; the store follows each step, a step never
+// brings back a placed doll that is neither in the room nor a saved doll any more, and leaving
+// the room forgets the steps.
 // Used by the home screen's doll buttons, the item buttons and the screenshot panel.
 // Rule: `items` is the back-to-front order; every change of a LayerIndex goes through
 // HomeItem::OnReOrderLayer so the item's sprites follow.
@@ -16,14 +20,17 @@
 
 #include "data/DollData.h"
 #include "data/GameState.h"
+#include "data/UserSaveData.h"
 #include "data/HomeItemData.h"
 #include "data/IGameStageChangeHandler.h"
 #include "data/ItemData.h"
 #include "framework/NotificationHandlers.h"
+#include "framework/UndoHistory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "screens/HomeItem.h"
 
 class HomeItemController : public engine::Component,
@@ -55,6 +62,13 @@ class HomeItemController : public engine::Component,
   State _state = State::None;
   ItemTemplate dollContainerTemplate;
   ItemTemplate alphabetTemplate;
+  /// The room's background lives in the player's data.
+  UserSaveData* userSaveData = nullptr;
+  /// Greyed while there is nothing to undo / redo; their keys work while they show.
+  engine::Ref<engine::Button> btnUndo;
+  engine::Ref<engine::Button> btnRedo;
+  /// The steps kept; older ones are forgotten.
+  static constexpr std::size_t StepLimit = 100;
 
   HomeItem* AddItem(const DollData& dollData);
   HomeItem* AddItem(const ItemData& itemData);
@@ -63,6 +77,10 @@ class HomeItemController : public engine::Component,
   void DeleteItem(HomeItem* item);
   void Deselected();
   void ResetHomeItemData();
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
   /// Rebuilds the room from the stored records.
   void LoadData();
   /// Writes the room as it is now. Does nothing until the room has been built from storage
@@ -75,6 +93,7 @@ class HomeItemController : public engine::Component,
 
   void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
 
@@ -82,7 +101,19 @@ class HomeItemController : public engine::Component,
   static float SignedAngle(engine::Vector2 a, engine::Vector2 b);
 
  private:
+  /// The room as one step keeps it: what Save stores, the background, and both as text to compare.
+  struct RoomState {
+    std::vector<HomeItemSerializedData> items;
+    std::string background;
+    std::string text;
+  };
   HomeItem* Place(const ItemTemplate& make);
+  std::vector<HomeItemSerializedData> Records() const;
+  RoomState Snapshot() const;
+  void Step();
+  void Apply(RoomState state);
+  void ForgetSteps();
+  void ShowHistoryButtons();
   int TopLayer() const;
   void Selected(HomeItem* item);
   void RemoveItemFromList(HomeItem* item);
@@ -98,4 +129,9 @@ class HomeItemController : public engine::Component,
   // The room on screen is the stored one (built by LoadData); only then may it be stored.
   bool roomShown_ = false;
   long deletedFrame_ = -1;
+  Kova::Utilities::UndoHistory<RoomState> history_{StepLimit};
+  RoomState last_;
+  // Something changed the room since the last step; it becomes one when no touch is under way.
+  bool changed_ = false;
+  bool rebuilding_ = false;
 };

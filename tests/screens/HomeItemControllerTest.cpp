@@ -3,6 +3,7 @@
 // restoring with the layers renumbered. Touches go through the real input path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/NotificationCenter.h"
@@ -268,18 +269,26 @@ TEST_F(HomeItemControllerTest, TheRoomIsStoredOnEachTriggerButNeverBeforeItWasSh
   test.Frames(1);
   EXPECT_EQ(Stored(), 4u);
 
-  // A cancelled touch stores nothing and leaves the state alone.
+  // Placing is an undo step: the store follows it at the end of the frame.
   room->AddItem(DollData{});
+  test.Frames(1);
+  EXPECT_EQ(Stored(), 5u);
+  // A cancelled touch stores nothing and leaves the state alone.
+  room->items.back()->sceneObject().transform().SetPosition({3, 3, 0});
   Press({0, 0});
   auto before = room->_state;
   engine::Input::InjectPointer(0, engine::PointerPhase::Cancel, Ref({0, 0}));
   test.Frames(1);
   EXPECT_EQ(room->_state, before);
-  EXPECT_EQ(Stored(), 4u);
+  auto movedStored = [] {
+    auto stored = HomeItemData(engine::Prefs::Main()).items;
+    return std::any_of(stored.begin(), stored.end(), [](const auto& r) { return r.position.x == 3; });
+  };
+  EXPECT_FALSE(movedStored());
 
   state.ChangeScreen(GameScreen::DollBuild);  // leaving stores, then the room leaves the stage
   test.Frames(1);
-  EXPECT_EQ(Stored(), 5u);
+  EXPECT_TRUE(movedStored());
   EXPECT_TRUE(room->items.empty());
 }
 
