@@ -143,6 +143,24 @@ SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
+// `frame` (whole pixels) without `hole`, in at most four bands; none when the hole is too
+// small to be worth drawing the world more than once.
+int WorldBands(const Rect& frame, const Rect& hole, Rect out[4]) {
+  constexpr double kLeastShare = 0.15;
+  Rect h = hole.Intersect(frame);
+  if (static_cast<double>(h.width) * h.height < kLeastShare * frame.width * frame.height) return 0;
+  float x0 = std::floor(frame.x), y0 = std::floor(frame.y), x1 = std::ceil(frame.xMax()), y1 = std::ceil(frame.yMax());
+  float midTop = std::max(y0, h.y), midBottom = std::min(y1, h.yMax());
+  const Rect bands[4] = {{x0, y0, x1 - x0, h.y - y0},
+                         {x0, h.yMax(), x1 - x0, y1 - h.yMax()},
+                         {x0, midTop, h.x - x0, midBottom - midTop},
+                         {h.xMax(), midTop, x1 - h.xMax(), midBottom - midTop}};
+  int n = 0;
+  for (const Rect& b : bands)
+    if (b.width > 0 && b.height > 0) out[n++] = b;
+  return n;
+}
+
 }  // namespace
 
 Renderer::Renderer(RendererConfig config) {
@@ -221,7 +239,11 @@ void Renderer::Draw() {
   ScreenLayer* layer = screenLayer();
   // Under an opaque full-screen page nothing of the world can be seen: neither it nor the
   // clear is drawn (the clear still paints the bars of a letterboxed frame).
-  bool covered = layer && layer->CoversFrame(*this);
+  std::optional<Rect> hidden = layer ? layer->Hides(*this) : std::nullopt;
+  bool covered = hidden && *hidden == vp;
+  // The world is drawn around a large opaque part of the screen layer (a popup's card).
+  Rect bands[4];
+  int bandCount = hidden && !covered ? WorldBands(vp, *hidden, bands) : 0;
   if (cameras.empty() || (covered && !fills)) Clear(clear);
   for (size_t i = 0; i < cameras.size() && !covered; ++i) {
     Camera::View view = cameras[i]->ViewOn(vp.height, vp.center());
@@ -230,7 +252,11 @@ void Renderer::Draw() {
     if (i == 0 && !(backdrop && fills)) Clear(clear);
     SetClip(vp);
     if (cameras[i]->clearBackground && !(i == 0 && fills) && !backdrop) FillOpaque(vp, cameras[i]->backgroundColor);
-    DrawCollected(view, backdrop.value_or(0));
+    if (bandCount == 0) DrawCollected(view, backdrop.value_or(0));
+    for (int b = 0; b < bandCount; ++b) {
+      SetClip(bands[b]);
+      DrawCollected(view, backdrop.value_or(0), b == 0);
+    }
   }
   SetClip(vp);
   if (layer) stats_.graphics = layer->Paint(*this);
@@ -297,7 +323,7 @@ std::optional<size_t> Renderer::CollectWorld(const Camera::View& view, const Sce
   return std::nullopt;
 }
 
-void Renderer::DrawCollected(const Camera::View& view, size_t from) {
+void Renderer::DrawCollected(const Camera::View& view, size_t from, bool counted) {
   for (size_t k = from; k < g_quads.size(); ++k) {
     const WorldQuad& q = g_quads[k];
     if (q.drawable) {
@@ -305,7 +331,7 @@ void Renderer::DrawCollected(const Camera::View& view, size_t from) {
       continue;
     }
     DrawQuad(q.texture, q.corners, q.uv, q.tint);
-    ++stats_.sprites;
+    stats_.sprites += counted;
     ++stats_.drawCalls;
   }
 }
@@ -346,7 +372,8 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect u
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, Bind(texture), v, 4, kIndices, 6);
-  CountShaded(PolygonArea(corners, 4), BoxOf(corners));
+  Rect box = BoxOf(corners);  // with a pixel of margin on each side
+  CountShaded(PolygonArea(corners, 4), {box.x + 1, box.y + 1, box.width - 2, box.height - 2});
 }
 
 SDL_Texture* Renderer::Bind(const Texture* texture) {

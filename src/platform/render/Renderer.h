@@ -46,9 +46,10 @@ struct Vertex2D {
 class ScreenLayer {
  public:
   virtual ~ScreenLayer() = default;
-  /// Asked before the world is drawn: true when the layer's next Paint covers the whole frame
-  /// with opaque pictures, so the clear and the world under them are not drawn at all.
-  virtual bool CoversFrame(Renderer& renderer) = 0;
+  /// Asked before the world is drawn: the largest part of the frame (output pixels) that the
+  /// layer's next Paint covers with opaque pictures, nothing under it shows. The whole
+  /// viewport when the layer hides all of it: the clear and the world are then not drawn.
+  virtual std::optional<Rect> Hides(Renderer& renderer) = 0;
   /// Draws the layer into the current frame; returns how many graphics it drew.
   virtual int Paint(Renderer& renderer) = 0;
 };
@@ -131,8 +132,8 @@ class Renderer {
   /// order, leaving out what lies outside `frame` (output pixels). Returns the last picture
   /// that hides the whole frame, when one does: nothing before it can be seen.
   std::optional<size_t> CollectWorld(const Camera::View& view, const SceneObject* only, Rect frame);
-  /// Draws the world lined up last, from `from` on.
-  void DrawCollected(const Camera::View& view, size_t from);
+  /// Draws the world lined up last, from `from` on; `counted` adds its sprites to the stats.
+  void DrawCollected(const Camera::View& view, size_t from, bool counted = true);
   void Clear(SDL_Color color);
   /// The SDL texture of a draw, counting a change from the last textured draw.
   SDL_Texture* Bind(const Texture* texture);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -27,19 +28,59 @@ namespace {
 // A colour's alpha as the GPU gets it: 0 draws nothing, 255 hides what is under it.
 int AlphaByte(float a) { return static_cast<int>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Whole output pixels inside `r` (within a hundredth of a pixel): the pixels whose centres
+// a quad over `r` surely covers.
+Rect PixelsInside(const Rect& r) {
+  constexpr float kSlack = 0.01f;
+  float x0 = std::ceil(r.x - kSlack), y0 = std::ceil(r.y - kSlack);
+  float x1 = std::floor(r.xMax() + kSlack), y1 = std::floor(r.yMax() + kSlack);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+double Area(const Rect& r) { return static_cast<double>(r.width) * r.height; }
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
+}
+
+// `box` (grown to whole pixels) without `hole`: at most four bands, above, below, left, right.
+int Bands(Rect box, const Rect& hole, Rect out[4]) {
+  float x0 = std::floor(box.x), y0 = std::floor(box.y), x1 = std::ceil(box.xMax()), y1 = std::ceil(box.yMax());
+  float midTop = std::max(y0, hole.y), midBottom = std::min(y1, hole.yMax());
+  const Rect bands[4] = {{x0, y0, x1 - x0, std::min(y1, hole.y) - y0},
+                         {x0, std::max(y0, hole.yMax()), x1 - x0, y1 - std::max(y0, hole.yMax())},
+                         {x0, midTop, std::min(x1, hole.x) - x0, midBottom - midTop},
+                         {std::max(x0, hole.xMax()), midTop, x1 - std::max(x0, hole.xMax()), midBottom - midTop}};
+  int n = 0;
+  for (const Rect& b : bands)
+    if (b.width > 0 && b.height > 0) out[n++] = b;
+  return n;
+}
+
+// Part of the frame that a picture paints opaquely (graphic `at` in walk order, output pixels).
+struct Hole {
+  int at;
+  Rect px;
+};
+
 // The painter walks the canvases twice a frame. The first walk (`looking`) draws nothing: it
-// finds the last picture that hides the whole frame (opaque, unclipped, over every pixel).
-// The second draws from that picture on; everything before it, the world included, would
-// be painted over anyway.
+// finds the last picture that hides the whole frame (opaque, unclipped, over every pixel) and
+// the large parts of the frame other pictures paint opaquely (card backs, pages). The second
+// draws from that picture on, and draws nothing where a later picture paints over it anyway:
+// a graphic under such a part is left out, or drawn through the bands around it.
 struct Painter {
   Renderer& r;
   TextRasterizer& text;
   const ScreenMapping& m;
+  std::vector<Hole>& holes;
   bool looking = false;
   int firstShown = 0;  // graphics before this one (in walk order) are under a cover
   int cover = -1;      // found by the looking walk
   int graphic = 0;     // walk order of the graphic at hand
   int drawn = 0;
+
+  // Holes smaller than this share of the frame are not worth the extra draws.
+  static constexpr double kLeastHole = 0.04;
 
   // True when the graphic at hand is to be drawn; counts it in walk order either way.
   bool Shown() { return graphic++ >= firstShown && !looking; }
@@ -57,6 +98,59 @@ struct Painter {
              a.yMax() >= vp.yMax() - kSlack;
     };
     return holds(layout.drawn) && (!clip || holds(*clip));
+  }
+
+  // The whole pixels an image paints opaquely: all of it for an opaque picture or colour, the
+  // inside of a rounded card's corners; none for anything see-through.
+  std::optional<Rect> OpaquePart(const Image& img, const Image::Layout& layout, Color c,
+                                 std::optional<Rect> clip) const {
+    if (AlphaByte(c.a) < 255 || img.shape == Image::Shape::Circle) return std::nullopt;
+    Rect part = layout.drawn;
+    if (img.shape == Image::Shape::RoundedRect) {
+      Image::ShapeSize size = img.ShapeIn(part, m.scale);
+      float k = std::round(size.radius) + std::round(size.softness) + 1;
+      part = {part.x + k, part.y + k, part.width - 2 * k, part.height - 2 * k};
+    } else if (img.sprite.valid()) {
+      const Texture* tex = r.textures().Get(img.sprite.texture);
+      if (!tex || !tex->opaque) return std::nullopt;
+    }
+    if (clip) part = part.Intersect(*clip);
+    part = PixelsInside(part);
+    if (Area(part) < kLeastHole * Area(m.Viewport())) return std::nullopt;
+    return part;
+  }
+
+  // The hole a later picture makes over most of `box`, if any.
+  const Hole* HoleOver(const Rect& box) const {
+    const Hole* best = nullptr;
+    double most = 0;
+    for (const Hole& h : holes)
+      if (h.at > graphic) {
+        double a = Area(box.Intersect(h.px));
+        if (a > most) most = a, best = &h;
+      }
+    return best;
+  }
+
+  // Draws `paint` (the graphic at hand, over `box`) where no later picture paints anyway.
+  // False when nothing of it was drawn.
+  template <class Paint>
+  bool Around(const Rect& box, std::optional<Rect> clip, Paint paint) {
+    const Hole* hole = HoleOver(box);
+    if (!hole) {
+      paint();
+      return true;
+    }
+    if (Holds(hole->px, box)) return false;
+    Rect bands[4];
+    for (int i = 0, n = Bands(box, hole->px, bands); i < n; ++i) {
+      Rect b = clip ? bands[i].Intersect(*clip) : bands[i];
+      if (b.width <= 0 || b.height <= 0) continue;
+      r.SetClip(b);
+      paint();
+    }
+    r.SetClip(clip);
+    return true;
   }
 
   // Canvas space (y up) to output pixels.
@@ -97,17 +191,25 @@ struct Painter {
     Image::Layout layout = img.LayoutIn(px);
     Color c = WithAlpha(img.DrawColor(), alpha);
     if (layout.drawn.width <= 0 || layout.drawn.height <= 0 || AlphaByte(c.a) == 0) return;
-    if (looking && HidesFrame(img, layout, c, clip)) cover = graphic;
+    if (looking) {
+      if (HidesFrame(img, layout, c, clip)) cover = graphic;
+      if (std::optional<Rect> part = OpaquePart(img, layout, c, clip)) holes.push_back({graphic, *part});
+    }
+    int at = graphic;
     if (!Shown()) return;
+    graphic = at;  // the holes over it are those of later graphics
+    drawn += Around(layout.drawn, clip, [&] { PaintImage(img, layout, c); });
+    ++graphic;
+  }
+
+  void PaintImage(const Image& img, const Image::Layout& layout, Color c) {
     if (img.shape != Image::Shape::None) {
       DrawShape(img, layout.drawn, c);
-      ++drawn;
       return;
     }
     const Texture* tex = img.sprite.valid() ? r.textures().Get(img.sprite.texture) : nullptr;
     if (!tex) {
       if (!img.sprite.valid()) r.FillRect(layout.drawn, c);
-      ++drawn;
       return;
     }
     const PixelRect& s = img.sprite.rect;
@@ -122,12 +224,13 @@ struct Painter {
     } else {
       Quad(tex, layout.drawn, uv, c);
     }
-    ++drawn;
   }
 
   // Text sits on whole output pixels at its rasterised size, so glyphs map 1:1 and stay sharp.
-  void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf) {
+  void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf, std::optional<Rect> clip) {
+    int at = graphic;
     if (AlphaByte(alpha * t.stateTint.a) == 0 || !Shown()) return;
+    graphic = at;
     int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
     auto& block = text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
     int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
@@ -137,10 +240,10 @@ struct Painter {
     y = std::round(y);
     if (block.texture) {
       Texture tex{block.texture, block.width, block.height, 0, 0, block.width, block.height};
-      Quad(&tex, {x, y, static_cast<float>(block.width), static_cast<float>(block.height)}, {0, 0, 1, 1},
-           {1, 1, 1, alpha * t.stateTint.a});
-      ++drawn;
+      Rect box{x, y, static_cast<float>(block.width), static_cast<float>(block.height)};
+      drawn += Around(box, clip, [&] { Quad(&tex, box, {0, 0, 1, 1}, {1, 1, 1, alpha * t.stateTint.a}); });
     }
+    ++graphic;
     if (caretOf) DrawCaret(*caretOf, t, pixelSize, block.height > 0 ? block.height : block.lineHeight, x, y, px);
   }
 
@@ -173,7 +276,7 @@ struct Painter {
       if (const Image* img = o.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, px, alpha, clip);
       if (const Text* txt = o.GetComponent<Text>(); txt && txt->enabled()) {
         const TextInput* caretOf = focused && focused->textComponent.get() == txt ? focused : nullptr;
-        DrawText(*txt, px, alpha, caretOf);
+        DrawText(*txt, px, alpha, caretOf, clip);
       }
     }
     std::optional<Rect> inner = clip;
@@ -194,19 +297,26 @@ class CanvasLayer : public ScreenLayer {
  public:
   explicit CanvasLayer(SDL_Renderer* renderer) : text(renderer) {}
 
-  bool CoversFrame(Renderer& renderer) override {
-    Painter p{renderer, text, renderer.mapping()};
+  std::optional<Rect> Hides(Renderer& renderer) override {
+    holes_.clear();
+    Painter p{renderer, text, renderer.mapping(), holes_};
     p.looking = true;
     Walk(p);
     cover_ = p.cover;
-    return cover_ >= 0;
+    if (cover_ >= 0) return renderer.mapping().Viewport();
+    const Hole* largest = nullptr;
+    for (const Hole& h : holes_)
+      if (!largest || Area(h.px) > Area(largest->px)) largest = &h;
+    if (!largest) return std::nullopt;
+    return largest->px;
   }
 
   int Paint(Renderer& renderer) override {
     text.DropDestroyed();
-    Painter p{renderer, text, renderer.mapping()};
+    Painter p{renderer, text, renderer.mapping(), holes_};
     p.firstShown = std::max(0, std::exchange(cover_, -1));
     Walk(p);
+    holes_.clear();
     return p.drawn;
   }
 
@@ -221,7 +331,9 @@ class CanvasLayer : public ScreenLayer {
     }
   }
 
-  int cover_ = -1;  // what the last CoversFrame found, for the Paint that follows
+  // What the last Hides found, for the Paint that follows.
+  int cover_ = -1;
+  std::vector<Hole> holes_;
 
 };
 

@@ -208,6 +208,33 @@ TEST_F(OverdrawTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
   }
 }
 
+// A rounded card over part of the frame: the world and the pictures under its inside are
+// drawn only around it, and the frame looks as it would with everything drawn.
+TEST_F(OverdrawTest, UnderAnOpaqueCardOnlyWhatShowsAroundItIsDrawn) {
+  OverdrawScene scene(dir.path());
+  Renderer& r = scene.r;
+  Image* card = scene.page;  // 400 x 600 output pixels at (70, 180): over most of the sprite
+  card->shape = Image::Shape::RoundedRect;
+  auto* rect = card->sceneObject().GetComponent<RectTransform>();
+  rect->sizeDelta = {800, 1200};
+  rect->anchoredPosition = {140, -360};
+  Box(&MakeCanvas(0)->sceneObject(), {300, 800}, {400, 400}, kRed);  // wholly under the card
+  r.Draw();
+  PixelImage f = r.ReadPixels();
+  EXPECT_TRUE(Near(f.At(45, 480), {0.78f, 0.71f, 0.63f, 1}));  // the sprite beside the card
+  EXPECT_TRUE(Near(f.At(270, 480), {0.5f, 0.5f, 0.5f, 1}));                   // the card
+  EXPECT_TRUE(Near(f.At(71, 181), kGreen));  // the card's round corner shows the background
+  EXPECT_TRUE(Near(f.At(85, 195), {0.5f, 0.5f, 0.5f, 1}));
+  // The card's inside starts 13 pixels in from each edge (its 12-pixel corners and a pixel
+  // more): 374 of the sprite's 480 columns are under it, all its rows.
+  const double spriteUnder = 374.0 * 480;
+  EXPECT_TRUE(Near(r.stats().shadedScreens, scene.kWhole + scene.kSprite - spriteUnder / (540 * 960) +
+                                                400.0 * 600 / (540 * 960) + 2 * scene.kBox))
+      << r.stats().shadedScreens;
+  EXPECT_EQ(r.stats().sprites, 1);
+  EXPECT_EQ(r.stats().graphics, 3) << "the red box under the card is not drawn";
+}
+
 TEST_F(OverdrawTest, WhollyTransparentPicturesAndGroupsAreNotDrawn) {
   OverdrawScene scene(dir.path());
   Renderer& r = scene.r;
