@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -68,6 +70,64 @@ class ResourcesFolderFor {
   std::filesystem::path previous_;
 };
 
+constexpr int kChoiceFromStart = 16;
+constexpr DressItemType kTabsWithChoice[] = {
+    DressItemType::HairFront,  DressItemType::HairBeside, DressItemType::TShirt, DressItemType::Jacket,
+    DressItemType::ShortSkirt, DressItemType::LongSkirt,  DressItemType::Pants,  DressItemType::Socks,
+    DressItemType::Shoes,      DressItemType::Hat};
+
+// An icon is a rounded tile (inset 3.5 % of its side, a rim of 3 %, corners of 20 %) with the
+// drawing in the middle. The drawing is whatever differs from the tile's own colour inside
+// the rim; its share is the larger of its width and height over the tile's inside.
+constexpr float kIconFillMin = 0.55f, kIconFillMax = 0.85f;
+
+struct IconFill {
+  bool drawn = false;
+  float share = 0;
+};
+
+bool Differs(const engine::Color& a, const engine::Color& b) {
+  constexpr float kTolerance = 0.1f;
+  return std::abs(a.r - b.r) > kTolerance || std::abs(a.g - b.g) > kTolerance || std::abs(a.b - b.b) > kTolerance ||
+         std::abs(a.a - b.a) > kTolerance;
+}
+
+IconFill MeasureIconFill(const engine::PixelImage& image) {
+  const float side = static_cast<float>(std::min(image.width, image.height));
+  const float inside = side * 0.9f;
+  // Looked at a few pixels within the rim, clear of its soft inner edge.
+  const float inset = side * 0.05f + 3, radius = side * 0.185f - 3;
+  auto within = [&](int x, int y) {
+    const float px = x + 0.5f, py = y + 0.5f;
+    const float lo = inset + radius, hiX = image.width - inset - radius, hiY = image.height - inset - radius;
+    if (px < inset || py < inset || px > image.width - inset || py > image.height - inset) return false;
+    const float dx = px < lo ? lo - px : (px > hiX ? px - hiX : 0);
+    const float dy = py < lo ? lo - py : (py > hiY ? py - hiY : 0);
+    return dx * dx + dy * dy <= radius * radius;
+  };
+  // The tile's colour: the commonest along the looked-at area's left and right edges.
+  std::map<std::tuple<int, int, int, int>, int> edge;
+  engine::Color tile;
+  int best = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x : {static_cast<int>(inset) + 1, image.width - static_cast<int>(inset) - 2}) {
+      if (!within(x, y)) continue;
+      const engine::Color c = image.At(x, y);
+      auto key = std::make_tuple(int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f), int(c.a * 255 + 0.5f));
+      if (++edge[key] > best) best = edge[key], tile = c;
+    }
+  }
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (!within(x, y) || !Differs(image.At(x, y), tile)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {true, static_cast<float>(std::max(right - left + 1, bottom - top + 1)) / inside};
+}
+
 class Validator {
  public:
   Validator(std::filesystem::path folder, std::ostream& out) : folder_(std::move(folder)), out_(out) {}
@@ -75,7 +135,10 @@ class Validator {
   int Run() {
     auto dress = ReadCatalogue<DressData>("DressDb");
     auto items = ReadCatalogue<ItemData>("ItemDb");
-    if (dress) CheckTable(*dress, "DressDb");
+    if (dress) {
+      CheckTable(*dress, "DressDb");
+      CheckChoice(*dress);
+    }
     if (items) CheckTable(*items, "ItemDb");
     if (auto categories = Read<CategoryData>("CategoryDb")) CheckCategories(*categories);
     ReadVersion();
@@ -223,6 +286,7 @@ class Validator {
       if (!record->icon.RuntimeKeyIsValid()) Problem(asset, where + " has no icon");
       CheckPicture(asset, where, record->icon);
       if constexpr (std::is_same_v<Record, DressData>) {
+        CheckIconFill(asset, where, record->icon);
         CheckScores(asset, where, record->scoreTheme);
         CheckDollArt(where, *record);
       } else {
@@ -234,6 +298,40 @@ class Validator {
       std::string list;
       for (const auto& key : keys) list += (list.empty() ? "" : ", ") + key;
       Problem(asset, "duplicate id " + std::to_string(typeAndId.second) + " in type " + typeAndId.first + " (" + list + ")");
+    }
+  }
+
+  // A new player compares a good handful of pieces in every clothing and hair tab before any
+  // reward: the items not hidden by default (ad-locked ones show, with their badge).
+  void CheckChoice(const CodeTable<DressData>& table) {
+    std::map<DressItemType, int> shown;
+    for (const auto& [key, record] : table)
+      if (!record->isHideByDefault) ++shown[record->type];
+    for (DressItemType type : kTabsWithChoice) {
+      if (shown[type] < kChoiceFromStart) {
+        Problem("DressDb", "the " + std::string(TypeName(type)) + " tab shows " + std::to_string(shown[type]) +
+                               " items from the start (at least " + std::to_string(kChoiceFromStart) + ")");
+      }
+    }
+  }
+
+  // Dress icons frame their drawing alike, so a strip of them reads as one set: the drawing's
+  // box takes about 70 % of the tile's inside (the larger of its width and height). Under 55 %
+  // a small earring is lost in its tile; over 85 % the drawing crowds the rim.
+  void CheckIconFill(std::string_view asset, const std::string& where, const Kova::AssetReference& icon) {
+    if (!icon.RuntimeKeyIsValid() || !icon.subObjectName().empty()) return;
+    auto file = engine::Resources::PathIn(folder_, icon.assetId());
+    if (!file || file->extension() != ".png" || !engine::PictureProblem(*file).empty()) return;  // reported already
+    auto image = engine::LoadPng(*file);
+    if (!image) return;
+    const IconFill fill = MeasureIconFill(*image);
+    if (!fill.drawn) {
+      Problem(asset, where + " names " + icon.RuntimeKey() + ", which shows nothing on its tile");
+    } else if (fill.share < kIconFillMin || fill.share > kIconFillMax) {
+      Problem(asset, where + " names " + icon.RuntimeKey() + ", whose drawing fills " +
+                         std::to_string(static_cast<int>(fill.share * 100 + 0.5f)) + " % of its tile (allowed " +
+                         std::to_string(static_cast<int>(kIconFillMin * 100)) + ".." +
+                         std::to_string(static_cast<int>(kIconFillMax * 100)) + " %)");
     }
   }
 

@@ -5,7 +5,9 @@
 //   written under a key that is not their code, keys no record has (misspelt fields),
 //   codes named by themes, daily days, online groups, gift packs or the new doll that are
 //   not in their catalogue, pictures that are missing or cannot be read, scores outside 0..60,
-//   sound effects the game names that are missing or do not decode.
+//   sound effects the game names that are missing or do not decode, dress icons whose drawing
+//   is not framed like the others' (its box 55..85 % of the tile's inside), clothing and hair
+//   tabs with fewer than 16 items shown from the start.
 #pragma once
 
 #include <filesystem>

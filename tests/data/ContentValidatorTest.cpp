@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/ScratchDir.h"
+#include "platform/render/PixelImage.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
   // Hat_00002 takes id 1, a second hat with id 1; Body_00002 scores 70 for school.
   Replace(data / "DressDb.json", "\"id\": 2,\n    \"code\": \"Hat_00002\"", "\"id\": 1,\n    \"code\": \"Hat_00002\"");
   Replace(data / "DressDb.json", "\"school\": 0", "\"school\": 70");
-  Replace(data / "ThemeData.json", "\"TShirt_00001\"", "\"TShirt_00042\"");
+  Replace(data / "ThemeData.json", "\"TShirt_00001\"", "\"TShirt_00942\"");
   Replace(data / "ThemeData.json", "\"descriptions\"", "\"descriptons\"");
   Replace(data / "ItemDb.json", "\"adsPrice\"", "\"adPrice\"");
   Replace(data / "DailyData.json", "\"Pet_00002\"", "\"Pet_00099\"");
@@ -56,7 +57,7 @@ TEST(ContentValidatorTest, BrokenCopyFailsWithOneClearLinePerProblem) {
       "data/DressDb.json: item \"Body_00001\" scores 70 for school (allowed 0..60)",
       "data/DressDb.json: item \"Body_00001\" names sprites/icons/dress/Body_00001.png, which is missing",
       "data/ItemDb.json: item \"Emoticon_00001\" names sprites/items/emoticons.png[Emoticon_00001]: no sheet index",
-      "data/ThemeData.json: theme \"School\" recommends TShirt_00042, which is not in DressDb",
+      "data/ThemeData.json: theme \"School\" recommends TShirt_00942, which is not in DressDb",
       "data/ThemeData.json: unknown key \"themes[0].descriptons\"",
       "data/ItemDb.json: unknown key \"Background_00001.adPrice\"",
       "data/DailyData.json: day 1 gives Pet_00099, which is not in ItemDb",
@@ -153,6 +154,62 @@ TEST(ContentValidatorTest, EveryFileTheGameLoadsIsChecked) {
            "1080x1920 allowed for a stage picture",
        })
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+}
+
+// An icon as the art script draws it: a rounded tile in a light colour with a darker rim, and
+// a square "drawing" of `drawn` pixels a side in its middle (none when 0).
+engine::PixelImage Icon(int drawn) {
+  engine::PixelImage image{128, 128, std::vector<std::uint8_t>(128 * 128 * 4, 0)};
+  auto put = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::uint8_t* p = &image.rgba[(y * 128 + x) * 4];
+    p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+  };
+  for (int y = 5; y < 123; ++y)
+    for (int x = 5; x < 123; ++x) {
+      const bool rim = x < 9 || y < 9 || x >= 119 || y >= 119;
+      if (rim) put(x, y, 150, 200, 170); else put(x, y, 225, 245, 235);
+    }
+  for (int y = 64 - drawn / 2; y < 64 - drawn / 2 + drawn; ++y)
+    for (int x = 64 - drawn / 2; x < 64 - drawn / 2 + drawn; ++x) put(x, y, 60, 40, 80);
+  return image;
+}
+
+TEST(ContentValidatorTest, DressIconsFillTheirTilesAlikeAndTabsOfferEnough) {
+  ScratchDir dir;
+  std::filesystem::copy(PINAFORE_TEST_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  const std::pair<const char*, int> icons[] = {
+      {"Earring_00002", 30},  // a tiny earring lost in its tile
+      {"Hat_00003", 0},       // an empty tile
+      {"Bag_00001", 100},     // a bag crowding the rim
+      {"Shoes_00001", 80},    // about 70 %: fine
+  };
+  for (const auto& [code, drawn] : icons)
+    ASSERT_TRUE(engine::SavePng(Icon(drawn), dir / "sprites/icons/dress" / (std::string(code) + ".png")));
+  // Every hat but two hidden until a reward hands them out.
+  std::string db = ReadAll(dir / "data/DressDb.json");
+  const std::string icon = "\"icon\": \"sprites/icons/dress/";
+  for (size_t at = 0; (at = db.find(icon + "Hat_", at)) != std::string::npos; ++at) {
+    const std::string code = db.substr(at + icon.size(), 9);
+    const size_t hide = db.find("\"isHideByDefault\": false", at);
+    if (code == "Hat_00002" || code == "Hat_00003" || hide > db.find('}', at)) continue;
+    db.replace(hide, 24, "\"isHideByDefault\": true ");
+  }
+  std::ofstream(dir / "data/DressDb.json") << db;
+
+  std::ostringstream out;
+  EXPECT_EQ(RunValidateContent(dir.path(), out), 1);
+  const std::string report = out.str();
+  for (const std::string line : {
+           "data/DressDb.json: item \"Earring_00002\" names sprites/icons/dress/Earring_00002.png, whose drawing fills "
+           "26 % of its tile (allowed 55..85 %)",
+           "data/DressDb.json: item \"Hat_00003\" names sprites/icons/dress/Hat_00003.png, which shows nothing on its tile",
+           "data/DressDb.json: item \"Bag_00001\" names sprites/icons/dress/Bag_00001.png, whose drawing fills 87 % of its "
+           "tile (allowed 55..85 %)",
+           "data/DressDb.json: the Hat tab shows 2 items from the start (at least 16)",
+       })
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  EXPECT_EQ(report.find("Shoes_00001"), std::string::npos) << report;
+  EXPECT_NE(report.find("4 problems in "), std::string::npos) << report;
 }
 
 }  // namespace

@@ -192,6 +192,10 @@ def top(spec, cid="t"):
         body += "".join('<circle cx="306" cy="%d" r="4" fill="%s"/>' % (y, c_("white")) for y in (430, 470, 510, 548))
     elif trim == "bow":
         body += outline("M300 400 L276 388 L278 414 Z M300 400 L324 388 L322 414 Z", spec.get("c3", "rose"), 3) + '<circle cx="300" cy="401" r="6" fill="%s"/>' % c_(spec.get("c3", "rose"))
+    elif trim == "lace":
+        hem = 500 if spec.get("crop") else spec.get("hem", 566)
+        body += "".join('<circle cx="%d" cy="%d" r="7" fill="#ffffff" stroke="%s" stroke-width="2"/>' % (x, hem + 4 + 10 * (1 - ((x - 300) / 62.0) ** 2), line(PALETTE["white"]))
+                        for x in range(244, 360, 13))
     elif trim == "hem":
         hem = spec.get("hem", 566)
         body += '<g clip-path="url(#%s)"><rect x="200" y="%d" width="200" height="16" fill="%s"/></g>' % (cid + "_body", hem - 12, c_(spec.get("c3", "white")))
@@ -363,8 +367,29 @@ def hair_fill(c, gid):
     return linear(gid, [(0, tint(hc, 0.25)), (0.5, hc), (1, shade(hc, 0.12))])
 
 
-def hair_back(style, c, gid="hb"):
-    """The side/back hair, swaying on hairBack. Returns (defs, groups)."""
+def hair_trinket(kind, x, y):
+    """A small ornament worn in the hair at (x, y), in its own colours (the ribbon slot keeps them)."""
+    if kind == "bow":
+        return (outline("M%d %d l-18 -12 l0 24 Z M%d %d l18 -12 l0 24 Z" % (x, y, x, y), "rose", 3) +
+                '<circle cx="%d" cy="%d" r="6" fill="%s" stroke="%s" stroke-width="2.5"/>' % (x, y, c_("rose"), line(c_("rose"))))
+    if kind == "flower":
+        return "".join('<circle cx="%.1f" cy="%.1f" r="7" fill="%s" stroke="%s" stroke-width="2"/>' % (
+            x + 8 * math.cos(a), y + 8 * math.sin(a), c_("blush"), line(c_("blush"))) for a in [k * 1.2566 for k in range(5)]) + \
+            '<circle cx="%d" cy="%d" r="5" fill="%s"/>' % (x, y, c_("butter"))
+    if kind == "beads":
+        cols = ["lilac", "mint", "butter"]
+        return "".join('<circle cx="%d" cy="%d" r="6" fill="%s" stroke="%s" stroke-width="2"/>' % (x, y - 14 + 14 * k, c_(cc), line(c_(cc)))
+                       for k, cc in enumerate(cols))
+    return outline(star_path(x, y, 13, 6), "butter", 2.5)
+
+
+# Where an ornament sits on each back style: on the ties of tails, at the sides of loose hair.
+TRINKET_AT = {"twintails": (190, 200), "pigtails": (190, 246), "braids": (160, 250), "pony": (372, 118),
+              "sidepony": (404, 206), "bun": (262, 70)}
+
+
+def hair_back(style, c, accessory=None, gid="hb"):
+    """The side/back hair, swaying on hairBack, with an optional ornament. Returns (defs, groups)."""
     hc = c_(c)
     defs = hair_fill(c, gid)
     f = "url(#%s)" % gid
@@ -379,7 +404,10 @@ def hair_back(style, c, gid="hb"):
     out = ""
     if style in shapes:
         d = shapes[style]
-        body = outline_c(d, f, hc, LW) + stroke_only("M220 150 Q200 300 214 460 M380 150 Q400 300 386 460", tint(hc, 0.35), 5, 0.5)
+        # the shine follows the strands and stays on the hair (short cuts end above it)
+        defs += clip(gid + "_shine", d)
+        body = outline_c(d, f, hc, LW) + '<g clip-path="url(#%s_shine)">%s</g>' % (
+            gid, stroke_only("M220 150 Q200 300 214 460 M380 150 Q400 300 386 460", tint(hc, 0.35), 5, 0.5))
         out += group("hair_10", "hairBack", (140, 60, 320, 700 if style == "princess" else 560), body)
     elif style in ("twintails", "pigtails", "braids"):
         base = "M180 210 Q176 88 300 84 Q424 88 420 210 L410 300 L190 300 Z"
@@ -409,6 +437,13 @@ def hair_back(style, c, gid="hb"):
                          stroke_only("M262 70 Q300 50 338 80", tint(hc, 0.4), 4, 0.6))
         else:
             out += group("tail", "hairBack", (190, 200, 220, 360), outline_c("M210 240 Q196 400 240 540 L300 470 L360 540 Q404 400 390 240 Z", f, hc, LW))
+    if accessory:
+        x, y = TRINKET_AT.get(style, (166, 226))
+        one = hair_trinket(accessory, x, y)
+        pairs = style not in ("pony", "sidepony", "bun")
+        art = one + (mirror(one) if pairs else "")
+        left, right = (x - 24, 600 - x + 24) if pairs else (x - 24, x + 24)
+        out += group("ribbon", "hairBack", (left, y - 26, right - left, 52), art)
     return defs, out
 
 
@@ -574,22 +609,23 @@ def mouth(kind):
     raise ValueError(kind)
 
 
-def stickers(kind):
+def stickers(kind, c=None):
+    """Face stickers in their own colours, or all in c."""
     if kind == "hearts":
-        return flat(heart_path(226, 262, 10), "rose") + flat(heart_path(374, 262, 10), "rose")
+        return flat(heart_path(226, 262, 10), c or "rose") + flat(heart_path(374, 262, 10), c or "rose")
     if kind == "stars":
-        return flat(star_path(224, 266, 13, 5.5), "honey") + flat(star_path(380, 258, 9, 4), "honey") + flat(star_path(204, 244, 6, 2.5), "butter")
+        return flat(star_path(224, 266, 13, 5.5), c or "honey") + flat(star_path(380, 258, 9, 4), c or "honey") + flat(star_path(204, 244, 6, 2.5), tint(c_(c), 0.4) if c else "butter")
     if kind == "freckles":
         return "".join('<circle cx="%d" cy="%d" r="3" fill="%s" opacity="0.75"/>' % (x, y, c_("caramel"))
                        for x, y in ((222, 256), (234, 264), (246, 256), (354, 256), (366, 264), (378, 256)))
     if kind == "sparkle":
-        return flat(star_path(378, 262, 16, 4, points=4), "sky") + flat(star_path(396, 240, 8, 2, points=4), "lavender")
+        return flat(star_path(378, 262, 16, 4, points=4), c or "sky") + flat(star_path(396, 240, 8, 2, points=4), tint(c_(c), 0.4) if c else "lavender")
     if kind == "bandage":
         return outline("M352 260 L392 244 L398 258 L358 274 Z", "peach", 2.5) + "".join('<circle cx="%d" cy="%d" r="1.6" fill="%s"/>' % (x, y, c_("caramel")) for x, y in ((370, 256), (378, 254), (374, 262)))
     if kind == "tear":
-        return outline("M372 246 Q384 264 372 272 Q360 264 372 246 Z", "sky", 2.5)
+        return outline("M372 246 Q384 264 372 272 Q360 264 372 246 Z", c or "sky", 2.5)
     if kind == "flower":
-        return "".join('<circle cx="%.1f" cy="%.1f" r="6" fill="%s"/>' % (376 + 8 * math.cos(a), 262 + 8 * math.sin(a), c_("blush")) for a in [k * 1.2566 for k in range(5)]) + \
+        return "".join('<circle cx="%.1f" cy="%.1f" r="6" fill="%s"/>' % (376 + 8 * math.cos(a), 262 + 8 * math.sin(a), c_(c or "blush")) for a in [k * 1.2566 for k in range(5)]) + \
             '<circle cx="376" cy="262" r="4.5" fill="%s"/>' % c_("butter")
     raise ValueError(kind)
 
@@ -753,7 +789,7 @@ def leg_shape(top, bottom, flare=0, ease=6):
     return left
 
 
-def pants(kind, c, c2):
+def pants(kind, c, c2, pat=None):
     hc = c_(c)
     length = {"jeans": 930, "leggings": 934, "shorts": 660, "capri": 790, "flare": 932, "cargo": 930, "joggers": 924, "overall": 930, "bermuda": 720}[kind]
     top = 516
@@ -772,7 +808,9 @@ def pants(kind, c, c2):
     if kind == "overall":
         out += outline("M262 420 H338 V530 H262 Z", c, 3) + stroke_only("M266 424 L252 380 M334 424 L348 380", shade(hc, 0.2), 7)
         out += '<circle cx="270" cy="432" r="5" fill="%s"/><circle cx="330" cy="432" r="5" fill="%s"/>' % (c_("honey"), c_("honey"))
-    if c2:
+    if pat:
+        out += pattern(pat, "pclip", (220, 505, 160, 440), c, c2)
+    elif c2:
         if kind == "joggers":
             out += stroke_only(mirror_path_text("M244 600 L258 %d" % (length - 24)), c2, 6) + stroke_only("M244 600 L258 %d" % (length - 24), c2, 6)
         elif kind in ("bermuda", "shorts"):
@@ -786,8 +824,9 @@ def pants(kind, c, c2):
     return out
 
 
-def socks(kind, c, c2):
-    top = {"ankle": 890, "frill": 888, "knee": 760, "thigh": 640, "striped": 760, "warmers": 780, "polka": 800}[kind]
+def socks(kind, c, c2, pat=None):
+    top = {"ankle": 890, "frill": 888, "knee": 760, "thigh": 640, "striped": 760, "warmers": 780, "polka": 800,
+           "tights": 600}[kind]
     bottom = 934 if kind != "warmers" else 900
     left = leg_shape(top, bottom, 0, 3)
     foot = "M258 916 C250 936 238 950 244 960 C254 968 290 968 296 962 C298 954 292 936 288 916 Z"
@@ -795,14 +834,18 @@ def socks(kind, c, c2):
     both = shapes + " " + mirror_path_text(shapes)
     out = '<defs><clipPath id="sclip"><path d="%s"/></clipPath></defs>' % both
     out += '<path d="%s" fill="%s"/>' % (both, c_(c))
-    if kind == "striped":
+    if pat:
+        out += pattern(pat, "sclip", (220, top - 10, 160, 990 - top), c, c2)
+    elif kind == "striped":
         out += pattern("stripes", "sclip", (220, 740, 160, 240), c, c2)
     elif kind == "polka":
         out += pattern("dots", "sclip", (220, 780, 160, 200), c, c2)
     elif kind == "warmers":
         out += "".join(stroke_only("M238 %d H302 M298 %d H362" % (y, y), shade(c_(c), 0.3), 3, 0.8) for y in range(790, 900, 14))
     out += '<path d="%s" fill="none" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>' % (both, line(c_(c)))
-    if kind == "frill":
+    if kind == "tights":
+        pass
+    elif kind == "frill":
         out += "".join('<circle cx="%d" cy="%d" r="6" fill="#ffffff" stroke="%s" stroke-width="2"/>' % (x, top + 2, line(PALETTE["white"])) for x in list(range(256, 292, 9)) + list(range(312, 348, 9)))
     else:
         out += outline(leg_shape(top, top + 14, 0, 4), c2 if kind in ("knee", "thigh") else shade(c_(c), 0.1), 2.5)

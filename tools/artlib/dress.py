@@ -10,10 +10,12 @@ hearts, a random one about 250.
 
 Rule: an item is hidden by default exactly when a reward hands it out (see REWARDS).
 """
+import concurrent.futures
 import functools
 import os
 
 from . import dollparts as dp
+from . import bounds, wardrobe
 from .picture import Picture
 from .style import PALETTE, SKIN, colour, nest, svg, tile, tint
 
@@ -236,6 +238,11 @@ ITEMS = {
     ],
 }
 
+# The named pieces above are the classics; the wardrobe's variants follow them.
+CLASSICS = {t: len(items) for t, items in ITEMS.items()}
+for _type, _items in ITEMS.items():
+    _items.extend(wardrobe.variants(_type, _items, TOP_POSE))
+
 # Skin tones beyond the body drawings of art/doll/body (which are kept as drawn).
 EXTRA_BODIES = [("Honey skin", "#EDB48EFF"), ("Cocoa skin", "#8D5B3FFF"), ("Deep skin", "#5E3A2AFF")]
 
@@ -318,38 +325,28 @@ def item_svg(type_name, params, pose):
     return head + ("<defs>%s</defs>" % defs if defs else "") + body + "</svg>\n"
 
 
-# Icon views on the canvas: (x, y, w, h) and whether a faint head goes behind (face parts).
-ICON_VIEW = {
-    "Body": ((150, 90, 300, 440), False), "HairFront": ((140, 70, 320, 320), True), "HairBeside": ((110, 40, 380, 700), True),
-    "Eyes": ((200, 170, 200, 120), False), "Eyebrow": ((210, 150, 180, 70), False), "Mouth": ((250, 255, 100, 70), False),
-    "Stickers": ((330, 214, 90, 90), True), "Glasses": ((160, 180, 280, 110), False), "Earring": ((156, 240, 68, 86), False),
-    "Necklace": ((236, 340, 128, 130), False), "Bag": ((240, 360, 230, 320), False), "Hat": ((110, 0, 380, 240), False),
-    "Pants": ((200, 500, 200, 450), False), "Socks": ((214, 700, 172, 280), False), "Shoes": ((226, 880, 148, 100), False),
-    "TShirt": ((180, 340, 240, 280), False), "Jacket": ((180, 330, 240, 320), False), "ShortSkirt": ((170, 490, 260, 230), False),
-    "LongSkirt": ((130, 340, 340, 620), False), "Wings": ((70, 230, 460, 400), False),
-}
+# Face parts that show on a faint head in their icons (side hair hangs behind it).
+ICON_HEAD = {"HairFront", "HairBeside"}
 TILE = {"Body": "peach", "HairFront": "butter", "HairBeside": "butter", "Eyes": "sky", "Eyebrow": "sky", "Mouth": "blush",
         "Stickers": "butter", "Glasses": "mint", "Earring": "lavender", "Necklace": "blush", "Bag": "peach", "Hat": "butter",
         "Pants": "sky", "Socks": "lavender", "Shoes": "peach", "TShirt": "mint", "Jacket": "mint", "ShortSkirt": "blush",
         "LongSkirt": "lavender", "Wings": "lavender"}
+# Every icon frames its drawing the same way: the drawing's box takes this share of the tile's
+# inside (the larger of its width and height), so small earrings and tall dresses read alike.
+ICON_FILL = 0.70
+ICON_SIZE = 128
+TILE_INSIDE = ICON_SIZE * 0.9  # style.tile: inset 3.5 % and a 3 % rim on each side
 
 
-# Short socks would be lost in the view of the tall ones.
-ICON_VIEW_OF = {"Socks_00001": ((222, 836, 156, 140), False), "Socks_00002": ((222, 836, 156, 140), False)}
-
-
-def icon_of(type_name, item_svg_text, skin=None, item_code=None):
-    (x, y, w, h), head = ICON_VIEW_OF.get(item_code, ICON_VIEW[type_name])
-    side = max(w, h)
-    vx, vy = x - (side - w) / 2, y - (side - h) / 2
-    body = tile(128, colour(TILE[type_name]))
-    inner = item_svg_text.split(">", 1)[1].rsplit("</svg>", 1)[0] if item_svg_text.lstrip().startswith("<svg") else \
-        item_svg_text.split("<svg", 1)[1].split(">", 1)[1].rsplit("</svg>", 1)[0]
+def icon_content(type_name, item_svg_text, skin=None):
+    """The drawing an icon shows, in canvas coordinates: the item, a faint head for hair, and
+    a body's skin tone."""
+    inner = item_svg_text.split("<svg", 1)[1].split(">", 1)[1].rsplit("</svg>", 1)[0]
     under = over = ""
     face = '<ellipse cx="300" cy="221" rx="114" ry="117" fill="%s"/>' % tint(PALETTE["peach"], 0.45)
-    if head and type_name == "HairBeside":
+    if type_name == "HairBeside":
         over = face  # side hair hangs behind the head
-    elif head:
+    elif type_name in ICON_HEAD:
         under = face
     filt, attr = "", ""
     if skin:
@@ -357,8 +354,25 @@ def icon_of(type_name, item_svg_text, skin=None, item_code=None):
         filt = ('<filter id="skin"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter>'
                 % (r, g, b))
         attr = ' filter="url(#skin)"'
-    return svg(128, 128, body + '<svg x="8" y="8" width="112" height="112" viewBox="%g %g %g %g"><defs>%s</defs>%s<g%s>%s</g>%s</svg>'
-               % (vx, vy, side, side, filt, under, attr, inner, over))
+    return '<defs>%s</defs>%s<g%s>%s</g>%s' % (filt, under, attr, inner, over)
+
+
+@functools.lru_cache(maxsize=None)
+def drawn_box(content):
+    box = bounds.opaque_box(content, (0, 0, 600, 1000))
+    if box is None:
+        raise ValueError("an icon with nothing drawn")
+    return box
+
+
+def icon_of(type_name, item_svg_text, skin=None):
+    content = icon_content(type_name, item_svg_text, skin)
+    x, y, w, h = drawn_box(content)
+    side = max(w, h) * ICON_SIZE / (ICON_FILL * TILE_INSIDE)
+    vx, vy = x + w / 2 - side / 2, y + h / 2 - side / 2
+    body = tile(ICON_SIZE, colour(TILE[type_name]))
+    return svg(ICON_SIZE, ICON_SIZE, body + '<svg x="0" y="0" width="%d" height="%d" viewBox="%g %g %g %g">%s</svg>'
+               % (ICON_SIZE, ICON_SIZE, vx, vy, side, side, content))
 
 
 def _read(path):
@@ -416,9 +430,15 @@ def sources():
 
 
 def pictures():
+    # Measuring the drawings is most of the work: measure them side by side first.
+    jobs = [icon_content(t, text) for t, _, _, _, text, _, _ in doll_items()]
+    jobs += [icon_content("Body", text, skin) for _, text, skin in drawn_bodies()]
+    jobs += [icon_content("Body", text, skin) for _, _, text, skin in body_variants()]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        list(pool.map(drawn_box, jobs))
     out = []
     for t, _, c, _, text, _, _ in doll_items():
-        out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of(t, text, item_code=c)))
+        out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of(t, text)))
     for c, text, skin in drawn_bodies():
         out.append(Picture("sprites/icons/dress/%s.png" % c, icon_of("Body", text, skin)))
     for c, _, text, skin in body_variants():
@@ -475,9 +495,9 @@ RECOMMEND_SLOTS = [("TShirt",), ("ShortSkirt", "Pants"), ("Shoes",), ("Hat", "Gl
 
 
 def recommended(theme):
-    """The outfit the theme suggests: the best free or ad-locked piece of each slot."""
+    """The outfit the theme suggests: the best free or ad-locked classic of each slot."""
     key = ("School", "Beach", "Camping", "Concert", "Party").index(theme)
-    items = [(t, c, scores[key]) for t, n, c, _, _, _, scores in doll_items() if c not in HIDDEN]
+    items = [(t, c, scores[key]) for t, n, c, _, _, _, scores in doll_items() if c not in HIDDEN and n <= CLASSICS[t]]
     out = []
     for kinds in RECOMMEND_SLOTS:
         best = max((i for i in items if i[0] in kinds), key=lambda i: (i[2], -int(i[1].split("_")[1])))
