@@ -29,6 +29,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
@@ -45,10 +46,12 @@ namespace {
 // Reference pixels (1080 × 1920, y up). The banner and the editor's own bar (back, save) take
 // the bottom 460.
 constexpr float kBarTop = 470;
-constexpr float kStripHeight = 200;
+// The item strip shows two rows of cards, so a tab's pieces can be compared side by side.
+constexpr float kCell = 140;
+constexpr float kStripGap = 10;
+constexpr float kStripHeight = 2 * kCell + 3 * kStripGap;
 constexpr float kPaletteHeight = 100;
 constexpr float kTabsWidth = 180;
-constexpr float kCell = 176;
 constexpr float kSheetTabsWidth = 120;
 // The band under the tab column that holds its "more below" arrow, and the arrow's bob.
 constexpr float kHintBand = 60;
@@ -57,9 +60,10 @@ constexpr float kHintBob = 5;
 
 // Stage places of the doll's feet (world units; the camera shows 19.2 units, 100 px a unit).
 // 0: beside the palette, 1: the palette hidden, 2: the interface hidden (middle of the screen).
-constexpr float kDollScale = 1.0f;
-const engine::Vector3 kBesidePalette{-0.9f, -1.7f, 0};
-const engine::Vector3 kWithoutPalette{-0.9f, -2.6f, 0};
+// She stands just above the palette whether it shows or not: a doll that hops each time the
+// palette comes and goes looks restless.
+constexpr float kDollScale = 0.88f;
+const engine::Vector3 kAbovePalette{-0.9f, -0.62f, 0};
 const engine::Vector3 kAlone{0, -3.0f, 0};
 
 // White pictures, tinted by the image colour.
@@ -94,12 +98,27 @@ struct ScrollList {
   engine::RectTransform* content;
 };
 
-ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal) {
+ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal, engine::Vector2 twoRowCell = {}) {
   view->sceneObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
   view->sceneObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0.01f};
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
   auto* content = engine::CreateUIObject("Content", &view->sceneObject());
-  if (horizontal) {
+  if (horizontal && twoRowCell.x > 0) {
+    content->anchorMin = {0, 0};
+    content->anchorMax = {0, 1};
+    content->pivot = {0, 0.5f};
+    content->sizeDelta = {0, 0};
+    auto* grid = content->sceneObject().AddComponent<engine::GridLayoutGroup>();
+    grid->rows = 2;
+    grid->cellSize = twoRowCell;
+    grid->spacing = {kStripGap, kStripGap};
+    grid->padding.left = grid->padding.right = 14;
+    grid->padding.top = grid->padding.bottom = kStripGap;
+    grid->childAlignment = engine::TextAnchor::MiddleLeft;
+    grid->fitToContent = true;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+  } else if (horizontal) {
     content->anchorMin = {0, 0};
     content->anchorMax = {0, 1};
     content->pivot = {0, 0.5f};
@@ -206,7 +225,8 @@ engine::SceneObject* AddMoreBelowHint(engine::RectTransform* view, engine::Scene
 }
 
 BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
-  auto* rect = Place("BtnCategory", parent, {0.5f, 1}, {150, 150});
+  // A little under the strip's cards, so five tabs fit the column above the two-row strip.
+  auto* rect = Place("BtnCategory", parent, {0.5f, 1}, {kCell - 8, kCell - 8});
   auto* tab = rect->sceneObject().AddComponent<BtnCategoryItem>();
   auto* background = AddPanel(rect, kTab);
   background->sprite = engine::Sprite(kCardSprite);
@@ -218,7 +238,7 @@ BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
   tab->background = background;
   tab->deselectColor = kTab;
   tab->selectColor = kTabSelected;
-  tab->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {120, 120}, {}, nullptr);
+  tab->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {kCell - 34, kCell - 34}, {}, nullptr);
   tab->icon->sceneObject().SetActive(false);
   tab->adsImage = Picture("Ad", &rect->sceneObject(), {1, 1}, {84, 36}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
   tab->adsImage->sceneObject().SetActive(false);
@@ -245,11 +265,11 @@ Card* StripCard(const char* name, engine::SceneObject* parent, engine::Vector2 s
 BtnStyleItem* ItemCard(engine::SceneObject* parent) {
   auto* item = StripCard<BtnStyleItem>("BtnItem", parent, {kCell, kCell}, kSelected);
   engine::SceneObject* object = &item->sceneObject();
-  item->icon = Picture("Icon", object, {0.5f, 0.5f}, {150, 150}, {}, nullptr);
+  item->icon = Picture("Icon", object, {0.5f, 0.5f}, {kCell - 14, kCell - 14}, {}, nullptr);
   item->icon->sceneObject().SetActive(false);
-  item->starImage = Picture("Star", object, {0, 1}, {56, 56}, {6, -6}, "sprites/fx/star.png");
+  item->starImage = Picture("Star", object, {0, 1}, {48, 48}, {4, -4}, "sprites/fx/star.png");
   item->starImage->sceneObject().SetActive(false);
-  item->adsImage = Picture("Ad", object, {1, 1}, {110, 47}, {-4, -4}, "sprites/ui/dress_ad_tag.png");
+  item->adsImage = Picture("Ad", object, {1, 1}, {92, 40}, {-3, -3}, "sprites/ui/dress_ad_tag.png");
   item->adsImage->sceneObject().SetActive(false);
   return item;
 }
@@ -300,7 +320,7 @@ CategoryColumn CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs)
 
 engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
   auto* view = Place("StylePanel", root, {0, 0}, {1080 - kSheetTabsWidth, kStripHeight}, {kSheetTabsWidth, kBarTop});
-  ScrollList list = MakeScrollList(view, true);
+  ScrollList list = MakeScrollList(view, true, {kCell, kCell});
   Backing(view, HexA(0xFBEAF3F0));
   AddSwipe(list, true);
   auto* panel = view->sceneObject().AddComponent<ChooseStylePanel>();
@@ -362,7 +382,7 @@ class SheetTabsFollow : public engine::Component,
 
 // One tab of the bottom sheet: a card with a picture; the open tab is rose.
 TapButton* SheetTab(const std::string& name, engine::SceneObject* parent, float y, TapGrup* group) {
-  auto* rect = Place(name, parent, {0.5f, 1}, {100, 92}, {0, -y});
+  auto* rect = Place(name, parent, {0.5f, 1}, {100, kCell}, {0, -y});
   auto* card = AddPanel(rect, kTab);
   card->sprite = engine::Sprite(kCardSprite);
   auto* tab = rect->sceneObject().AddComponent<TapButton>();
@@ -387,7 +407,7 @@ engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& ref
 
   auto* view = Place("BackdropPanel", &bar->sceneObject(), {0, 0}, {1080 - kSheetTabsWidth, kStripHeight},
                      {kSheetTabsWidth, 0});
-  ScrollList list = MakeScrollList(view, true);
+  ScrollList list = MakeScrollList(view, true, {kCell * 1.25f, kCell});
   Backing(view, HexA(0xFBEAF3F0));
   auto* backdrops = view->sceneObject().AddComponent<BackdropPanel>();
   backdrops->itemDb = refs.itemDb;
@@ -397,9 +417,9 @@ engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& ref
 
   // A tab's place among its siblings picks its page, so the two tabs have a parent of their own.
   auto* tabs = Fill("Tabs", &bar->sceneObject());
-  TapButton* clothes = SheetTab("TabClothes", &tabs->sceneObject(), 6, group);
+  TapButton* clothes = SheetTab("TabClothes", &tabs->sceneObject(), kStripGap, group);
   Picture("Icon", &clothes->sceneObject(), {0.5f, 0.5f}, {70, 70}, {}, "sprites/icons/categories/TShirt.png");
-  TapButton* backdrop = SheetTab("TabBackdrop", &tabs->sceneObject(), 102, group);
+  TapButton* backdrop = SheetTab("TabBackdrop", &tabs->sceneObject(), 2 * kStripGap + kCell, group);
   auto* chosen = Picture("Chosen", &backdrop->sceneObject(), {0.5f, 0.5f}, {84, 76}, {}, nullptr);
   auto* shown = backdrop->sceneObject().AddComponent<Background1>();
   shown->itemDb = refs.itemDb;
@@ -602,10 +622,10 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   auto* space = spaceObject->AddComponent<GameSpace>();
   auto* buildSpace = engine::SceneObject::Create("Stage", spaceObject);
   Doll* doll = CreateDoll(buildSpace, refs.dressDb);
-  doll->transform().localPosition = kWithoutPalette;
+  doll->transform().localPosition = kAbovePalette;
   doll->transform().localScale = {kDollScale, kDollScale, 1};
   auto* slide = doll->sceneObject().AddComponent<LoopTransformDoll>();
-  slide->positions = {kBesidePalette, kWithoutPalette, kAlone};
+  slide->positions = {kAbovePalette, kAbovePalette, kAlone};
   StageBackground(buildSpace, refs);
   auto* builder = buildSpace->AddComponent<DollBuilder>();
   builder->userSaveData = refs.userSaveData;

@@ -327,6 +327,8 @@ def item_svg(type_name, params, pose):
 
 # Face parts that show on a faint head in their icons (side hair hangs behind it).
 ICON_HEAD = {"HairFront", "HairBeside"}
+# Pairs worn far apart show one of the two, large enough to see.
+ICON_ONE_OF_PAIR = {"Earring"}
 TILE = {"Body": "peach", "HairFront": "butter", "HairBeside": "butter", "Eyes": "sky", "Eyebrow": "sky", "Mouth": "blush",
         "Stickers": "butter", "Glasses": "mint", "Earring": "lavender", "Necklace": "blush", "Bag": "peach", "Hat": "butter",
         "Pants": "sky", "Socks": "lavender", "Shoes": "peach", "TShirt": "mint", "Jacket": "mint", "ShortSkirt": "blush",
@@ -354,6 +356,9 @@ def icon_content(type_name, item_svg_text, skin=None):
         filt = ('<filter id="skin"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter>'
                 % (r, g, b))
         attr = ' filter="url(#skin)"'
+    if type_name in ICON_ONE_OF_PAIR:
+        filt += '<clipPath id="one"><rect x="0" y="0" width="300" height="1000"/></clipPath>'
+        attr += ' clip-path="url(#one)"'
     return '<defs>%s</defs>%s<g%s>%s</g>%s' % (filt, under, attr, inner, over)
 
 

@@ -12,6 +12,7 @@ class HorizontalLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
 
  protected:
+  bool GrowsSideways() const override { return true; }
   Vector2 Arrange(const std::vector<RectTransform*>& children, Vector2 inner) override;
 };
 

@@ -45,7 +45,7 @@ void LayoutGroup::Apply() {
   if (fitToContent) {
     Vector2 want{block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
     Vector2 span = size - self->sizeDelta;  // the anchors' share of the size
-    if (dynamic_cast<HorizontalLayoutGroup*>(this))
+    if (GrowsSideways())
       self->sizeDelta.x = want.x - span.x;
     else
       self->sizeDelta.y = want.y - span.y;
@@ -94,6 +94,14 @@ int GridLayoutGroup::ColumnsFor(float innerWidth) const {
 }
 
 Vector2 GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vector2 inner) {
+  if (rows > 0) {
+    const int n = static_cast<int>(children.size());
+    for (int i = 0; i < n; ++i)
+      Place(*children[i], {(i / rows) * (cellSize.x + spacing.x), (i % rows) * (cellSize.y + spacing.y)}, cellSize);
+    if (n == 0) return {};
+    const int cols = (n + rows - 1) / rows, usedRows = std::min(rows, n);
+    return {cols * cellSize.x + (cols - 1) * spacing.x, usedRows * cellSize.y + (usedRows - 1) * spacing.y};
+  }
   int cols = ColumnsFor(inner.x);
   int n = static_cast<int>(children.size());
   int usedCols = std::min(cols, n);

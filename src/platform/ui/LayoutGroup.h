@@ -29,6 +29,8 @@ class LayoutGroup : public Component {
   void LateUpdate() override { Apply(); }
 
  protected:
+  /// Whether fitToContent grows the width (a row) rather than the height.
+  virtual bool GrowsSideways() const { return false; }
   /// The children to arrange, in sibling order.
   std::vector<RectTransform*> LaidOutChildren() const;
   /// Positions children inside `inner` (this rect less padding, size only) and returns the

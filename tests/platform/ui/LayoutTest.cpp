@@ -134,4 +134,30 @@ TEST(LayoutGroupTest, GridFillsRowsAndCentresTheBlock) {
   EXPECT_EQ(cells[3]->ReferenceRect(), (Rect{70, 670, 300, 200}));
 }
 
+// A two-row strip: cells run down each column, then on to the next, and the strip's width
+// grows with them (a scroll list's content).
+TEST(LayoutGroupTest, GridWithRowsRunsSidewaysAndGrowsItsWidth) {
+  testing_support::TestEngine te;
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* strip = CreateUIObject("Strip", &canvas->sceneObject());
+  strip->anchorMin = strip->anchorMax = {0, 0.5f};
+  strip->pivot = {0, 0.5f};
+  strip->sizeDelta = {0, 430};
+  auto* g = strip->sceneObject().AddComponent<GridLayoutGroup>();
+  g->cellSize = {200, 200};
+  g->spacing = {10, 10};
+  g->padding.left = g->padding.right = g->padding.top = g->padding.bottom = 10;
+  g->rows = 2;
+  g->fitToContent = true;
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(CreateUIObject("Cell", &strip->sceneObject()));
+  g->Apply();
+  EXPECT_FLOAT_EQ(strip->WorldRect().width, 10 + 3 * 200 + 2 * 10 + 10);
+  EXPECT_FLOAT_EQ(strip->WorldRect().height, 430);
+  const Rect top = cells[0]->WorldRect();
+  EXPECT_EQ(cells[1]->WorldRect(), (Rect{top.x, top.y - 210, 200, 200}));   // below the first
+  EXPECT_EQ(cells[2]->WorldRect(), (Rect{top.x + 210, top.y, 200, 200}));   // the next column's top
+  EXPECT_EQ(cells[4]->WorldRect(), (Rect{top.x + 420, top.y, 200, 200}));
+}
+
 }  // namespace
