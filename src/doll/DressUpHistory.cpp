@@ -14,10 +14,9 @@ DressUpHistory::State DressUpHistory::Current() const {
 }
 
 void DressUpHistory::Update() {
-  const engine::Button* undo = btnUndo.get();
-  if (!undo || !undo->sceneObject().activeInHierarchy()) return;
-  if (Kova::Utilities::UndoKeyPressed()) Undo();
-  if (Kova::Utilities::RedoKeyPressed()) Redo();
+  using namespace Kova::Utilities;
+  if (UndoKeyPressed() && btnUndo && TapWouldReach(*btnUndo)) Undo();
+  if (RedoKeyPressed() && btnRedo && TapWouldReach(*btnRedo)) Redo();
 }
 
 // A change made during the frame becomes one step here, however many slots it touched.

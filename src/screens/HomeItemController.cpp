@@ -140,10 +140,9 @@ engine::Vector2 HomeItemController::ToWorld(engine::Vector2 reference) const {
 }
 
 void HomeItemController::Update() {
-  if (const engine::Button* undo = btnUndo.get(); undo && undo->sceneObject().activeInHierarchy()) {
-    if (Kova::Utilities::UndoKeyPressed()) Undo();
-    if (Kova::Utilities::RedoKeyPressed()) Redo();
-  }
+  using namespace Kova::Utilities;
+  if (UndoKeyPressed() && btnUndo && TapWouldReach(*btnUndo)) Undo();
+  if (RedoKeyPressed() && btnRedo && TapWouldReach(*btnRedo)) Redo();
   for (const engine::InputEvent& e : engine::Input::FrameEvents()) {
     if (e.kind != engine::InputEvent::Kind::Pointer || e.pointer.pointerId != 0) continue;
     switch (e.pointer.phase) {
@@ -328,7 +327,19 @@ HomeItemController::RoomState HomeItemController::Snapshot() const {
   RoomState state;
   state.items = Records();
   state.background = userSaveData ? userSaveData->userInfo.background.code : std::string();
-  state.text = Kova::Json(state.items).dump(-1, ' ', false, Kova::Json::error_handler_t::replace) + "\n" + state.background;
+  auto text = [](const HomeItemSerializedData& record) {
+    return Kova::Json(record).dump(-1, ' ', false, Kova::Json::error_handler_t::replace);
+  };
+  std::vector<std::string> unordered;
+  for (HomeItemSerializedData record : state.items) {
+    state.text += text(record) + "\n";
+    record.LayerIndex = 0;
+    unordered.push_back(text(record));
+  }
+  std::sort(unordered.begin(), unordered.end());
+  for (const std::string& line : unordered) state.layout += line + "\n";
+  state.text += state.background;
+  state.layout += state.background;
   return state;
 }
 
@@ -351,6 +362,12 @@ void HomeItemController::Step() {
   changed_ = false;
   RoomState now = Snapshot();
   if (now.text == last_.text) return;
+  if (now.layout == last_.layout) {
+    // Only tapped: the item came to the front where it was. Stored, but not a step of its own.
+    last_ = std::move(now);
+    Save();
+    return;
+  }
   history_.Record(std::move(last_));
   last_ = std::move(now);
   Save();

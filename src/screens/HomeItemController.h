@@ -105,7 +105,8 @@ class HomeItemController : public engine::Component,
   struct RoomState {
     std::vector<HomeItemSerializedData> items;
     std::string background;
-    std::string text;
+    std::string text;     // everything, to tell whether anything changed
+    std::string layout;   // the same without the drawing order, which a tap alone changes
   };
   HomeItem* Place(const ItemTemplate& make);
   std::vector<HomeItemSerializedData> Records() const;

@@ -116,11 +116,15 @@ TEST_F(DemoScript, PrefsLogAndUntil) {
     prefs->SetString("DollName", "Mia");
     prefs->SetInt("BgMusicMuted", 1);
     prefs->SetFloat("Volume", 0.25f);
+    prefs->SetString("Room", R"([{"position":"2.0000002=1.2=0","tags":["a","b"]}])");
     ASSERT_TRUE(prefs->Save());
   }
   PinaforeRun run = RunScript(R"(expect-pref DollName "Mia"
 expect-pref BgMusicMuted "1"
 expect-pref Volume "0.25"
+expect-pref Room /0/position "2=1.2=0"
+expect-pref Room /0/tags "[\"a\", \"b\"]"
+expect-pref Room "" "[{\"position\": \"2=1.2=0\", \"tags\": [\"a\",\"b\"]}]"
 until Canvas/Title active timeout 0
 tap Canvas/BtnCount
 log
@@ -136,6 +140,12 @@ log
 }
 
 TEST_F(DemoScript, ExitCodesAndLines) {
+  {
+    auto prefs = engine::Prefs::Open(dir / "data" / "prefs.sqlite");
+    prefs->SetString("Mood", "sunny");
+    prefs->SetString("Room", R"([{"position":"2.0000002=1.2=0"}])");
+    ASSERT_TRUE(prefs->Save());
+  }
   struct Case {
     const char* what;
     const char* script;
@@ -149,6 +159,10 @@ TEST_F(DemoScript, ExitCodesAndLines) {
       {"missing object", "tap Canvas/Nowhere\n", 1, "script.txt:1: no object at Canvas/Nowhere"},
       {"until timed out", "until Canvas/Title inactive timeout 0.5\n", 1, "script.txt:1: Canvas/Title is still active"},
       {"missing pref", "expect-pref Nothing \"1\"\n", 1, "script.txt:1: no pref \"Nothing\""},
+      {"not JSON", "expect-pref Mood / \"1\"\n", 1, "script.txt:1: pref \"Mood\" is not JSON"},
+      {"nothing there", "expect-pref Room /1/position \"0\"\n", 1, "script.txt:1: pref \"Room\" has nothing at /1/position"},
+      {"other value", "expect-pref Room /0/position \"2.1=1.2=0\"\n", 1,
+       "script.txt:1: pref \"Room\" has \"2.0000002=1.2=0\" at /0/position, expected \"2.1=1.2=0\""},
       {"bad script", "screenshot late.png\nwait soon\nfly away\n", 2, "line 2: wait needs"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 // The shipped undo script against the real binary from a fresh data folder: the long skirt
 // put on, undone and redone, the doll saved, her copy placed and moved, the move undone from
-// the keyboard (redone and undone again), her card's delete answered No and then Yes; the store
-// then holds no saved doll and her placed copy where she was first placed, in her long skirt.
+// the keyboard (redone and undone again, a tap that only picks her up in between, the keys
+// tried while a popup lies over the buttons), her card's delete answered No and then Yes. The
+// script reads the store after each step (expect-pref); at the end it holds no saved doll and
+// her placed copy where she was first placed, in her long skirt.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -3,7 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include <SDL_events.h>
 #include <SDL_error.h>
@@ -242,11 +246,56 @@ std::optional<std::string> ScriptDriver::PrefText(const std::string& key) {
   return ShortestText(prefs.GetFloat(key));
 }
 
+namespace {
+
+// Whether two texts read alike with their numbers matched to 0.01 (positions drift by
+// rounding: a stored "2.0000002=1.2=0" reads as "2=1.2=0").
+bool ReadsAlike(const std::string& seen, const std::string& expected) {
+  static const std::regex number(R"(-?\d+(\.\d+)?([eE][-+]?\d+)?)");
+  std::sregex_token_iterator a(seen.begin(), seen.end(), number, {-1, 0}), b(expected.begin(), expected.end(), number, {-1, 0}), end;
+  for (bool isNumber = false; a != end && b != end; ++a, ++b, isNumber = !isNumber) {
+    if (!isNumber ? a->str() != b->str() : std::fabs(std::stod(a->str()) - std::stod(b->str())) > 0.01) return false;
+  }
+  return a == end && b == end;
+}
+
+// Whether the JSON value `seen` reads as `expected`: a string as its text, anything else
+// as JSON text, numbers to 0.01 in both.
+bool JsonReadsAs(const nlohmann::json& seen, const std::string& expected) {
+  if (seen.is_string()) return ReadsAlike(seen.get<std::string>(), expected);
+  const nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
+  return !want.is_discarded() && ReadsAlike(seen.dump(), want.dump());
+}
+
+// The value at `pointer` in the pref's JSON text, or why there is none.
+std::variant<nlohmann::json, std::string> JsonAt(const std::string& text, const std::string& pointer) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return std::string("is not JSON");
+  try {
+    const nlohmann::json::json_pointer at(pointer);
+    if (!doc.contains(at)) return "has nothing at " + pointer;
+    return doc.at(at);
+  } catch (const nlohmann::json::exception&) {
+    return "has nothing at " + pointer;
+  }
+}
+
+}  // namespace
+
 void ScriptDriver::ExpectPref(const ScriptCommand& cmd) {
   auto value = PrefText(cmd.target);
-  if (!value) return Fail(cmd, "no pref \"" + LogText(cmd.target) + "\"");
-  if (*value != cmd.value)
-    Fail(cmd, "pref \"" + LogText(cmd.target) + "\" is \"" + LogText(*value) + "\", expected \"" + LogText(cmd.value) + "\"");
+  const std::string key = "pref \"" + LogText(cmd.target) + "\"";
+  if (!value) return Fail(cmd, "no " + key);
+  if (!cmd.pointer) {
+    if (*value != cmd.value)
+      Fail(cmd, key + " is \"" + LogText(*value) + "\", expected \"" + LogText(cmd.value) + "\"");
+    return;
+  }
+  auto found = JsonAt(*value, *cmd.pointer);
+  if (auto* why = std::get_if<std::string>(&found)) return Fail(cmd, key + " " + *why);
+  const nlohmann::json& seen = std::get<nlohmann::json>(found);
+  if (!JsonReadsAs(seen, cmd.value))
+    Fail(cmd, key + " has " + LogText(seen.dump()) + " at " + *cmd.pointer + ", expected \"" + LogText(cmd.value) + "\"");
 }
 
 std::string ScriptDriver::Tree() {

@@ -169,9 +169,13 @@ std::string ParseArgs(ScriptCommand& cmd, const std::vector<std::string>& a, std
       cmd.value = a[1];
       return "";
     case ScriptOp::ExpectPref:
-      if (!count(2, 2)) return "usage: expect-pref KEY \"VALUE\"";
+      if (!count(2, 3)) return "usage: expect-pref KEY [/JSON/POINTER] \"VALUE\"";
       cmd.target = a[0];
-      cmd.value = a[1];
+      cmd.value = a.back();
+      if (a.size() == 3) {
+        if (!a[1].empty() && a[1].front() != '/') return "a JSON pointer starts with '/', got '" + a[1] + "'";
+        cmd.pointer = a[1];
+      }
       return "";
     case ScriptOp::Tree:
     case ScriptOp::Log:

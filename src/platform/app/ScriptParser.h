@@ -6,6 +6,7 @@
 //   if (!script.errors.empty()) { print them; exit 2; }
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ struct ScriptCommand {
   std::string source;    // the line as written (control characters escaped), for reports
   std::string target;    // object path, file, pref key, or text to type
   std::string value;     // expected text / pref value
+  std::optional<std::string> pointer;  // expect-pref: where in the pref's JSON to look
   bool active = true;    // until / expect: the state waited for or expected
   double seconds = 0;    // wait, drag duration, until timeout
   int frames = 0;        // frames

@@ -107,6 +107,7 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
       {"expect A shown", "usage: expect PATH"},
       {"expect-text A", "usage: expect-text"},
       {"expect-pref K \"open", "unclosed quote"},
+      {"expect-pref K x/y \"1\"", "a JSON pointer starts with '/'"},
       {"tree now", "takes no arguments"},
       {"key", "usage: key NAME"},
       {"key ctrl+zz", "unknown key 'ctrl+zz'"},
