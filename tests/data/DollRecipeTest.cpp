@@ -5,33 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data/CategoryDb.h"
-#include "data/DressDb.h"
-#include "data/GameState.h"
 #include "data/UserSaveData.h"
 #include "platform/ScratchDir.h"
-#include "platform/core/Log.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/Prefs.h"
-#include "platform/storage/Resources.h"
-#include "support/TestEngine.h"
+#include "support/ShippedWardrobe.h"
 
 namespace {
 
-class DollRecipeTest : public ::testing::Test {
+class DollRecipeTest : public testing_support::ShippedWardrobeTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetEchoToStderr(false);
-    engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
-    engine::Prefs::SetMain(engine::Prefs::InMemory());
-    ASSERT_TRUE(categories.ImportFromJson());
-    ASSERT_TRUE(dresses.ImportFromJson());
-    save.LoadUserData();
-  }
-  void TearDown() override {
-    engine::Resources::SetFolder(PINAFORE_DEFAULT_ASSETS);
-    engine::Log::SetEchoToStderr(true);
-  }
   // A picture carrying `recipe` as its look.
   std::filesystem::path Picture(const std::string& recipe) {
     const auto file = scratch / ("look" + std::to_string(++pictures) + ".png");
@@ -40,13 +23,8 @@ class DollRecipeTest : public ::testing::Test {
     return file;
   }
 
-  testing_support::TestEngine test;
   ScratchDir scratch;
   int pictures = 0;
-  CategoryDb categories;
-  DressDb dresses;
-  GameState state;
-  UserSaveData save{state, dresses, categories};
 };
 
 // The first free item of a slot, and one hidden until unlocked.

@@ -3,33 +3,18 @@
 // on two garments that cannot show together.
 #include <gtest/gtest.h>
 
-#include "data/CategoryDb.h"
-#include "data/DressDb.h"
-#include "data/GameState.h"
 #include "data/GarmentLayers.h"
 #include "data/UserSaveData.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/storage/Prefs.h"
-#include "platform/storage/Resources.h"
-#include "support/TestEngine.h"
+#include "support/ShippedWardrobe.h"
 
 namespace {
 
-class ThemeRandomDressTest : public ::testing::Test {
+class ThemeRandomDressTest : public testing_support::ShippedWardrobeTest {
  protected:
   void SetUp() override {
-    engine::Log::SetEchoToStderr(false);
-    engine::Resources::SetFolder(PINAFORE_TEST_ASSETS);
-    engine::Prefs::SetMain(engine::Prefs::InMemory());
-    ASSERT_TRUE(categories.ImportFromJson());
-    ASSERT_TRUE(dresses.ImportFromJson());
-    save.LoadUserData();
+    ShippedWardrobeTest::SetUp();
     save.CreateNewDoll();
-  }
-  void TearDown() override {
-    engine::Resources::SetFolder(PINAFORE_DEFAULT_ASSETS);
-    engine::Log::SetEchoToStderr(true);
   }
 
   // The vote's sum: every worn item's score for the theme.
@@ -57,12 +42,6 @@ class ThemeRandomDressTest : public ::testing::Test {
     }
     return total / 200;
   }
-
-  testing_support::TestEngine test;
-  CategoryDb categories;
-  DressDb dresses;
-  GameState state;
-  UserSaveData save{state, dresses, categories};
 };
 
 TEST_F(ThemeRandomDressTest, ADressForTheThemeScoresClearlyAboveAPlainOne) {

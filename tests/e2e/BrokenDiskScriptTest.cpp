@@ -20,26 +20,8 @@ namespace fs = std::filesystem;
 using testing_support::PinaforeFolder;
 using Problem = engine::Prefs::WriteProblem;
 
-constexpr const char* kSaveDoll =
-    "until Canvas/UIHome/DollBuildBar active timeout 3\n"
-    "wait 0.3\n"
-    "tap Canvas/UIHome/DollBuildBar/BtnSave\n"
-    "until Canvas/UIPopupHolder/PopupSaveConfirm active timeout 2\n"
-    "wait 0.4\n"
-    "tap Canvas/UIPopupHolder/PopupSaveConfirm/Card/BtnYes\n"
-    "until Canvas/UIHome/Gallery active timeout 2\n"
-    "wait 0.3\n";
-
 std::string ThreeDollsSaved() {
-  std::string script =
-      "until Canvas/UIMain active timeout 30\n"
-      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n";
-  script += kSaveDoll;
-  for (int i = 0; i < 2; ++i) {
-    script += "tap Canvas/UIHome/Gallery/DollList/Content/BtnCreateNewDollItem\n";
-    script += kSaveDoll;
-  }
-  return script + "expect Canvas/StoreNotice inactive\n";
+  return testing_support::SaveNewDolls(3) + "expect Canvas/StoreNotice inactive\n";
 }
 
 std::string ReadBytes(const fs::path& path) {

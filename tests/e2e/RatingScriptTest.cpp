@@ -11,27 +11,8 @@ namespace {
 
 using testing_support::PinaforeFolder;
 
-constexpr const char* kSaveDoll =
-    "until Canvas/UIHome/DollBuildBar active timeout 3\n"
-    "wait 0.3\n"
-    "tap Canvas/UIHome/DollBuildBar/BtnSave\n"
-    "until Canvas/UIPopupHolder/PopupSaveConfirm active timeout 2\n"
-    "wait 0.4\n"
-    "tap Canvas/UIPopupHolder/PopupSaveConfirm/Card/BtnYes\n"
-    "until Canvas/UIHome/Gallery active timeout 2\n"
-    "wait 0.3\n";
-
 std::string FiveDollsSaved() {
-  std::string script =
-      "until Canvas/UIMain active timeout 30\n"
-      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n";
-  script += kSaveDoll;
-  for (int i = 0; i < 4; ++i) {
-    script += "expect Canvas/UIPopupHolder/PopupRating inactive\n";
-    script += "tap Canvas/UIHome/Gallery/DollList/Content/BtnCreateNewDollItem\n";
-    script += kSaveDoll;
-  }
-  return script;
+  return testing_support::SaveNewDolls(5, "expect Canvas/UIPopupHolder/PopupRating inactive\n");
 }
 
 TEST(RatingScript, TheFifthDollBringsThePromptALowMarkThanksAndTheNextStartNeverAsks) {

@@ -63,4 +63,23 @@ std::string ShippedScript(const std::string& name) {
   return ReadAll(fs::path(PINAFORE_TEST_ASSETS) / "scripts" / name);
 }
 
+std::string SaveNewDolls(int count, const std::string& beforeEachNext) {
+  const std::string saveDoll =
+      "until Canvas/UIHome/DollBuildBar active timeout 3\n"
+      "wait 0.3\n"
+      "tap Canvas/UIHome/DollBuildBar/BtnSave\n"
+      "until Canvas/UIPopupHolder/PopupSaveConfirm active timeout 2\n"
+      "wait 0.4\n"
+      "tap Canvas/UIPopupHolder/PopupSaveConfirm/Card/BtnYes\n"
+      "until Canvas/UIHome/Gallery active timeout 2\n"
+      "wait 0.3\n";
+  std::string script =
+      "until Canvas/UIMain active timeout 30\n"
+      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n" +
+      saveDoll;
+  for (int i = 1; i < count; ++i)
+    script += beforeEachNext + "tap Canvas/UIHome/Gallery/DollList/Content/BtnCreateNewDollItem\n" + saveDoll;
+  return script;
+}
+
 }  // namespace testing_support

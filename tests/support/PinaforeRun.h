@@ -41,4 +41,8 @@ std::string SanitizerEnv();
 /// The text of the shipped script assets/scripts/`name`; empty when there is none.
 std::string ShippedScript(const std::string& name);
 
+/// Script lines that save `count` dolls from the mode choice: the first made in the dress-up
+/// mode, each next one from the gallery's new-doll card after the lines `beforeEachNext`.
+std::string SaveNewDolls(int count, const std::string& beforeEachNext = {});
+
 }  // namespace testing_support
