@@ -38,7 +38,8 @@ class BackgroundView : public engine::Component, public Kova::Utilities::Handler
 
 class Background : public BackgroundView<engine::SpriteRenderer> {
  public:
-  static constexpr std::string_view DefaultBackground = "Background_00005";
+  /// A new player's room: a bedroom with its floor, wall, window and a little furniture.
+  static constexpr std::string_view DefaultBackground = "Background_00001";
   void Start() override;
 };
 

@@ -147,6 +147,7 @@ void BuildDollScene(engine::Scene&) {
   sprite->sortingOrder = -100;
 
   Doll* doll = CreateDoll(stageObject, &DressDb::Asset());
+  AddFloorShadow(*doll);
   doll->transform().localPosition = {0, -6.9f, 0};  // feet above the wardrobe, head below the top
   auto* builder = stageObject->AddComponent<DollBuilder>();
   builder->doll = doll;

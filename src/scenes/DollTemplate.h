@@ -18,4 +18,8 @@ namespace scenes {
 /// nothing yet: call Init or InitAsync on it.
 Doll* CreateDoll(engine::SceneObject* parent, const DressDb* dressDb);
 
+/// A soft shadow on the floor under the feet of a doll standing on a stage or in the room,
+/// drawn behind all her parts; it moves, turns and scales with her.
+void AddFloorShadow(Doll& doll);
+
 }  // namespace scenes

@@ -622,6 +622,7 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   auto* space = spaceObject->AddComponent<GameSpace>();
   auto* buildSpace = engine::SceneObject::Create("Stage", spaceObject);
   Doll* doll = CreateDoll(buildSpace, refs.dressDb);
+  AddFloorShadow(*doll);
   doll->transform().localPosition = kAbovePalette;
   doll->transform().localScale = {kDollScale, kDollScale, 1};
   auto* slide = doll->sceneObject().AddComponent<LoopTransformDoll>();

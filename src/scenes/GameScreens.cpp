@@ -713,6 +713,7 @@ HomeItemController* BuildRoom(Game game) {
     item->_dollTemplate = [](engine::SceneObject& holder, const DollData& data) {
       // The doll's feet at the bottom of the body, 0.62 of her full height.
       Doll* doll = CreateDoll(&holder, &DressDb::Asset());
+      AddFloorShadow(*doll);
       doll->transform().localPosition = {0, -2.8f, 0};
       doll->transform().localScale = {0.62f, 0.62f, 1};
       doll->Init(data);

@@ -442,22 +442,33 @@ TEST_F(DressUpPanelsTest, ATapMovesTheTapEffectThereAndRestartsIt) {
   }
 }
 
-TEST_F(DressUpPanelsTest, AFirstStartWithoutABackgroundPicksTheDefaultOneWhenItExists) {
-  const std::string background =
-      R"({"Background_00005": {"type": "Background", "id": 5, "code": "Background_00005", "isHideByDefault": false,
+TEST_F(DressUpPanelsTest, AFirstStartPicksTheBedroomWhenItExistsAndAStoredRoomKeepsItsBackground) {
+  const std::string both =
+      R"({"Background_00001": {"type": "Background", "id": 1, "code": "Background_00001", "isHideByDefault": false,
+          "item": "sprites/items/background/Background_00001.png"},
+          "Background_00005": {"type": "Background", "id": 5, "code": "Background_00005", "isHideByDefault": false,
           "item": "sprites/items/background/Background_00005.png"}})";
-  for (bool listed : {true, false}) {
+  const struct {
+    const char* catalogue;
+    const char* stored;
+    const char* expected;
+  } cases[] = {
+      {both.c_str(), "", "Background_00001"},                  // a new player's room is a room
+      {both.c_str(), "Background_00005", "Background_00005"},  // an existing room loads as it was stored
+      {"{}", "", ""},                                          // no default in the catalogue: nothing chosen
+  };
+  for (const auto& c : cases) {
     ItemDb items;
-    ASSERT_TRUE(items.ImportFromText(listed ? background : "{}", "backgrounds"));
-    save->userInfo.background.code.clear();
+    ASSERT_TRUE(items.ImportFromText(c.catalogue, "backgrounds"));
+    save->userInfo.background.code = c.stored;
     auto* object = engine::SceneObject::Create("Background");
     auto* view = object->AddComponent<Background>();
     view->itemDb = &items;
     view->userSaveData = save.get();
     view->background = object->AddComponent<engine::SpriteRenderer>();
     test.Frames(3);
-    EXPECT_EQ(save->userInfo.background.code, listed ? "Background_00005" : "");
-    EXPECT_EQ(view->background->sprite.valid(), listed) << "the chosen background is shown";
+    EXPECT_EQ(save->userInfo.background.code, c.expected) << "stored " << c.stored;
+    EXPECT_EQ(view->background->sprite.valid(), *c.expected != 0) << "the chosen background is shown";
     engine::Destroy(object);
     test.Frames(1);
   }

@@ -36,15 +36,16 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   const HomeItemSerializedData& doll = room.items[0];
   EXPECT_EQ(doll._type, ItemType::Character);
   EXPECT_EQ(doll.LayerIndex, 0);
-  // Moved 2 units right and 1 up from where she was placed, then turned and grown by the handle.
+  // Moved 2 units right and 1 up from where she was placed, then grown a fifth by the handle,
+  // still upright.
   EXPECT_NEAR(doll.position.x, 2, 0.05);
   EXPECT_NEAR(doll.position.y, 2.2, 0.05);
-  EXPECT_GT(doll.scale.x, 1.05);
+  EXPECT_NEAR(doll.scale.x, 1.2, 0.03);
+  EXPECT_NEAR(doll.scale.y, 1.2, 0.03);
   EXPECT_EQ(doll.scale.z, 0);
-  EXPECT_GT(doll.rotation.z, 10);
-  EXPECT_LT(doll.rotation.z, 90);
+  EXPECT_NEAR(std::fmod(doll.rotation.z + 180, 360) - 180, 0, 1);
   // The chat frame came in at (1.7, 4.7), in front of the doll, was moved 1 right and 1 up and
-  // made half as large again with its handle, unturned.
+  // made half as large again and turned 20 degrees with its handle.
   const HomeItemSerializedData& frame = room.items[1];
   EXPECT_EQ(frame._type, ItemType::ChatFrame);
   ASSERT_TRUE(frame._itemData);
@@ -54,11 +55,11 @@ TEST(HomeRoomScript, TheShippedFlowPassesFromAFreshDataFolderAndTheRoomIsStored)
   EXPECT_NEAR(frame.position.y, 5.7, 0.05);
   EXPECT_NEAR(frame.scale.x, 1.5, 0.05);
   EXPECT_NEAR(frame.scale.y, 1.5, 0.05);
-  EXPECT_NEAR(std::fmod(frame.rotation.z + 180, 360) - 180, 0, 1);
+  EXPECT_NEAR(frame.rotation.z, 20, 1.5);
   // The chosen background is the player's.
   auto info = nlohmann::json::parse(prefs->GetString(std::string(UserSaveData::userInfoKey)), nullptr, false);
   ASSERT_TRUE(info.is_object());
-  EXPECT_EQ(info["background"]["code"], "Background_00001");
+  EXPECT_EQ(info["background"]["code"], "Background_00002");
 }
 
 TEST(HomeRoomScript, OfflineARewardedAdThatCannotBeShownOffersARetry) {

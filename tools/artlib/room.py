@@ -5,6 +5,7 @@ Rule: each drawing is a function of its number only, so a code always shows the 
 """
 import math
 
+from .floor import FLOOR
 from .picture import Picture, Sheet
 from .style import (PALETTE, colour, flat, heart_path, linear, line, nest, radial, shade, shape, size_of, star_path,
                     svg, tile, tint)
@@ -21,28 +22,51 @@ def _window(x, y, w, h, sky):
             % (x, y, w, h, sky, PALETTE["cream"], x + w / 2, y, y + h, x, y + h / 2, x + w, PALETTE["cream"]))
 
 
+def _boards(top, c):
+    """A wooden floor from the wall down, its boards running towards the viewer."""
+    b = '<rect y="%d" width="540" height="%d" fill="%s"/>' % (top, 960 - top, c)
+    b += "".join('<path d="M%d %d L%d 960" stroke="%s" stroke-width="3"/>' % (x, top, 270 + (x - 270) * 2.2, shade(c, 0.12))
+                 for x in range(-30, 600, 60))
+    b += "".join('<path d="M0 %d H540" stroke="%s" stroke-width="2" opacity="0.5"/>' % (y, shade(c, 0.1))
+                 for y in (top + 40, top + 100, top + 180, top + 290))
+    return b
+
+
 def bg_bedroom():
     d = linear("wall", [(0, "blush"), (1, tint("blush", 0.3))])
     b = '<rect width="540" height="960" fill="url(#wall)"/>'
-    b += "".join('<rect x="%d" y="0" width="18" height="640" fill="%s" opacity="0.5"/>' % (x, tint("blush", 0.6))
+    b += "".join('<rect x="%d" y="0" width="18" height="%d" fill="%s" opacity="0.5"/>' % (x, FLOOR, tint("blush", 0.6))
                  for x in range(10, 540, 60))
-    b += _window(150, 140, 240, 220, colour("sky"))
-    b += '<circle cx="330" cy="190" r="22" fill="%s"/>' % PALETTE["butter"]
-    b += '<path d="M130 130 Q200 210 150 380 L120 380 L120 130 Z M410 130 Q340 210 390 380 L420 380 L420 130 Z" fill="%s" stroke="%s" stroke-width="4"/>' % (
+    b += _window(170, 120, 200, 190, colour("sky"))
+    b += '<circle cx="320" cy="165" r="20" fill="%s"/>' % PALETTE["butter"]
+    b += _clouds([(230, 250, 0.45)])
+    b += '<path d="M150 110 Q210 190 170 330 L140 330 L140 110 Z M390 110 Q330 190 370 330 L400 330 L400 110 Z" fill="%s" stroke="%s" stroke-width="4"/>' % (
         PALETTE["rose"], line(PALETTE["rose"]))
-    b += '<rect y="640" width="540" height="320" fill="%s"/>' % PALETTE["caramel"]
-    b += "".join('<path d="M0 %d H540" stroke="%s" stroke-width="4"/>' % (y, shade(PALETTE["caramel"], 0.15))
-                 for y in range(690, 960, 60))
-    b += '<rect x="0" y="628" width="540" height="18" fill="%s"/>' % PALETTE["cream"]
-    b += '<ellipse cx="270" cy="820" rx="210" ry="70" fill="%s" stroke="%s" stroke-width="5"/>' % (
+    b += '<rect x="130" y="100" width="280" height="12" rx="6" fill="%s"/>' % PALETTE["cocoa"]
+    b += _boards(FLOOR, PALETTE["caramel"])
+    b += '<rect x="0" y="%d" width="540" height="18" fill="%s"/>' % (FLOOR - 12, PALETTE["cream"])
+    # a round rug where she stands
+    b += '<ellipse cx="250" cy="600" rx="220" ry="64" fill="%s" stroke="%s" stroke-width="5"/>' % (
         PALETTE["lavender"], tint(PALETTE["lavender"], 0.5))
-    b += '<ellipse cx="270" cy="820" rx="150" ry="46" fill="none" stroke="%s" stroke-width="6" stroke-dasharray="14 10"/>' % PALETTE["white"]
+    b += '<ellipse cx="250" cy="600" rx="160" ry="42" fill="none" stroke="%s" stroke-width="6" stroke-dasharray="14 10"/>' % PALETTE["white"]
     # a shelf with a plant and books
-    b += '<rect x="40" y="440" width="130" height="12" rx="4" fill="%s"/>' % PALETTE["cream"]
-    b += shape("M62 440 L70 404 L100 404 L108 440 Z", "coral", 3)
-    b += '<circle cx="85" cy="392" r="20" fill="%s"/><circle cx="70" cy="400" r="13" fill="%s"/>' % (PALETTE["sage"], PALETTE["sage"])
-    b += "".join(shape("M%d 440 V%d H%d V440 Z" % (x, 440 - hh, x + 12), c, 2)
-                 for x, hh, c in ((120, 40, "cornflower"), (133, 34, "butter"), (146, 44, "mint")))
+    b += '<rect x="30" y="330" width="120" height="12" rx="4" fill="%s"/>' % PALETTE["cream"]
+    b += shape("M50 330 L58 296 L86 296 L94 330 Z", "coral", 3)
+    b += '<circle cx="72" cy="284" r="19" fill="%s"/><circle cx="58" cy="292" r="12" fill="%s"/>' % (PALETTE["sage"], PALETTE["sage"])
+    b += "".join(shape("M%d 330 V%d H%d V330 Z" % (x, 330 - hh, x + 12), c, 2)
+                 for x, hh, c in ((104, 38, "cornflower"), (117, 32, "butter"), (130, 42, "mint")))
+    # a bedside table with a lamp, on the floor at the right
+    b += shape("M420 %d H530 V%d H420 Z" % (FLOOR - 70, FLOOR + 30), "cream", 4)
+    b += '<rect x="432" y="%d" width="86" height="34" rx="6" fill="%s"/>' % (FLOOR - 50, tint(PALETTE["blush"], 0.3))
+    b += '<circle cx="475" cy="%d" r="6" fill="%s"/>' % (FLOOR - 33, PALETTE["rose"])
+    b += '<rect x="430" y="%d" width="10" height="30" fill="%s"/><rect x="510" y="%d" width="10" height="30" fill="%s"/>' % (
+        FLOOR + 30, PALETTE["cocoa"], FLOOR + 30, PALETTE["cocoa"])
+    b += '<path d="M475 %d V%d" stroke="%s" stroke-width="6"/>' % (FLOOR - 70, FLOOR - 120, PALETTE["stone"])
+    b += shape("M450 %d L500 %d L490 %d L460 %d Z" % (FLOOR - 118, FLOOR - 118, FLOOR - 160, FLOOR - 160), "butter", 4)
+    # a little armchair at the left
+    b += shape("M20 %d Q20 %d 60 %d H110 Q150 %d 150 %d V%d H20 Z" % (
+        FLOOR + 70, FLOOR - 40, FLOOR - 40, FLOOR - 40, FLOOR + 70, FLOOR + 70), "mint", 4)
+    b += shape("M10 %d H160 V%d H10 Z" % (FLOOR + 20, FLOOR + 80), tint(PALETTE["mint"], 0.2), 4)
     return svg(*BG, b, defs=d)
 
 
@@ -52,13 +76,17 @@ def bg_garden():
     b += '<circle cx="430" cy="150" r="56" fill="%s"/><circle cx="430" cy="150" r="80" fill="%s" opacity="0.3"/>' % (
         PALETTE["butter"], PALETTE["butter"])
     b += _clouds([(120, 170, 1.0), (300, 260, 0.7)])
-    b += '<path d="M0 560 Q150 470 300 540 Q420 480 540 530 V960 H0 Z" fill="%s"/>' % PALETTE["sage"]
-    b += '<path d="M0 640 Q200 580 540 640 V960 H0 Z" fill="%s"/>' % tint(PALETTE["sage"], 0.3)
-    b += "".join('<rect x="%d" y="600" width="22" height="120" rx="6" fill="%s" stroke="%s" stroke-width="3"/>' % (
-        x, PALETTE["white"], PALETTE["stone"]) for x in range(10, 540, 48))
-    b += '<rect x="0" y="630" width="540" height="14" fill="%s"/><rect x="0" y="690" width="540" height="14" fill="%s"/>' % (
-        PALETTE["white"], PALETTE["white"])
-    for i, (x, y) in enumerate([(60, 800), (150, 860), (250, 790), (350, 880), (450, 810), (500, 900), (110, 920)]):
+    b += '<path d="M0 %d Q150 %d 300 %d Q420 %d 540 %d V960 H0 Z" fill="%s"/>' % (
+        FLOOR - 60, FLOOR - 120, FLOOR - 70, FLOOR - 110, FLOOR - 70, PALETTE["sage"])
+    b += "".join('<rect x="%d" y="%d" width="22" height="110" rx="6" fill="%s" stroke="%s" stroke-width="3"/>' % (
+        x, FLOOR - 90, PALETTE["white"], PALETTE["stone"]) for x in range(10, 540, 48))
+    b += '<rect x="0" y="%d" width="540" height="14" fill="%s"/><rect x="0" y="%d" width="540" height="14" fill="%s"/>' % (
+        FLOOR - 66, PALETTE["white"], FLOOR - 20, PALETTE["white"])
+    # the lawn she stands on
+    b += '<path d="M0 %d Q270 %d 540 %d V960 H0 Z" fill="%s"/>' % (FLOOR, FLOOR - 24, FLOOR, tint(PALETTE["sage"], 0.3))
+    b += '<ellipse cx="250" cy="620" rx="200" ry="50" fill="%s" opacity="0.6"/>' % tint(PALETTE["sage"], 0.5)
+    for i, (x, y) in enumerate([(40, 760), (150, 840), (250, 780), (350, 870), (460, 790), (500, 900), (110, 920),
+                                (30, 520), (500, 540)]):
         c = ["rose", "butter", "lilac", "coral", "sky"][i % 5]
         b += '<path d="M%d %d V%d" stroke="%s" stroke-width="5"/>' % (x, y, y + 60, PALETTE["forest"])
         b += "".join('<circle cx="%.1f" cy="%.1f" r="13" fill="%s"/>' % (
@@ -79,16 +107,22 @@ def bg_night():
     d = linear("sky", [(0, "navy"), (1, "plum")])
     b = '<rect width="540" height="960" fill="url(#sky)"/>'
     for i in range(40):
-        x, y = (i * 137) % 540, (i * 89) % 600
+        x, y = (i * 137) % 540, (i * 89) % 400
         b += '<circle cx="%d" cy="%d" r="%g" fill="#ffffff" opacity="%g"/>' % (x, y, 1.5 + (i % 3), 0.5 + 0.1 * (i % 5))
     b += flat(star_path(110, 160, 18, 8), "butter") + flat(star_path(380, 90, 12, 5), "butter")
-    b += '<circle cx="400" cy="230" r="70" fill="%s"/><circle cx="430" cy="210" r="62" fill="url(#sky)"/>' % PALETTE["cream"]
-    houses = [(0, 640, 120, "lilac"), (110, 600, 140, "lavender"), (240, 660, 110, "cornflower"), (340, 590, 120, "lilac"), (450, 640, 100, "lavender")]
+    b += '<circle cx="400" cy="210" r="64" fill="%s"/><circle cx="428" cy="192" r="57" fill="url(#sky)"/>' % PALETTE["cream"]
+    houses = [(0, 360, 120, "lilac"), (110, 330, 140, "lavender"), (240, 370, 110, "cornflower"), (340, 320, 120, "lilac"),
+              (450, 360, 100, "lavender")]
     for x, y, w, c in houses:
-        b += '<path d="M%d %d L%d %d L%d %d V960 H%d Z" fill="%s"/>' % (
-            x, y, x + w / 2, y - 60, x + w, y, x, shade(PALETTE[c], 0.45))
-        b += '<rect x="%d" y="%d" width="26" height="30" rx="4" fill="%s"/>' % (x + w / 2 - 13, y + 40, PALETTE["butter"])
-    b += '<rect y="820" width="540" height="140" fill="%s"/>' % shade(PALETTE["plum"], 0.4)
+        b += '<path d="M%d %d L%d %d L%d %d V%d H%d Z" fill="%s"/>' % (
+            x, y, x + w / 2, y - 60, x + w, y, FLOOR, x, shade(PALETTE[c], 0.45))
+        b += '<rect x="%d" y="%d" width="26" height="30" rx="4" fill="%s"/>' % (x + w / 2 - 13, y + 30, PALETTE["butter"])
+    # the pavement she stands on, with lamplight on it
+    b += '<rect y="%d" width="540" height="%d" fill="%s"/>' % (FLOOR, 960 - FLOOR, shade(PALETTE["plum"], 0.4))
+    b += '<rect y="%d" width="540" height="14" fill="%s"/>' % (FLOOR - 6, shade(PALETTE["lilac"], 0.2))
+    b += "".join('<path d="M%d %d L%d 960" stroke="%s" stroke-width="3" opacity="0.6"/>' % (x, FLOOR, 270 + (x - 270) * 2.2,
+                 shade(PALETTE["plum"], 0.55)) for x in range(-30, 600, 90))
+    b += '<ellipse cx="250" cy="610" rx="230" ry="80" fill="%s" opacity="0.35"/>' % PALETTE["lilac"]
     return svg(*BG, b, defs=d)
 
 
@@ -97,34 +131,37 @@ def bg_cafe():
     b += '<rect y="0" width="540" height="90" fill="%s"/>' % PALETTE["rose"]
     b += "".join('<path d="M%d 90 Q%d 130 %d 90 Z" fill="%s"/>' % (x, x + 30, x + 60, PALETTE["white"] if (x // 60) % 2 else PALETTE["blush"])
                  for x in range(0, 540, 60))
-    for y in (300, 460):
+    for y in (230, 360):
         b += '<rect x="40" y="%d" width="460" height="14" rx="5" fill="%s"/>' % (y, PALETTE["cream"])
         for i, x in enumerate(range(70, 480, 82)):
             c = ["blush", "butter", "lavender", "peach", "sky"][(i + y // 100) % 5]
             b += shape("M%d %d L%d %d L%d %d L%d %d Z" % (x, y, x + 6, y - 34, x + 46, y - 34, x + 52, y), "caramel", 3)
             b += shape("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (x + 2, y - 34, x + 4, y - 70, x + 26, y - 70, x + 48, y - 70, x + 50, y - 34), c, 3)
             b += '<circle cx="%d" cy="%d" r="7" fill="%s"/>' % (x + 26, y - 74, PALETTE["rose"])
-    b += '<rect y="640" width="540" height="320" fill="%s"/>' % PALETTE["cream"]
-    for r in range(6):
+    b += '<rect y="%d" width="540" height="%d" fill="%s"/>' % (FLOOR, 960 - FLOOR, PALETTE["cream"])
+    for r in range(10):
         for k in range(10):
             if (r + k) % 2:
-                b += '<rect x="%d" y="%d" width="54" height="54" fill="%s"/>' % (k * 54, 640 + r * 54, PALETTE["blush"])
-    b += '<rect y="630" width="540" height="16" fill="%s"/>' % PALETTE["rose"]
+                b += '<rect x="%d" y="%d" width="54" height="54" fill="%s"/>' % (k * 54, FLOOR + r * 54, PALETTE["blush"])
+    b += '<rect y="%d" width="540" height="16" fill="%s"/>' % (FLOOR - 10, PALETTE["rose"])
     return svg(*BG, b)
 
 
 def bg_seaside():
     d = linear("sky", [(0, tint("cornflower", 0.3)), (1, tint("sky", 0.6))]) + linear("sea", [(0, "teal"), (1, "sky")])
     b = '<rect width="540" height="960" fill="url(#sky)"/>'
-    b += '<circle cx="120" cy="180" r="60" fill="%s"/>' % PALETTE["butter"]
-    b += _clouds([(380, 150, 0.9), (250, 300, 0.6)])
-    b += '<rect y="470" width="540" height="230" fill="url(#sea)"/>'
+    b += '<circle cx="120" cy="160" r="56" fill="%s"/>' % PALETTE["butter"]
+    b += _clouds([(380, 140, 0.9), (260, 230, 0.6)])
+    b += '<rect y="290" width="540" height="%d" fill="url(#sea)"/>' % (FLOOR - 270)
     b += "".join('<path d="M%d %d q20 -12 40 0" stroke="#ffffff" stroke-width="4" fill="none" opacity="0.7"/>' % (x, y)
-                 for x, y in ((40, 520), (200, 560), (360, 510), (440, 620), (110, 640)))
-    b += '<path d="M0 690 Q270 640 540 690 V960 H0 Z" fill="%s"/>' % PALETTE["peach"]
-    b += '<path d="M0 700 Q270 655 540 700" stroke="#ffffff" stroke-width="10" fill="none" opacity="0.8"/>'
-    b += shape("M90 860 l20 -40 l20 40 q-20 12 -40 0 Z", "coral", 3)
-    b += flat(star_path(420, 850, 28, 12), "coral") + flat(star_path(300, 900, 18, 8), "honey")
+                 for x, y in ((40, 320), (200, 350), (360, 315), (440, 390), (110, 400)))
+    # the sand she stands on
+    b += '<path d="M0 %d Q270 %d 540 %d V960 H0 Z" fill="%s"/>' % (FLOOR, FLOOR - 40, FLOOR, PALETTE["peach"])
+    b += '<path d="M0 %d Q270 %d 540 %d" stroke="#ffffff" stroke-width="10" fill="none" opacity="0.8"/>' % (
+        FLOOR + 8, FLOOR - 30, FLOOR + 8)
+    b += shape("M60 860 l20 -40 l20 40 q-20 12 -40 0 Z", "coral", 3)
+    b += flat(star_path(460, 760, 28, 12), "coral") + flat(star_path(300, 900, 18, 8), "honey")
+    b += flat(star_path(40, 560, 16, 7), "honey")
     return svg(*BG, b, defs=d)
 
 
@@ -138,34 +175,37 @@ def _pine(x, y, s, c):
 def bg_snow():
     d = linear("sky", [(0, "lavender"), (1, tint("sky", 0.5))])
     b = '<rect width="540" height="960" fill="url(#sky)"/>'
-    b += '<path d="M0 420 L130 250 L250 420 L360 230 L540 440 V960 H0 Z" fill="%s"/>' % tint(PALETTE["lilac"], 0.4)
-    b += '<path d="M110 276 L130 250 L150 276 Z M340 256 L360 230 L382 256 Z" fill="#ffffff"/>'
-    b += '<path d="M0 600 Q270 540 540 600 V960 H0 Z" fill="#ffffff"/>'
-    for x, y, s in ((60, 620, 1.0), (470, 640, 1.1), (140, 700, 0.8)):
+    b += '<path d="M0 330 L130 170 L250 330 L360 150 L540 350 V960 H0 Z" fill="%s"/>' % tint(PALETTE["lilac"], 0.4)
+    b += '<path d="M110 196 L130 170 L150 196 Z M340 176 L360 150 L382 176 Z" fill="#ffffff"/>'
+    # the snow she stands on
+    b += '<path d="M0 %d Q270 %d 540 %d V960 H0 Z" fill="#ffffff"/>' % (FLOOR, FLOOR - 50, FLOOR)
+    for x, y, s in ((50, FLOOR - 10, 1.0), (490, FLOOR, 1.1)):
         b += _pine(x, y, s, PALETTE["forest"])
-    b += shape("M250 600 L350 530 L450 600 Z", "berry", 4)
-    b += shape("M270 600 H430 V700 H270 Z", "caramel", 4)
-    b += '<rect x="330" y="640" width="40" height="60" rx="6" fill="%s"/>' % shade(PALETTE["caramel"], 0.3)
-    b += '<rect x="285" y="625" width="30" height="28" rx="4" fill="%s"/>' % PALETTE["butter"]
+    b += shape("M330 %d L410 %d L490 %d Z" % (FLOOR - 90, FLOOR - 150, FLOOR - 90), "berry", 4)
+    b += shape("M346 %d H474 V%d H346 Z" % (FLOOR - 90, FLOOR - 6), "caramel", 4)
+    b += '<rect x="396" y="%d" width="34" height="50" rx="6" fill="%s"/>' % (FLOOR - 56, shade(PALETTE["caramel"], 0.3))
+    b += '<rect x="356" y="%d" width="28" height="26" rx="4" fill="%s"/>' % (FLOOR - 76, PALETTE["butter"])
+    b += '<ellipse cx="250" cy="620" rx="210" ry="60" fill="%s" opacity="0.5"/>' % tint(PALETTE["sky"], 0.5)
     for i in range(60):
         b += '<circle cx="%d" cy="%d" r="%g" fill="#ffffff" opacity="0.85"/>' % ((i * 97) % 540, (i * 151) % 900, 2 + i % 4)
-    b += '<path d="M0 780 Q270 740 540 790 V960 H0 Z" fill="%s"/>' % tint(PALETTE["sky"], 0.7)
     return svg(*BG, b, defs=d)
 
 
 def bg_sakura():
     d = linear("sky", [(0, tint("blush", 0.4)), (1, "cream")])
     b = '<rect width="540" height="960" fill="url(#sky)"/>'
-    b += '<path d="M0 640 Q270 590 540 640 V960 H0 Z" fill="%s"/>' % tint(PALETTE["sage"], 0.35)
-    b += '<path d="M200 960 Q250 800 270 640 L300 640 Q300 820 340 960 Z" fill="%s"/>' % tint(PALETTE["stone"], 0.4)
-    for tx, ty in ((90, 560), (450, 520)):
+    for tx, ty in ((80, 250), (460, 220)):
         b += '<path d="M%d %d Q%d %d %d %d" stroke="%s" stroke-width="22" fill="none" stroke-linecap="round"/>' % (
-            tx, ty + 200, tx + 10, ty + 80, tx - 10, ty, PALETTE["cocoa"])
+            tx, FLOOR + 10, tx + 10, ty + 90, tx - 10, ty, PALETTE["cocoa"])
         for k in range(9):
             a = k * 0.7
             b += '<circle cx="%.1f" cy="%.1f" r="%d" fill="%s"/>' % (
                 tx + 80 * math.cos(a) * (0.5 + 0.1 * (k % 3)), ty - 40 + 60 * math.sin(a) * 0.8, 46 + 6 * (k % 3),
                 PALETTE["blush"] if k % 2 else tint(PALETTE["rose"], 0.35))
+    # the lawn and the path she stands on
+    b += '<path d="M0 %d Q270 %d 540 %d V960 H0 Z" fill="%s"/>' % (FLOOR, FLOOR - 40, FLOOR, tint(PALETTE["sage"], 0.35))
+    b += '<path d="M120 960 Q200 640 240 %d L300 %d Q340 640 440 960 Z" fill="%s"/>' % (
+        FLOOR - 26, FLOOR - 26, tint(PALETTE["stone"], 0.4))
     for i in range(30):
         x, y = (i * 71) % 540, 100 + (i * 113) % 800
         b += '<ellipse cx="%d" cy="%d" rx="7" ry="4" fill="%s" transform="rotate(%d %d %d)"/>' % (
@@ -177,14 +217,17 @@ def bg_rainbow():
     d = linear("sky", [(0, tint("lavender", 0.2)), (1, tint("blush", 0.5))])
     b = '<rect width="540" height="960" fill="url(#sky)"/>'
     for k, c in enumerate(("rose", "coral", "butter", "mint", "sky", "lilac")):
-        r = 330 - k * 34
-        b += '<path d="M%d 640 A%d %d 0 0 1 %d 640" stroke="%s" stroke-width="36" fill="none"/>' % (
-            270 - r, r, r, 270 + r, PALETTE[c])
-    b += _clouds([(90, 640, 1.4), (450, 640, 1.4), (270, 200, 0.8)])
-    b += '<path d="M0 700 Q135 650 270 700 Q405 650 540 700 V960 H0 Z" fill="#ffffff"/>'
-    b += '<path d="M0 790 Q135 740 270 790 Q405 740 540 790 V960 H0 Z" fill="%s"/>' % tint(PALETTE["lavender"], 0.6)
+        r = 260 - k * 30
+        b += '<path d="M%d %d A%d %d 0 0 1 %d %d" stroke="%s" stroke-width="32" fill="none"/>' % (
+            270 - r, FLOOR, r, r, 270 + r, FLOOR, PALETTE[c])
+    b += _clouds([(60, FLOOR - 20, 1.3), (480, FLOOR - 20, 1.3), (270, 130, 0.8)])
+    # the cloud floor she stands on
+    b += '<path d="M0 %d Q135 %d 270 %d Q405 %d 540 %d V960 H0 Z" fill="#ffffff"/>' % (
+        FLOOR, FLOOR - 40, FLOOR, FLOOR - 40, FLOOR)
+    b += '<path d="M0 %d Q135 %d 270 %d Q405 %d 540 %d V960 H0 Z" fill="%s"/>' % (
+        FLOOR + 260, FLOOR + 210, FLOOR + 260, FLOOR + 210, FLOOR + 260, tint(PALETTE["lavender"], 0.6))
     for i in range(12):
-        b += flat(star_path((i * 97) % 540, 60 + (i * 61) % 300, 10, 4), "butter")
+        b += flat(star_path((i * 97) % 540, 40 + (i * 61) % 220, 10, 4), "butter")
     return svg(*BG, b, defs=d)
 
 
