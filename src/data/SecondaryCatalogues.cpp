@@ -40,8 +40,20 @@ void to_json(Json& json, const Emoji& record) { Kova::WriteFields(json, record, 
 
 void from_json(const Json& json, Emoji& record) { Kova::ReadFields(json, record, kEmojiFields, "Emoji"); }
 
+const auto kCommentTierFields = std::tuple{
+    Field("belowScore", &CommentTier::belowScore),
+    Field("comments", &CommentTier::comments),
+};
+
+void to_json(Json& json, const CommentTier& record) { Kova::WriteFields(json, record, kCommentTierFields); }
+
+void from_json(const Json& json, CommentTier& record) {
+  Kova::ReadFields(json, record, kCommentTierFields, "CommentTier");
+}
+
 const auto kThemeDataFields = std::tuple{
     Field("themes", &ThemeData::themes),
+    Field("commentTiers", &ThemeData::commentTiers),
     Field("CommentShows", &ThemeData::CommentShows),
     Field("nameComments", &ThemeData::nameComments),
     Field("emojis", &ThemeData::emojis),
@@ -50,6 +62,12 @@ const auto kThemeDataFields = std::tuple{
 void to_json(Json& json, const ThemeData& record) { Kova::WriteFields(json, record, kThemeDataFields); }
 
 void from_json(const Json& json, ThemeData& record) { Kova::ReadFields(json, record, kThemeDataFields, "ThemeData"); }
+
+const std::vector<std::string>& ThemeData::CommentsFor(std::int32_t score) const {
+  for (const auto& tier : commentTiers)
+    if (score < tier.belowScore) return tier.comments;
+  return CommentShows;
+}
 
 const Theme* ThemeData::GetThemeById(std::string_view nameId) const {
   for (const auto& theme : themes) {

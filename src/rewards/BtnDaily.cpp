@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "rewards/RewardSave.h"
+#include "rewards/UnlocksIn.h"
 
 void BtnDaily::Start() {
   if (!userData) userData = &rewards::LoadedSave();
@@ -44,6 +45,6 @@ void BtnDaily::Refresh() {
   }
   if (dotRed) dotRed->SetActive(false);
   if (!timeCDReward) return;
-  timeCDReward->text = UIDailyReward::GetTextClaimin();
+  timeCDReward->text = rewards::UnlocksIn(UIDailyReward::GetTextClaimin(), "\n");
   timeCDReward->sceneObject().SetActive(!AllClaimed());
 }

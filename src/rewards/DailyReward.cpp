@@ -9,6 +9,7 @@
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
 #include "rewards/UIDailyReward.h"
+#include "rewards/UnlocksIn.h"
 #include "services/analytics/GAManager.h"
 #include "startup/SoundManager.h"
 
@@ -64,6 +65,19 @@ void DayDailyRewardRender::InitDayDailyReward(const DayDailyObject& dayObject, b
   }
   SetActive(received, isClaim);
   SetActive(btnClaim, !isClaim);
+  if (textGives) textGives->text = GivesCaption(dayObject, data);
+}
+
+std::string DayDailyRewardRender::GivesCaption(const DayDailyObject& dayObject, const DailyInitData& data) {
+  std::vector<std::string_view> kinds;
+  for (const auto& reward : dayObject.itemDailyRewards) {
+    if (reward.itemDailyType == ItemDailyType::Dress) {
+      if (auto dress = data.dressDb->Find(reward.code)) kinds.push_back(rewards::KindName(dress->type));
+    } else if (auto item = data.itemDb->Find(reward.code)) {
+      kinds.push_back(rewards::KindName(item->type));
+    }
+  }
+  return rewards::KindsCaption(kinds);
 }
 
 void DayDailyRewardRender::ClaimBtn() {
@@ -195,6 +209,7 @@ void UIDailyReward::LoadStatusDailyReward() {
     SetActive(panel->textClaimIn, false);
     SetActive(panel->glow, false);
     SetActive(panel->shadow, true);
+    SetActive(panel->locked, true);
   }
   const DailyInitData& data = Calendar();
   for (std::size_t i = 0; i < dayDailyRenders.size() && i < data.dayDailyObjects.size(); ++i) {
@@ -207,9 +222,11 @@ void UIDailyReward::LoadStatusDailyReward() {
         SetActive(latest->glow, true);
       }
       SetActive(panel->textClaimIn, true);
+      SetActive(panel->locked, false);
       break;
     }
     SetActive(panel->shadow, false);
+    SetActive(panel->locked, false);
     const bool claimed = Contains(Save().dailyReward, static_cast<std::int32_t>(i));
     SetActive(panel->btnClaim, !claimed);
     SetActive(panel->received, claimed);
@@ -269,5 +286,5 @@ void UIDailyReward::RefreshClaimInPanel() {
   if (next < 0 || next >= static_cast<std::int32_t>(dayDailyRenders.size())) return;
   dayDailyClaimIn = dayDailyRenders[next];
   if (dayDailyClaimIn && dayDailyClaimIn->textClaimIn)
-    dayDailyClaimIn->textClaimIn->text = std::string(ClaimInPrefix) + GetTextClaimin();
+    dayDailyClaimIn->textClaimIn->text = rewards::UnlocksIn(GetTextClaimin(), "\n");
 }

@@ -10,6 +10,7 @@
 #include "rewards/RewardAds.h"
 #include "rewards/RewardItemIcon.h"
 #include "rewards/RewardSave.h"
+#include "rewards/UnlocksIn.h"
 #include "services/analytics/GAManager.h"
 #include "startup/SoundManager.h"
 
@@ -349,7 +350,7 @@ void UIOnlineReward::OnEnable() {
 void UIOnlineReward::Start() {
   if (PopupOnlineRewardRender* current = popupOnlineCurrent.get()) {
     if (current->textTime && TimeCountDownManager::instance)
-      current->textTime->text = TimeCountDownManager::instance->GetTimecountDown();
+      current->textTime->text = rewards::UnlocksIn(TimeCountDownManager::instance->GetTimecountDown());
   }
   SetActive(popupColectReward, false);
 }
@@ -364,7 +365,7 @@ void UIOnlineReward::Update() {
   if (countdown->ClaimReady()) {
     if (current->state == StatePopupOnline::GetNow) current->ChangeStatePopupOnlineReward(StatePopupOnline::Receive);
   } else if (current->textTime) {
-    current->textTime->text = countdown->GetTimecountDown() + " <color=#946BD7>unlocked</color>";
+    current->textTime->text = rewards::UnlocksIn(countdown->GetTimecountDown());
   }
 }
 
@@ -392,7 +393,7 @@ void BtnOnlineReward::Refresh() {
   if (finished || !countdown) {
     textTime->text.clear();
   } else {
-    textTime->text = ready ? std::string(ClaimNow) : countdown->GetTimecountDown();
+    textTime->text = ready ? std::string(ClaimNow) : rewards::UnlocksIn(countdown->GetTimecountDown(), "\n");
   }
 }
 

@@ -1,5 +1,7 @@
 #include "rewards/RewardItemIcon.h"
 
+#include <cctype>
+
 namespace rewards {
 
 namespace {
@@ -19,6 +21,56 @@ std::optional<engine::Sprite> DressIcon(const DressDb& dressDb, std::string_view
 
 std::optional<engine::Sprite> ItemIcon(const ItemDb& itemDb, std::string_view code) {
   return IconOf(itemDb.Find(code).get());
+}
+
+std::string_view KindName(DressItemType type) {
+  using T = DressItemType;
+  switch (type) {
+    case T::Wings: return "wings";
+    case T::HairBeside: return "hairstyle";
+    case T::Body: return "look";
+    case T::Eyebrow: return "eyebrows";
+    case T::Eyes: return "eyes";
+    case T::Nose: return "nose";
+    case T::Mouth: return "smile";
+    case T::Earring: return "earrings";
+    case T::Stickers: return "face sticker";
+    case T::Glasses: return "glasses";
+    case T::HairFront: return "fringe";
+    case T::Hat: return "hat";
+    case T::TShirt: return "top";
+    case T::Pants: return "trousers";
+    case T::ShortSkirt: return "skirt";
+    case T::Socks: return "socks";
+    case T::Shoes: return "shoes";
+    case T::LongSkirt: return "dress";
+    case T::Necklace: return "necklace";
+    case T::Jacket: return "jacket";
+    case T::Bag: return "bag";
+  }
+  return "item";
+}
+
+std::string_view KindName(ItemType type) {
+  switch (type) {
+    case ItemType::Character: return "doll";
+    case ItemType::Background: return "backdrop";
+    case ItemType::Emoticon: return "sticker";
+    case ItemType::ChatFrame: return "chat bubble";
+    case ItemType::Alphabet: return "letters";
+    case ItemType::Pet: return "pet";
+  }
+  return "item";
+}
+
+std::string KindsCaption(const std::vector<std::string_view>& names) {
+  std::string caption;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) caption += i + 1 == names.size() ? " and " : ", ";
+    caption += names[i];
+  }
+  if (!caption.empty()) caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+  return caption;
 }
 
 std::optional<engine::Sprite> Picture(const Kova::AssetReference& reference) {

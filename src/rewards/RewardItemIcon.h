@@ -1,11 +1,14 @@
 // The icons that reward slots show: a dress or scene item's icon looked up by code, loaded
-// synchronously (a slot is a single small sprite). Used by the daily, online and gift screens.
+// synchronously (a slot is a single small sprite), and the words a card names a reward by
+// ("earrings", "a backdrop"). Used by the daily, online and gift screens.
 // Rule: a code that is not in its catalogue, or has no icon, gives nothing; the caller leaves
 // the slot empty.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DressDb.h"
 #include "data/ItemDb.h"
@@ -15,6 +18,11 @@ namespace rewards {
 
 std::optional<engine::Sprite> DressIcon(const DressDb& dressDb, std::string_view code);
 std::optional<engine::Sprite> ItemIcon(const ItemDb& itemDb, std::string_view code);
+/// What a card calls an item of this kind, in lower case ("long skirt", "backdrop").
+std::string_view KindName(DressItemType type);
+std::string_view KindName(ItemType type);
+/// Kind names joined for a card: "Earrings, backdrop and sticker".
+std::string KindsCaption(const std::vector<std::string_view>& kinds);
 /// The sprite behind a picture reference of the reward content (card and outfit pictures).
 std::optional<engine::Sprite> Picture(const Kova::AssetReference& reference);
 

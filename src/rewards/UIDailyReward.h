@@ -1,6 +1,6 @@
 // The daily-reward screen: one big card per calendar day, built on the screen's first frame
 // from the day-panel template; the latest unlocked day glows, claimed days are ticked, and
-// the next day to unlock counts down to local midnight ("Claim in:"), and unlocks at midnight
+// the next day to unlock counts down to local midnight ("Unlocks in …"), and unlocks at midnight
 // while the screen is open. Opened and closed through the screen manager; BtnDaily also asks
 // it to unlock a due day while it is closed.
 // Rule: days unlock only through DailyRewardData (one per calendar day, never for a date
@@ -24,8 +24,6 @@
 
 class UIDailyReward : public engine::Component {
  public:
-  static constexpr std::string_view ClaimInPrefix = "Claim in:\n";
-
   /// The day arithmetic on the player's save; made on first use.
   std::unique_ptr<DailyRewardData> dailyRewardData;
   engine::Ref<DayDailyRewardRender> dayDailyClaimIn;

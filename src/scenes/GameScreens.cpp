@@ -638,12 +638,13 @@ void PlaceRewards(engine::SceneObject& canvas, UIManager& manager, UIHome& home)
   manager.UiOnlineReward = online;
   manager.uiGift = gift;
 
-  auto* column = Place("RewardButtons", &home.sceneObject(), {0, 1}, {240, 760}, {10, -220});
+  // Each button has room under it for its countdown's two lines.
+  auto* column = Place("RewardButtons", &home.sceneObject(), {0, 1}, {240, 780}, {10, -220});
   BtnDaily* dailyButton = CreateDailyRewardButton(&column->sceneObject(), daily, 20, 0);
   dailyButton->openScreen = call(&UIManager::OpenUIDailyReward);
-  BtnOnlineReward* onlineButton = CreateOnlineRewardButton(&column->sceneObject(), online, 20, -260);
+  BtnOnlineReward* onlineButton = CreateOnlineRewardButton(&column->sceneObject(), online, 20, -290);
   onlineButton->openScreen = call(&UIManager::OpenUIOnlineReward);
-  CreateGiftButton(&column->sceneObject(), 20, -520)->openScreen = call(&UIManager::ShowUiGift);
+  CreateGiftButton(&column->sceneObject(), 20, -580)->openScreen = call(&UIManager::ShowUiGift);
   home.btnDailyReward = &dailyButton->sceneObject();
   home.btnOnlineReward = &onlineButton->sceneObject();
   home.homeOnlyUIObjects.emplace_back(&column->sceneObject());

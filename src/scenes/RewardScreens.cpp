@@ -26,8 +26,10 @@ inline constexpr engine::Color Today = Hex(0xFFF3C4);
 inline constexpr engine::Color Pink = Hex(0xFFD6E7);
 inline constexpr engine::Color Yellow = Hex(0xFFF0B8);
 inline constexpr engine::Color Green = Hex(0x2E9E63);
-inline constexpr engine::Color Shade = HexA(0xE9DDE6C8);
+// A locked day is veiled lightly: its name, items and what it gives still read.
+inline constexpr engine::Color Shade = HexA(0xEFE6EC70);
 inline constexpr engine::Color Veil = HexA(0x3A1B3399);
+inline constexpr engine::Color Muted = Hex(0x9A7F95);
 }  // namespace look
 
 // Reference pixels (1080 × 1920). The daily and online screens show the MREC, the gift screen
@@ -165,7 +167,7 @@ DayDailyRewardRender* CreateDayPanel(engine::SceneObject* parent) {
                             palette::Ink, engine::TextAnchor::MiddleCenter, true);
 
   constexpr float kSlot = 94;
-  auto* items = Place("Items", &root->sceneObject(), {0.5f, 0.5f}, {size.x - 16, kSlot + 20}, {0, 30});
+  auto* items = Place("Items", &root->sceneObject(), {0.5f, 0.5f}, {size.x - 16, kSlot + 20}, {0, 58});
   Row(items, 6);
   for (int i = 0; i < kDailySlots; ++i) {
     auto* slot = Slot("Item" + std::to_string(i + 1), &items->sceneObject(), kSlot);
@@ -175,6 +177,8 @@ DayDailyRewardRender* CreateDayPanel(engine::SceneObject* parent) {
     render->tick->sprite = UiSprite("reward_tick");
     panel->itemRewards.emplace_back(render);
   }
+  panel->textGives = AddLabel(Place("TextGives", &root->sceneObject(), {0.5f, 0}, {size.x - 20, 78}, {0, 134}), "", 23,
+                              palette::Ink, engine::TextAnchor::MiddleCenter);
   panel->btnClaim = PillButton("BtnClaim", &root->sceneObject(), {0.5f, 0}, {size.x - 50, 100}, {0, 30}, "Claim");
   panel->btnClaim->onClick.AddListener([panel] { panel->ClaimBtn(); });
 
@@ -185,8 +189,11 @@ DayDailyRewardRender* CreateDayPanel(engine::SceneObject* parent) {
   auto* shadow = Fill("Shadow", &root->sceneObject());
   AddSprite(shadow, "reward_card", look::Shade);
   panel->shadow = &shadow->sceneObject();
+  auto* locked = Place("Locked", &root->sceneObject(), {0.5f, 0}, {size.x - 30, 100}, {0, 30});
+  AddLabel(locked, "Locked", 40, look::Muted, engine::TextAnchor::MiddleCenter, true);
+  panel->locked = &locked->sceneObject();
   panel->textClaimIn = AddLabel(Place("TextClaimIn", &root->sceneObject(), {0.5f, 0}, {size.x - 20, 120}, {0, 22}),
-                                "Claim in:", 42, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+                                "", 42, palette::Rose, engine::TextAnchor::MiddleCenter, true);
   return panel;
 }
 
@@ -234,7 +241,7 @@ BtnDaily* CreateDailyRewardButton(engine::SceneObject* parent, UIDailyReward* sc
   auto* dot = Place("DotRed", &rect->sceneObject(), {1, 1}, {56, 56}, {0, 0});
   AddSprite(dot, "reward_dot");
   button->dotRed = &dot->sceneObject();
-  button->timeCDReward = AddLabel(Place("TimeCDReward", &rect->sceneObject(), {0.5f, 0}, {260, 60}, {0, -56}), "", 38,
+  button->timeCDReward = AddLabel(Place("TimeCDReward", &rect->sceneObject(), {0.5f, 0}, {260, 72}, {0, -76}), "", 29,
                                   palette::Ink, engine::TextAnchor::MiddleCenter, true);
   return button;
 }
@@ -331,7 +338,7 @@ BtnOnlineReward* CreateOnlineRewardButton(engine::SceneObject* parent, UIOnlineR
   auto* dot = Place("RedDot", &rect->sceneObject(), {1, 1}, {56, 56}, {0, 0});
   AddSprite(dot, "reward_dot");
   button->redDot = &dot->sceneObject();
-  button->textTime = AddLabel(Place("TextTime", &rect->sceneObject(), {0.5f, 0}, {260, 60}, {0, -56}), "", 38,
+  button->textTime = AddLabel(Place("TextTime", &rect->sceneObject(), {0.5f, 0}, {260, 72}, {0, -76}), "", 29,
                               palette::Ink, engine::TextAnchor::MiddleCenter, true);
   return button;
 }

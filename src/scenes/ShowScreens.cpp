@@ -163,10 +163,11 @@ engine::Button* RowPill(const std::string& name, engine::SceneObject* row, float
   kit::ShadowUnder(rect, 60);
   auto* button = kit::Pressable(rect, kit::Rounded(rect, colors::White, 60));
   const bool twoLines = timeLine != nullptr;
-  Label("Label", &rect->sceneObject(), {0.5f, twoLines ? 1.0f : 0.5f}, {210, 60}, {0, twoLines ? -8.0f : 0}, caption,
-        40, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  Label("Label", &rect->sceneObject(), {0.5f, twoLines ? 1.0f : 0.5f}, {210, twoLines ? 46.0f : 60}, {0, twoLines ? -4.0f : 0},
+        caption, twoLines ? 34 : 40, palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  // The countdown takes two short lines ("Unlocks in" over the clock).
   if (twoLines)
-    *timeLine = Label("Time", &rect->sceneObject(), {0.5f, 0}, {210, 50}, {0, 10}, "", 32, palette::Ink,
+    *timeLine = Label("Time", &rect->sceneObject(), {0.5f, 0}, {220, 62}, {0, 8}, "", 24, palette::Ink,
                       engine::TextAnchor::MiddleCenter, true);
   return button;
 }

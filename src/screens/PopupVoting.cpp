@@ -80,12 +80,14 @@ void PopupVoting::Start() {
 void PopupVoting::OnEnable() {
   closing_ = false;
   if (engine::RectTransform* column = textTransform.get()) column->anchoredPosition = {0, -600};
+  PlaceCommentRowsAtStart();
   StartRoutine(Opening());
 }
 
 void PopupVoting::Update() {
   if (engine::RectTransform* column = textTransform.get())
     column->anchoredPosition.y += speed * static_cast<float>(engine::Time::deltaTime());
+  RecycleCommentRows();
   FadeCommentsAtEdges();
   if (!isStart) return;
   if (engine::RectTransform* rect = arrow.get())
@@ -101,6 +103,8 @@ void PopupVoting::InitPopupVoting(const engine::Sprite& sprite) {
   }
   if (engine::Image* image = imageShow.get()) image->sprite = sprite;
   score = GetScoreDollCurrentShow();
+  // The judges speak of this outfit: the comments follow its score.
+  GetTextCommentShow();
   StartRoutine(TextHear(0, score));
   if (engine::Text* label = allHeartUser.get(); label && userData) label->text = std::to_string(userData->userInfo.heart);
   StartRoutine(ShotEffect());
@@ -191,33 +195,67 @@ void PopupVoting::SetStateBtn(bool state) {
 
 void PopupVoting::GetTextCommentShow() {
   engine::RectTransform* column = textTransform.get();
-  if (!column || !themeData) return;
+  if (!column) return;
+  for (engine::SceneObject* row : column->sceneObject().Children()) FillCommentRow(*row);
+}
+
+void PopupVoting::FillCommentRow(engine::SceneObject& row) {
+  if (!themeData) return;
   const ThemeData& data = *themeData;
+  const std::vector<std::string>& comments = data.CommentsFor(score);
+  std::string name = data.nameComments.empty()
+                         ? std::string()
+                         : data.nameComments[engine::Random::Range(0, static_cast<int>(data.nameComments.size()))];
+  std::string comment =
+      comments.empty() ? std::string() : comments[engine::Random::Range(0, static_cast<int>(comments.size()))];
+  if (auto* label = row.GetComponentInChildren<engine::Text>(true)) label->text = name + ": " + comment;
+  if (row.ChildCount() == 0) return;
+  std::vector<engine::SceneObject*> slots = row.Child(0)->Children();
+  for (engine::SceneObject* slot : slots) slot->SetActive(false);
+  // Never all the slots: a row keeps room at its end.
+  if (slots.size() < 3 || data.emojis.empty()) return;
+  int count = engine::Random::Range(2, static_cast<int>(slots.size()));
+  for (int i = 0; i < count; ++i) {
+    const Kova::AssetReference& reference = data.emojis[engine::Random::Range(0, static_cast<int>(data.emojis.size()))];
+    auto picture = Kova::AssetReferenceUntils::GetAsset<engine::SpriteAsset>(reference);
+    auto* image = slots[i]->GetComponent<engine::Image>();
+    if (!picture || !image) continue;
+    image->sprite = engine::Sprite(*picture);
+    image->SetNativeSize();
+    slots[i]->SetActive(true);
+  }
+}
+
+void PopupVoting::PlaceCommentRowsAtStart() {
+  engine::RectTransform* column = textTransform.get();
+  if (!column) return;
+  std::vector<engine::SceneObject*> rows = column->sceneObject().Children();
+  if (rowStarts_.empty()) {
+    for (engine::SceneObject* row : rows)
+      if (auto* rect = row->GetComponent<engine::RectTransform>()) rowStarts_.push_back(rect->anchoredPosition.y);
+  }
+  for (std::size_t i = 0; i < rows.size() && i < rowStarts_.size(); ++i)
+    if (auto* rect = rows[i]->GetComponent<engine::RectTransform>()) rect->anchoredPosition.y = rowStarts_[i];
+}
+
+void PopupVoting::RecycleCommentRows() {
+  engine::RectTransform* column = textTransform.get();
+  engine::RectTransform* panel = textPanel.get();
+  if (!column || !panel || rowStarts_.size() < 2) return;
+  const engine::Rect band = panel->WorldRect();
+  const float height = panel->rect().height;
+  if (height <= 0 || band.height <= 0) return;
+  const float unit = band.height / height;
+  // The rows stand one pitch apart; the whole belt is as long as all of them.
+  const float pitch = std::abs(rowStarts_[0] - rowStarts_[1]);
+  const float belt = pitch * static_cast<float>(rowStarts_.size());
   for (engine::SceneObject* row : column->sceneObject().Children()) {
-    std::string name = data.nameComments.empty()
-                           ? std::string()
-                           : data.nameComments[engine::Random::Range(0, static_cast<int>(data.nameComments.size()))];
-    std::string comment =
-        data.CommentShows.empty()
-            ? std::string()
-            : data.CommentShows[engine::Random::Range(0, static_cast<int>(data.CommentShows.size()))];
-    if (auto* label = row->GetComponentInChildren<engine::Text>(true)) label->text = name + ": " + comment;
-    if (row->ChildCount() == 0) continue;
-    std::vector<engine::SceneObject*> slots = row->Child(0)->Children();
-    for (engine::SceneObject* slot : slots) slot->SetActive(false);
-    // Never all the slots: a row keeps room at its end.
-    if (slots.size() < 3 || data.emojis.empty()) continue;
-    int count = engine::Random::Range(2, static_cast<int>(slots.size()));
-    for (int i = 0; i < count; ++i) {
-      const Kova::AssetReference& reference =
-          data.emojis[engine::Random::Range(0, static_cast<int>(data.emojis.size()))];
-      auto picture = Kova::AssetReferenceUntils::GetAsset<engine::SpriteAsset>(reference);
-      auto* image = slots[i]->GetComponent<engine::Image>();
-      if (!picture || !image) continue;
-      image->sprite = engine::Sprite(*picture);
-      image->SetNativeSize();
-      slots[i]->SetActive(true);
-    }
+    auto* rect = row->GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    // Wholly past the top edge: it comes round again under the last row with a new comment.
+    if ((rect->WorldRect().center().y - band.yMax()) / unit < pitch / 2) continue;
+    rect->anchoredPosition.y -= belt;
+    FillCommentRow(*row);
   }
 }
 
@@ -246,7 +284,6 @@ engine::Routine PopupVoting::Opening() {
   SetStateBtn(true);
   ShowNoThanks(false);
   if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 480};
-  GetTextCommentShow();
   co_await engine::WaitForSeconds{2.5};
   if (engine::RectTransform* panel = textPanel.get()) panel->sizeDelta = {0, 200};
   co_await engine::WaitForSeconds{3};

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DressDb.h"
 #include "data/ThemeData.h"
@@ -91,7 +92,15 @@ class PopupVoting : public PopupShow {
  private:
   void SetStateBtn(bool state);
   void ShowNoThanks(bool shown);
+  /// Every row gets a commenter and a comment for the show's score.
   void GetTextCommentShow();
+  void FillCommentRow(engine::SceneObject& row);
+  /// The rows back where the builder put them (the column starts over on every show).
+  void PlaceCommentRowsAtStart();
+  /// The comments run on a belt: a row that has left the panel's top comes round under the
+  /// last row with a new comment, so however long the vote stays open (an ad over it, a
+  /// player who waits) the band is never empty.
+  void RecycleCommentRows();
   void FadeCommentsAtEdges();
   void PlayClosingTransition();
   engine::Routine Opening();
@@ -102,4 +111,6 @@ class PopupVoting : public PopupShow {
 
   // Set when the vote starts its way out (declined, or the bonus granted).
   bool closing_ = false;
+  // Each comment row's place in the column as built.
+  std::vector<float> rowStarts_;
 };

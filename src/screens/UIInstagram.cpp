@@ -115,9 +115,11 @@ void UIInstagram::FillPost(ItemInstagram& tile) {
   engine::Text* line = tile.comment.get();
   if (!line || !line->text.empty() || !themeData) return;
   const ThemeData& data = *themeData;
-  if (data.CommentShows.empty() || data.nameComments.empty()) return;
+  // The post's comment follows the hearts the show earned, as the judges' did.
+  const std::vector<std::string>& comments = data.CommentsFor(result ? result->heart : 0);
+  if (comments.empty() || data.nameComments.empty()) return;
   const std::string& name = data.nameComments[engine::Random::Range(0, static_cast<int>(data.nameComments.size()))];
-  const std::string& words = data.CommentShows[engine::Random::Range(0, static_cast<int>(data.CommentShows.size()))];
+  const std::string& words = comments[engine::Random::Range(0, static_cast<int>(comments.size()))];
   line->text = "<b>" + name + "</b> " + words;
 }
 

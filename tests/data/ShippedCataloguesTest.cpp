@@ -4,6 +4,8 @@
 #include "data/CategoryDb.h"
 #include "data/DressDb.h"
 #include "data/ItemDb.h"
+#include "data/ThemeData.h"
+#include "data/UserSaveData.h"
 #include "framework/JsonSafety.h"
 #include "platform/ScratchDir.h"
 #include "platform/core/Log.h"
@@ -67,6 +69,39 @@ TEST_F(ShippedCataloguesTest, ExportWritesTheCatalogueUnderKovaResources) {
   ASSERT_TRUE(categories.ImportFromJson());
   ASSERT_TRUE(categories.ExportToJson());
   EXPECT_TRUE(engine::DataFolder::Main().ReadFile("_Kova/Resources/CategoryDb.json"));
+}
+
+TEST_F(ShippedCataloguesTest, TheJudgesWordsFollowTheScore) {
+  ThemeData::Unload();
+  const ThemeData& themes = ThemeData::Instance();
+  auto crowned = [&](std::int32_t score) {
+    const auto& words = themes.CommentsFor(score);
+    return std::find(words.begin(), words.end(), "Queen of the show!") != words.end();
+  };
+  const struct {
+    std::int32_t score;
+    bool crowned;
+  } table[] = {{0, false}, {79, false}, {80, false}, {159, false}, {160, true}, {600, true}};
+  for (const auto& row : table) {
+    EXPECT_EQ(crowned(row.score), row.crowned) << row.score;
+    EXPECT_FALSE(themes.CommentsFor(row.score).empty()) << row.score;
+  }
+  EXPECT_NE(themes.CommentsFor(79), themes.CommentsFor(80)) << "each tier has words of its own";
+
+  // A new doll in nothing but her hair and face hears encouragement on every theme.
+  DressDb dress;
+  ASSERT_TRUE(dress.ImportFromJson());
+  const DollData undressed = UserSaveData::NewDollParts();
+  for (const Theme& theme : themes.themes) {
+    std::int32_t score = 0;
+    for (const char* code : {undressed.body.code.c_str(), undressed.hairFront.code.c_str(),
+                             undressed.hairBeside.code.c_str(), undressed.eyebrow.code.c_str(),
+                             undressed.eyes.code.c_str(), undressed.mouth.code.c_str()})
+      if (auto item = dress.Find(code)) score += item->scoreTheme.ScoreFor(theme.nameId);
+    EXPECT_GT(score, 0) << theme.nameId;
+    EXPECT_EQ(themes.CommentsFor(score), themes.commentTiers.front().comments) << theme.nameId << " " << score;
+  }
+  ThemeData::Unload();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(DailyRewardTest, TheFirstStartUnlocksDayOneAndCountsDownToMidnight) {
   EXPECT_EQ(Panels(), "CLLLLL");
   EXPECT_EQ(Panel(0).textDay->text, "Day 1");
   EXPECT_TRUE(Shown(Panel(1).textClaimIn));
-  EXPECT_EQ(Panel(1).textClaimIn->text, "Claim in:\n13:59:59");
+  EXPECT_EQ(Panel(1).textClaimIn->text, "Unlocks in\n13:59:59");
   EXPECT_TRUE(Shown(Panel(0).glow)) << "the latest unlocked day glows";
   EXPECT_FALSE(Shown(Panel(1).glow));
 }
@@ -91,7 +91,7 @@ TEST_F(DailyRewardTest, ClaimingUnlocksTheItemsTicksThemAndShowsThePopupOnce) {
 
   PlayASecond();
   EXPECT_FALSE(Shown(button->dotRed));
-  EXPECT_EQ(button->timeCDReward->text, "13:59:59");
+  EXPECT_EQ(button->timeCDReward->text, "Unlocks in\n13:59:59");
   EXPECT_TRUE(Shown(button->timeCDReward));
   EXPECT_EQ(save.userInfo.dayLogin, 1) << "nothing new the same day";
 }
@@ -102,7 +102,7 @@ TEST_F(DailyRewardTest, TheNextDayUnlocksExactlyAtMidnight) {
   Panel(0).ClaimBtn();
   SetLocalTime(0, 23, 59, 58);
   PlayASecond();
-  EXPECT_EQ(button->timeCDReward->text, "00:00:01");
+  EXPECT_EQ(button->timeCDReward->text, "Unlocks in\n00:00:01");
   EXPECT_EQ(save.userInfo.dayLogin, 1);
   SetLocalTime(1, 0, 0, 0);
   PlayASecond();
@@ -120,14 +120,14 @@ TEST_F(DailyRewardTest, TheOpenCalendarUnlocksTheNextDayAtMidnightWithTheHomeBut
   button->sceneObject().SetActive(false);  // opening the calendar hides the screen behind it
   SetLocalTime(0, 23, 59, 58);
   PlayASecond();
-  EXPECT_EQ(Panel(1).textClaimIn->text, "Claim in:\n00:00:01");
+  EXPECT_EQ(Panel(1).textClaimIn->text, "Unlocks in\n00:00:01");
   SetLocalTime(1, 0, 0, 1);
   PlayASecond();
   EXPECT_EQ(save.userInfo.dayLogin, 2);
   EXPECT_EQ(Panels(), "CCLLLL");
   EXPECT_FALSE(Shown(Panel(1).textClaimIn));
   EXPECT_TRUE(Shown(Panel(2).textClaimIn));
-  EXPECT_EQ(Panel(2).textClaimIn->text, "Claim in:\n23:59:58");
+  EXPECT_EQ(Panel(2).textClaimIn->text, "Unlocks in\n23:59:58");
 }
 
 TEST_F(DailyRewardTest, MissedDaysAreNeitherLostNorGrantedInABurst) {

@@ -60,10 +60,13 @@ class OnlineRewardTest : public rewards_test::RewardsFixture {
 
 TEST_F(OnlineRewardTest, TheCountdownReadsAtAGlanceAndEndsInClaimNow) {
   Start();
-  EXPECT_EQ(button->textTime->text, "02:05");
+  EXPECT_EQ(button->textTime->text, "Unlocks in\n02:05");
+  screen->sceneObject().SetActive(true);
+  test.Seconds(0.5);
+  EXPECT_EQ(Card(1).textTime->text, "Unlocks in 02:05") << "the card's countdown says what it counts to";
   EXPECT_FALSE(button->redDot->activeSelf());
   EXPECT_EQ(States(), "GNN");
-  test.Seconds(125.2);
+  test.Seconds(124.7);
   EXPECT_EQ(button->textTime->text, "Claim Now");
   EXPECT_TRUE(button->redDot->activeSelf()) << "a claim is ready";
   test.Seconds(1.2);

@@ -1,6 +1,7 @@
 // The show vote on a small catalogue and the manual clock: the score of a known outfit, the
 // hearts added once when the popup opens, the bonus zones and what the rewarded bonus stores,
-// the show checkpoints, and the comment rows (their names, and their fade at the panel's edges).
+// the show checkpoints, and the comment rows (their names, words that follow the score, their
+// fade at the panel's edges, and a band never left empty however long the vote is open).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,18 +256,69 @@ TEST_F(PopupVotingTest, CommentRowsNameACommenterAndAComment) {
   }
 }
 
-TEST_F(PopupVotingTest, ACommentFadesOutBeforeItsLineReachesThePanelsEdgeAndReadsClearlyBetween) {
-  // Rows like the vote's: 110 apart, their line and emojis about 35 above and below the middle.
-  auto* panel = engine::CreateUIObject("Panel", &popup->sceneObject());
+/// Rows like the vote's: 110 apart, their line and emojis about 35 above and below the
+/// middle, in a 200 high panel; `count` rows in all.
+std::vector<engine::SceneObject*> BandLikeTheVotes(PopupVoting& popup, int count) {
+  auto* panel = engine::CreateUIObject("Panel", &popup.sceneObject());
   panel->sizeDelta = {820, 200};
-  popup->textPanel = panel;
-  std::vector<engine::SceneObject*> rows = popup->textTransform->sceneObject().Children();
+  popup.textPanel = panel;
+  engine::SceneObject& column = popup.textTransform->sceneObject();
+  while (column.ChildCount() < count) {
+    auto* row = engine::CreateUIObject("Row", &column);
+    engine::CreateUIObject("Emojis", &row->sceneObject());
+    engine::CreateUIObject("Label", &row->sceneObject())->sceneObject().AddComponent<engine::Text>();
+  }
+  std::vector<engine::SceneObject*> rows = column.Children();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto* rect = rows[i]->GetComponent<engine::RectTransform>();
     rect->sizeDelta = {820, 110};
     rect->anchoredPosition = {0, -110.f * static_cast<float>(i)};
     rows[i]->AddComponent<engine::CanvasGroup>();
   }
+  return rows;
+}
+
+TEST_F(PopupVotingTest, TheJudgesWordsFollowTheScore) {
+  // The outfit scores 8 on School.
+  themes.commentTiers = {{5, {"Try a dress"}}, {20, {"Nice start"}}};
+  Open();
+  for (engine::SceneObject* row : popup->textTransform->sceneObject().Children())
+    EXPECT_TRUE(row->GetComponentInChildren<engine::Text>(true)->text.ends_with(": Nice start"));
+}
+
+TEST_F(PopupVotingTest, TheCommentBandIsNeverEmptyHoweverLongTheVoteStaysOpen) {
+  // The builder's six rows; an ad over the vote goes on for a minute and a half of game time.
+  std::vector<engine::SceneObject*> rows = BandLikeTheVotes(*popup, 6);
+  Open();
+  bool started = false;
+  int cameRound = 0;
+  for (int step = 0; step < 90 * 4; ++step) {
+    test.Seconds(0.25);
+    int readable = 0;
+    for (engine::SceneObject* row : rows) {
+      // Rows fade at the edges: between two rows the band shows both half faded.
+      readable += row->GetComponent<engine::CanvasGroup>()->alpha > 0.3f;
+      cameRound += row->GetComponent<engine::RectTransform>()->anchoredPosition.y > 0;
+    }
+    if (started) {
+      EXPECT_GE(readable, 1) << "second " << step / 4.0;
+    }
+    started = started || readable > 0;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_EQ(cameRound, 0) << "a row that came round went under the last one";
+  for (engine::SceneObject* row : rows) EXPECT_FALSE(row->GetComponentInChildren<engine::Text>(true)->text.empty());
+
+  // The next show starts the belt over.
+  popup->sceneObject().SetActive(false);
+  Open();
+  EXPECT_EQ(rows[0]->GetComponent<engine::RectTransform>()->anchoredPosition.y, 0);
+  EXPECT_EQ(rows[5]->GetComponent<engine::RectTransform>()->anchoredPosition.y, -550);
+}
+
+TEST_F(PopupVotingTest, ACommentFadesOutBeforeItsLineReachesThePanelsEdgeAndReadsClearlyBetween) {
+  std::vector<engine::SceneObject*> rows = BandLikeTheVotes(*popup, 2);
+  engine::RectTransform* panel = popup->textPanel.get();
   Open();
   const float start = popup->textTransform->anchoredPosition.y;
   bool readable = false;

@@ -88,11 +88,18 @@ DESCRIPTIONS = {
     "Party": ["Dress up, it is a party!", "Twirl-ready and full of colour.",
               "Glitter, ribbons and a big smile.", "The birthday girl's best friend."],
 }
-COMMENTS = ["So cute!", "Love this outfit!", "Perfect for the theme!", "Wow, stunning!", "Where did you get that?",
-            "Best look today!", "Those colours!", "Goals!", "I want that hat!", "Ten out of ten!",
-            "So stylish!", "Adorable!", "Queen of the show!", "This is my favourite!", "Pretty in pastel!",
-            "The shoes are everything!", "Such a vibe!", "Fashion icon!", "You nailed it!", "Can I borrow this?",
-            "Dreamy!", "Sweet as candy!"]
+# The judges' words follow the show's score: a doll in little more than her hair hears
+# encouragement, a good outfit praise, and only a show above the last tier "Queen of the show!".
+COMMENT_TIERS = [
+    {"belowScore": 80, "comments": ["Cute start!", "Ooh, what will she wear?", "Try a dress next time!",
+                                    "A little more sparkle, maybe?", "Love her hair!", "Nice smile!",
+                                    "Try the recommended items!", "She's ready to get dressed!"]},
+    {"belowScore": 160, "comments": ["So cute!", "Love this outfit!", "Those colours!", "Adorable!",
+                                     "Pretty in pastel!", "Such a vibe!", "Dreamy!", "Sweet as candy!",
+                                     "Where did you get that?", "Can I borrow this?"]},
+]
+COMMENTS = ["Queen of the show!", "Perfect for the theme!", "Wow, stunning!", "Best look today!", "Goals!",
+            "Ten out of ten!", "So stylish!", "This is my favourite!", "Fashion icon!", "You nailed it!"]
 COMMENTERS = ["Mia", "Leo", "Ava", "Noah", "Zoe", "Kai", "Lily", "Ruby", "Ella", "Sam", "Nina", "Theo", "Luna",
               "Max", "Ivy", "Finn", "Rosie", "Jade", "Milo", "Cleo"]
 
@@ -103,7 +110,7 @@ def theme_data():
                "backGround": "sprites/themes/%s_stage.png" % t.lower(),
                "descriptions": DESCRIPTIONS[t], "idCode": dress.recommended(t)} for t in THEMES]
     from . import rewards
-    return {"themes": themes, "CommentShows": COMMENTS, "nameComments": COMMENTERS,
+    return {"themes": themes, "commentTiers": COMMENT_TIERS, "CommentShows": COMMENTS, "nameComments": COMMENTERS,
             "emojis": ["sprites/ui/emojis.png[emoji_%d]" % n for n in range(1, rewards.EMOJI_COUNT + 1)]}
 
 
