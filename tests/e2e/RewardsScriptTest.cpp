@@ -32,7 +32,7 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
   EXPECT_GT(today.r, 0.9f) << "today's card is warm yellow";
   EXPECT_LT(today.b, 0.85f);
   engine::Color locked = At(*daily, 800, 1100);
-  EXPECT_LT(locked.r, 0.97f) << "a locked day is dimmed";
+  EXPECT_LT(locked.r, 0.985f) << "a locked day is veiled (lightly: it still reads)";
   engine::Color mrec = At(*daily, 94, 1600);
   EXPECT_GT(mrec.r, 0.8f) << "the MREC's rose frame under the calendar";
   EXPECT_LT(mrec.g, 0.5f);
