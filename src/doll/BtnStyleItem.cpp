@@ -7,6 +7,7 @@
 #include "doll/Analytics.h"
 #include "doll/ChooseStylePanel.h"
 #include "doll/LockRule.h"
+#include "data/OutfitScore.h"
 #include "framework/AssetReferenceUntils.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -63,7 +64,7 @@ void BtnStyleItem::LoadIcon(const BaseItemData& data) {
 bool BtnStyleItem::CheckScoreItemByTheme(const DressData& data, const Theme* theme) const {
   if (!theme) return false;
   std::int32_t score = data.scoreTheme.ScoreFor(theme->nameId);
-  int needed = data.type == DressItemType::LongSkirt ? 3 * scoreRecomment : scoreRecomment;
+  int needed = data.type == DressItemType::LongSkirt ? outfit_score::kLongSkirtPieces * scoreRecomment : scoreRecomment;
   return score >= needed;
 }
 

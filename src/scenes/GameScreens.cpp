@@ -45,6 +45,7 @@
 #include "screens/HomeItem.h"
 #include "screens/HomeItemController.h"
 #include "screens/PanelChooseMode.h"
+#include "screens/ImportLookCard.h"
 #include "screens/PanelScreenShot.h"
 #include "screens/PopupSettings.h"
 #include "screens/RateMyGame.h"
@@ -279,6 +280,7 @@ void BuildPopupTemplates(UIManager& manager, UIHome& home) {
   manager.PopupNoInternetTemplate = NoticeTemplate("PopupNoInternet", "No internet",
                                                    "Videos need the internet. Check your connection and try again.",
                                                    "Try again");
+  manager.PopupImportLookTemplate = NoticeTemplate("PopupImportLook", "Import a look", "", "OK");
   manager.PopupNotOwnedTemplate = NoticeTemplate("PopupNotOwned", "Not yours yet",
                                                  "Gift items she tried on stay in their pack until you receive it.", "OK");
   manager.popupSettingsTemplate = SettingsTemplate();
@@ -452,6 +454,32 @@ BtnCreateNewDollItem* NewDollCard(engine::SceneObject* parent) {
   return card;
 }
 
+// At the end of the dolls' row: a photo dropped on the window joins the dolls; a tap says so.
+void ImportLookCardView(engine::SceneObject* parent, UIManager& manager, UserSaveData* save, HomeDollList& list) {
+  auto* rect = engine::CreateUIObject("BtnImportLook", parent);
+  rect->sizeDelta = {280, 380};
+  auto* face = kit::Rounded(rect, colors::Blush, 40);
+  auto* card = rect->sceneObject().AddComponent<ImportLookCard>();
+  card->userSaveData = save;
+  engine::Ref<UIManager> managerRef(&manager);
+  card->tell = [managerRef](const std::string& words) {
+    if (UIManager* m = managerRef.get()) m->ShowPopupImportLook(words);
+  };
+  engine::Ref<HomeDollList> listRef(&list);
+  card->onAdded = [listRef] {
+    if (HomeDollList* l = listRef.get()) l->Rebuild();
+  };
+  engine::Ref<ImportLookCard> self(card);
+  OnClick(kit::Pressable(rect, face), [self] {
+    if (ImportLookCard* c = self.get()) c->ShowHowTo();
+  });
+  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 0.5f}, {150, 150}, {0, 50});
+  kit::Circle(badge, colors::White);
+  AddLabel(Fill("Glyph", &badge->sceneObject()), "⇩", 96, palette::Lilac, engine::TextAnchor::MiddleCenter, true);
+  Label("Label", &rect->sceneObject(), {0.5f, 0}, {260, 110}, {0, 20}, "Import\na look", 40, palette::Ink,
+        engine::TextAnchor::MiddleCenter, true);
+}
+
 BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
   auto* rect = engine::CreateUIObject("BtnDollItem" + std::to_string(row), parent);
   rect->sizeDelta = {kDollCardWidth, 380};  // her feet show between the edit and delete buttons
@@ -527,6 +555,13 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
   list->createNewTemplate = [](engine::SceneObject* parent) {
     engine::BuildScope scope;
     return NewDollCard(parent);
+  };
+  engine::Ref<HomeDollList> listRef(list);
+  list->importTemplate = [managerRef, listRef, save = game.userSaveData](engine::SceneObject* parent) {
+    engine::BuildScope scope;
+    UIManager* m = managerRef.get();
+    HomeDollList* l = listRef.get();
+    if (m && l) ImportLookCardView(parent, *m, save, *l);
   };
   engine::Ref<DollPreviews> previews(AddDollPreviews(gallery->sceneObject(), game.userSaveData));
   list->dollTemplate = [previews](engine::SceneObject* parent) {

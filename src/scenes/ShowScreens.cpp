@@ -350,6 +350,33 @@ void BonusBar(PopupVoting* vote, engine::SceneObject* card) {
   vote->XRewardBar = bar;
 }
 
+// The judges' breakdown beside the photo, under the hearts: a row per worn item (its picture,
+// its slot, what it earned) and, where the player owns better, a chip with that item's
+// picture and what it would add. Ten rows fill the column down to the comments.
+constexpr float kColumnX = 200, kColumnWidth = 500, kBreakdownRow = 58;
+
+engine::SceneObject* BreakdownRow(engine::SceneObject* parent) {
+  auto* row = Place("Item", parent, {0.5f, 1}, {kColumnWidth, kBreakdownRow - 6});
+  auto* icon = Place("Icon", &row->sceneObject(), {0, 0.5f}, {50, 50}, {0, 0});
+  auto* picture = icon->sceneObject().AddComponent<engine::Image>();
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  Label("Name", &row->sceneObject(), {0, 0.5f}, {196, 52}, {56, 0}, "", 28, palette::Ink, engine::TextAnchor::MiddleLeft)
+      ->wrap = false;
+  Label("Score", &row->sceneObject(), {0, 0.5f}, {78, 52}, {252, 0}, "", 30, palette::Rose,
+        engine::TextAnchor::MiddleRight, true);
+  auto* better = kit::Card("Try", &row->sceneObject(), {1, 0.5f}, {164, 54}, {0, 0}, colors::Blush, 27);
+  Label("Label", &better->sceneObject(), {0, 0.5f}, {44, 44}, {10, 0}, "Try", 22, palette::Ink,
+        engine::TextAnchor::MiddleLeft);
+  auto* betterIcon = Place("Icon", &better->sceneObject(), {0, 0.5f}, {46, 46}, {52, 0});
+  auto* betterPicture = betterIcon->sceneObject().AddComponent<engine::Image>();
+  betterPicture->preserveAspect = true;
+  betterPicture->raycastTarget = false;
+  Label("Gain", &better->sceneObject(), {1, 0.5f}, {58, 44}, {-8, 0}, "", 26, palette::Rose,
+        engine::TextAnchor::MiddleRight, true);
+  return &row->sceneObject();
+}
+
 PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   auto* card = kit::PopupFrame("PopupVoting", manager.UIPopupHolder.get(), {960, 1600}, "The judges say");
   card->anchoredPosition = {0, 30};
@@ -358,7 +385,7 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   vote->userData = manager.userSaveData;
   vote->dressDb = &DressDb::Asset();
   vote->themeData = &ThemeData::Instance();
-  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {340, 604}, {0, -170});
+  auto* picture = Place("Picture", &card->sceneObject(), {0.5f, 1}, {340, 604}, {-260, -170});
   kit::ShadowUnder(picture, 30);
   kit::Rounded(picture, colors::Petal, 30);
   auto* shot = Fill("Shot", &picture->sceneObject());
@@ -374,7 +401,7 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   shotEffect->Add(engine::ScaleFeedback(picture->sceneObject(), {1.08f, 1.08f, 1}, {1, 1, 1},
                                         {.duration = 0.4, .ease = engine::Ease::OutBack}));
   vote->feedbacksEfectShot = shotEffect;
-  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {0, -790}, palette::Rose, 55);
+  auto* heart = kit::Card("Hearts", &card->sceneObject(), {0.5f, 1}, {360, 110}, {kColumnX, -170}, palette::Rose, 55);
   auto* countHeart = Place("Heart", &heart->sceneObject(), {0, 0.5f}, {60, 60}, {40, 0});
   countHeart->sceneObject().AddComponent<engine::Image>()->sprite = engine::Sprite("sprites/fx/heart.png");
   vote->textHeart = Label("Count", &heart->sceneObject(), {0.5f, 0.5f}, {220, 100}, {30, 0}, "0", 60, colors::White,
@@ -407,14 +434,19 @@ PopupVoting* BuildVote(UIManager& manager, UIHome& home, UIInstagram& feed) {
   vote->noThankButton = PillButton("BtnNoThanks", &card->sceneObject(), {0.5f, 0}, {360, 100}, {0, 20}, "No, thanks",
                                    colors::White, palette::Ink);
   vote->noThankShadow = card->sceneObject().Find("BtnNoThanksShadow");
-  vote->heartParticle = HeartParticles("HeartStream", &card->sceneObject(), {0.5f, 1}, {0, -845});
+  auto* breakdown = Place("Breakdown", &card->sceneObject(), {0.5f, 1}, {kColumnWidth, 10 * kBreakdownRow},
+                          {kColumnX, -300});
+  vote->breakdown = breakdown->sceneObject().AddComponent<VoteBreakdown>();
+  vote->breakdown->rowTemplate = BreakdownRow;
+  vote->breakdown->rowStep = kBreakdownRow;
+  vote->heartParticle = HeartParticles("HeartStream", &card->sceneObject(), {0.5f, 1}, {kColumnX, -225});
   vote->heartParticle->loop = true;
   vote->heartParticle->rateOverTime = 16;
   vote->heartParticle->speed = {2.5f, 4.5f};
   vote->heartParticle->spread = 80;
   vote->heartParticle->gravity = {0, -1};
   vote->heartParticle->startColor = palette::Rose;
-  vote->heartParticle2 = HeartParticles("HeartBurst", &card->sceneObject(), {0.5f, 1}, {0, -845});
+  vote->heartParticle2 = HeartParticles("HeartBurst", &card->sceneObject(), {0.5f, 1}, {kColumnX, -225});
   vote->heartParticle2->loop = true;
   vote->heartParticle2->bursts = {{0, 36}, {0.5f, 24}};
   vote->heartParticle2->speed = {6, 12};

@@ -9,12 +9,12 @@ void HomeDollList::Rebuild() {
   if (!userSaveData) return;
   if (createNewTemplate)
     if (BtnCreateNewDollItem* card = createNewTemplate(parent)) card->_userSaveData = userSaveData;
-  if (!dollTemplate) return;
-  for (int index = static_cast<int>(userSaveData->dolls.size()) - 1; index >= 0; --index) {
+  for (int index = static_cast<int>(userSaveData->dolls.size()) - 1; dollTemplate && index >= 0; --index) {
     BtnDollItem* card = dollTemplate(parent);
     if (!card) continue;
     card->_userSaveData = userSaveData;
     card->_gameState = userSaveData->_gameState;
     card->SetData(userSaveData->dolls[static_cast<std::size_t>(index)], index, homeItemController.get());
   }
+  if (importTemplate) importTemplate(parent);
 }

@@ -113,6 +113,12 @@ void HomeItemController::Deselected() {
   _state = State::None;
 }
 
+const DollData* HomeItemController::FrontDoll() const {
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (const HomeItem* item = it->get(); item && item->_dollData) return &*item->_dollData;
+  return nullptr;
+}
+
 void HomeItemController::RemoveItemFromList(HomeItem* item) {
   auto it = std::find_if(items.begin(), items.end(), [item](const auto& ref) { return ref.get() == item; });
   if (it == items.end()) return;

@@ -76,6 +76,10 @@ class HomeItemController : public engine::Component,
   /// the controller's own hit test may ask for the same delete).
   void DeleteItem(HomeItem* item);
   void Deselected();
+  /// The doll a photo of the room carries: the frontmost placed doll, which is the one the
+  /// player placed or picked up last (both bring a doll to the front), or the only one.
+  /// Nothing when no doll is placed.
+  const DollData* FrontDoll() const;
   void ResetHomeItemData();
   void Undo();
   void Redo();

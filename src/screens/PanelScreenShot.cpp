@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/MySimpleAdController.h"
+#include "data/DollRecipe.h"
 #include "platform/core/SceneObject.h"
 #include "screens/HomeItemController.h"
 #include "screens/UIHome.h"
@@ -137,7 +140,11 @@ void PanelScreenShot::TakeScreenshot() {
   if (HomeItemController* room = homeItemController.get()) room->Deselected();
   if (engine::FeedbackPlayer* flash = shotFeedbacks.get()) flash->Play();
   Kova::Scripts::SoundManager::PlaySfx(Sfx::Shutter);
-  if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get()) capturer->Capture();
+  // The photo carries the look of the doll in front, so whoever gets it can dress her too.
+  std::vector<engine::PngText> recipe;
+  if (const HomeItemController* room = homeItemController.get())
+    if (const DollData* doll = room->FrontDoll()) recipe.push_back(DollRecipe::For(*doll));
+  if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get()) capturer->Capture(std::move(recipe));
 }
 
 engine::Routine PanelScreenShot::ConfirmLater() {

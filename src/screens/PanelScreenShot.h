@@ -1,7 +1,8 @@
 // The home screen's camera panel: the camera button slides it in over the gallery, back slides
 // it out; shoot photographs the room (without the selection frame) through the screenshot kit,
 // flashes and then confirms; share photographs and then hands the picture to the share sheet
-// (on the desktop: copied into the pictures folder, the confirmation says where).
+// (on the desktop: copied into the pictures folder, the confirmation says where). Each photo,
+// and so its shared copy, carries the recipe of the room's front doll (HomeItemController::FrontDoll).
 // Rule: the panel ignores a toggle while it is moving and a shot while one is being confirmed;
 // a share asked for meanwhile follows the end of the next capture. One share waits at a time,
 // and share does nothing while its copy is being confirmed, so however often it is pressed a

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/MySimpleAdController.h"
+#include "data/OutfitScore.h"
 #include "framework/AssetReferenceUntils.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -54,14 +55,7 @@ float PopupVoting::GetBonusRewardCount() const {
 
 std::int32_t PopupVoting::GetScoreDollCurrentShow() const {
   if (!userData || !dressDb || !themeSelected) return 0;
-  std::int32_t sum = 0;
-  for (int type = 0; type <= static_cast<int>(DressItemType::Bag); ++type) {
-    const DollItemData* slot = userData->GetDollDataPathByType(static_cast<DressItemType>(type));
-    if (!slot || slot->code.empty()) continue;
-    auto item = dressDb->Find(slot->code);
-    if (item) sum += item->scoreTheme.ScoreFor(themeSelected->nameId);
-  }
-  return sum;
+  return outfit_score::Total(userData->currentDoll, *dressDb, themeSelected->nameId);
 }
 
 DollShowItemData PopupVoting::SetNewDollShowItem() const {
@@ -105,6 +99,8 @@ void PopupVoting::InitPopupVoting(const engine::Sprite& sprite) {
   score = GetScoreDollCurrentShow();
   // The judges speak of this outfit: the comments follow its score.
   GetTextCommentShow();
+  if (VoteBreakdown* judges = breakdown.get(); judges && userData && themeSelected)
+    judges->Show(outfit_score::Breakdown(userData->currentDoll, *userData, themeSelected->nameId));
   StartRoutine(TextHear(0, score));
   if (engine::Text* label = allHeartUser.get(); label && userData) label->text = std::to_string(userData->userInfo.heart);
   StartRoutine(ShotEffect());

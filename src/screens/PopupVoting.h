@@ -1,6 +1,6 @@
 // The vote after a show: counts up the hearts the outfit earned on the theme (the sum of its
 // items' theme scores, no randomness), stores the result and adds the hearts at once, shows
-// audience comments, and offers a bonus: an arrow swings over a bar of multiplier zones and a
+// audience comments and the judges' breakdown of the score (VoteBreakdown), and offers a bonus: an arrow swings over a bar of multiplier zones and a
 // rewarded ad multiplies the show's hearts by the zone the arrow stopped on. Then hands over
 // to the photo feed. Opened by the screen manager (InitPopupVoting, then
 // SaveDollShowToUserData); reused by every show.
@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/PopupShow.h"
+#include "screens/VoteBreakdown.h"
 
 class PopupVoting : public PopupShow {
  public:
@@ -48,6 +49,8 @@ class PopupVoting : public PopupShow {
   /// reaches the panel's top or bottom edge and fades in after it leaves one, so no line is
   /// ever seen cut in half.
   engine::Ref<engine::RectTransform> textPanel;
+  /// Under the hearts: what each worn item earned and what would have earned more.
+  engine::Ref<VoteBreakdown> breakdown;
   std::int32_t score = 0;
   bool isStart = false;
   float range = 0;

@@ -218,6 +218,13 @@ void UIManager::ShowPopupNotOwned() {
   if (Popup* p = Ensure(PopupNotOwned, PopupNotOwnedTemplate)) p->Show();
 }
 
+void UIManager::ShowPopupImportLook(const std::string& words) {
+  Popup* p = Ensure(PopupImportLook, PopupImportLookTemplate);
+  if (!p) return;
+  p->SetData(words, nullptr, nullptr, nullptr);
+  p->Show();
+}
+
 PopupRating* UIManager::RatingPopup() { return Ensure(popupRating, popupRatingTemplate); }
 Popup* UIManager::RatingThanksPopup() { return Ensure(popupRatingThanks, popupRatingThanksTemplate); }
 

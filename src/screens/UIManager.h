@@ -67,6 +67,8 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   /// Tells that a saved doll was saved without the tried-on items the player does not own.
   engine::Ref<Popup> PopupNotOwned;
   Template<Popup> PopupNotOwnedTemplate;
+  engine::Ref<Popup> PopupImportLook;
+  Template<Popup> PopupImportLookTemplate;
   /// The settings popup (music, privacy, version), opened from the home and mode screens.
   engine::Ref<PopupSettings> popupSettings;
   Template<PopupSettings> popupSettingsTemplate;
@@ -109,6 +111,8 @@ class UIManager : public engine::Component, public Kova::Utilities::HandlerHost 
   /// Deletes the doll the delete question was last asked about (once).
   void DeleteAskedDoll();
   void ShowPopupNotOwned();
+  /// What importing a look did (or how to import one), in the import popup.
+  void ShowPopupImportLook(const std::string& words);
   void ShowPopupSettings();
   /// The recommendation popup filled for `theme`, over the home screen (feed and themes hidden).
   void ShowPopupRecommentShow(const Theme& theme);

@@ -4,8 +4,6 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "data/DollData.h"
@@ -13,36 +11,13 @@
 #include "framework/JsonSafety.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/Prefs.h"
+#include "support/ImportLookRun.h"
 #include "support/PinaforeRun.h"
 
 namespace {
 
 using testing_support::PinaforeFolder;
-
-struct Command {
-  int code = -1;
-  std::string out;
-};
-
-// `pinafore import-look` with both its output streams.
-Command ImportLook(const std::filesystem::path& picture, const std::filesystem::path& dataDir) {
-  const std::string command = std::string("'") + PINAFORE_BINARY + "' import-look '" + picture.string() +
-                              "' --data-dir '" + dataDir.string() + "' 2>&1";
-  Command result;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, p)) result.out += buffer;
-    const int status = pclose(p);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return result;
-}
-
-std::vector<DollData> StoredDolls(const std::filesystem::path& dataDir) {
-  auto prefs = engine::Prefs::Open(dataDir / engine::Prefs::kFileName);
-  if (!prefs) return {};
-  return Kova::Json::parse(prefs->GetString("UserData.dolls", "[]")).get<std::vector<DollData>>();
-}
+using testing_support::StoredDolls;
 
 TEST(ShareLookScript, TheShowPhotoCarriesHerLookIntoAnotherPlayersSavedDolls) {
   PinaforeFolder folder;
@@ -64,7 +39,7 @@ TEST(ShareLookScript, TheShowPhotoCarriesHerLookIntoAnotherPlayersSavedDolls) {
   EXPECT_EQ(shown.doll->socks.code, "Socks_00001");
 
   const auto other = folder.path() / "other-player";
-  Command imported = ImportLook(photo, other);
+  auto imported = testing_support::ImportLookInto(photo, other);
   ASSERT_EQ(imported.code, 0) << imported.out;
   EXPECT_NE(imported.out.find("She is in your saved dolls now."), std::string::npos) << imported.out;
   std::vector<DollData> dolls = StoredDolls(other);
@@ -75,7 +50,7 @@ TEST(ShareLookScript, TheShowPhotoCarriesHerLookIntoAnotherPlayersSavedDolls) {
   EXPECT_FALSE(dolls[0].uid.empty());
 
   // A picture from anywhere else: refused, nothing stored.
-  Command foreign = ImportLook(folder.path() / "share-look-01-dressed.png", other);
+  auto foreign = testing_support::ImportLookInto(folder.path() / "share-look-01-dressed.png", other);
   EXPECT_EQ(foreign.code, 1);
   EXPECT_NE(foreign.out.find("This picture carries no Pinafore look."), std::string::npos) << foreign.out;
   EXPECT_EQ(StoredDolls(other).size(), 1u);

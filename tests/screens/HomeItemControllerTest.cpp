@@ -141,6 +141,27 @@ TEST_F(HomeItemControllerTest, TappingTheBackMostItemBringsItToTheFrontAndTheOth
   EXPECT_EQ(room->_state, HomeItemController::State::None);
 }
 
+// The room's photo carries the front doll's look: the one placed or picked up last.
+TEST_F(HomeItemControllerTest, TheFrontDollIsTheOnePlacedOrPickedUpLastWhateverDecorationIsInFront) {
+  EXPECT_EQ(room->FrontDoll(), nullptr) << "an empty room";
+  room->AddItem(Letter());
+  EXPECT_EQ(room->FrontDoll(), nullptr) << "decorations only";
+  DollData first, second;
+  first.hat.code = "Hat_00001";
+  second.hat.code = "Hat_00002";
+  HomeItem* back = room->AddItem(first);
+  ASSERT_NE(room->FrontDoll(), nullptr);
+  EXPECT_EQ(room->FrontDoll()->hat.code, "Hat_00001") << "the only doll";
+  HomeItem* front = room->AddItem(second);
+  room->AddItem(Letter());
+  EXPECT_EQ(room->FrontDoll()->hat.code, "Hat_00002") << "placed last, a letter in front of her";
+  back->sceneObject().transform().localPosition = {-3, 0, 0};
+  Tap({-3, 0});
+  EXPECT_EQ(room->FrontDoll()->hat.code, "Hat_00001") << "picked up last";
+  room->DeleteItem(back);
+  EXPECT_EQ(room->FrontDoll(), &*front->_dollData);
+}
+
 TEST_F(HomeItemControllerTest, DeletingTheMiddleItemLowersTheOneAboveAndAPressOnTheHandleDeletesOnce) {
   HomeItem* a = room->AddItem(DollData{});
   HomeItem* b = room->AddItem(DollData{});

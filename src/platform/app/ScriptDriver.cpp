@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <system_error>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include <SDL_events.h>
 #include <SDL_error.h>
+#include <SDL_stdinc.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -114,6 +116,10 @@ void ScriptDriver::Start(const ScriptCommand& cmd) {
       begin();
       Key(cmd);
       return;
+    case ScriptOp::Drop:
+      begin();
+      Drop(cmd);
+      return;
     case ScriptOp::Screenshot: return Screenshot(cmd);
     case ScriptOp::Expect: return ExpectActive(cmd);
     case ScriptOp::ExpectText: return ExpectText(cmd);
@@ -199,6 +205,23 @@ void ScriptDriver::Key(const ScriptCommand& cmd) {
   };
   actions_.push_back(post(SDL_KEYDOWN));
   actions_.push_back(post(SDL_KEYUP));
+}
+
+// Posted on SDL's queue as a file manager's drop would be: the shell polls it with the real
+// window's events and hands it to Input. The name is relative to the working folder.
+void ScriptDriver::Drop(const ScriptCommand& cmd) {
+  actions_.push_back([this, &cmd] {
+    if (failed_) return;
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(cmd.target, error);
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup((error ? std::filesystem::path(cmd.target) : file).string().c_str());
+    if (SDL_PushEvent(&e) < 1) {
+      SDL_free(e.drop.file);
+      Fail(cmd, std::string("cannot post the drop: ") + SDL_GetError());
+    }
+  });
 }
 
 void ScriptDriver::Screenshot(const ScriptCommand& cmd) {

@@ -1,7 +1,7 @@
 // Runs a parsed automation script against the running game, between frames: taps, drags
 // and typing go in through Input exactly as a mouse and keyboard would (so the EventSystem
 // routes them), and keys are posted as SDL key events for the app shell to poll, as a real
-// key press is (so Escape is the back button), expectations read the scene, the preferences store and the log. Owned by the
+// key press is (so Escape is the back button), and so are dropped files, expectations read the scene, the preferences store and the log. Owned by the
 // app shell for --script runs. Rule: the shell calls BeforeFrame before every frame and stops
 // when it returns false; the driver stops at the first failed expectation.
 //
@@ -58,6 +58,7 @@ class ScriptDriver {
   void Tap(Vector2 point);
   void Drag(const ScriptCommand& cmd);
   void Key(const ScriptCommand& cmd);
+  void Drop(const ScriptCommand& cmd);
   void Screenshot(const ScriptCommand& cmd);
   void ExpectActive(const ScriptCommand& cmd);
   void ExpectText(const ScriptCommand& cmd);

@@ -153,6 +153,10 @@ std::string ParseArgs(ScriptCommand& cmd, const std::vector<std::string>& a, std
       cmd.target = a[0];
       return "";
     }
+    case ScriptOp::Drop:
+      if (!count(1, 1)) return "usage: drop FILE";
+      cmd.target = a[0];
+      return "";
     case ScriptOp::Screenshot:
       if (!count(1, 1)) return "usage: screenshot FILE";
       cmd.target = a[0];
@@ -191,6 +195,7 @@ const std::map<std::string_view, ScriptOp>& Ops() {
       {"until", ScriptOp::Until},     {"tap", ScriptOp::Tap},
       {"tap-at", ScriptOp::TapAt},    {"drag", ScriptOp::Drag},
       {"type", ScriptOp::Type},       {"key", ScriptOp::Key},
+      {"drop", ScriptOp::Drop},
       {"screenshot", ScriptOp::Screenshot},
       {"expect", ScriptOp::Expect},   {"expect-text", ScriptOp::ExpectText},
       {"expect-pref", ScriptOp::ExpectPref}, {"tree", ScriptOp::Tree},

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class ScriptOp { Wait, Frames, Until, Tap, TapAt, Drag, Type, Key, Screenshot, Expect, ExpectText, ExpectPref, Tree, Log };
+enum class ScriptOp { Wait, Frames, Until, Tap, TapAt, Drag, Type, Key, Drop, Screenshot, Expect, ExpectText, ExpectPref, Tree, Log };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Tree;

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <SDL_stdinc.h>
 #include <SDL_touch.h>
 
 #include <algorithm>
@@ -112,6 +113,16 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       InjectKey(e.key.keysym.sym, ChordMods(e.key.keysym.mod));
       return;
+    case SDL_DROPFILE: {
+      if (!e.drop.file) return;
+      InputEvent drop;
+      drop.kind = InputEvent::Kind::Drop;
+      drop.text = e.drop.file;
+      // The event owns the name: SDL leaves freeing it to whoever reads the event.
+      SDL_free(e.drop.file);
+      s.queued.push_back(std::move(drop));
+      return;
+    }
     case SDL_WINDOWEVENT:
       // A pointer held while the window loses focus never gets its release.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -176,6 +187,7 @@ void Input::BeginFrame() {
         s.wheel = s.wheel + e.wheel;
         break;
       case InputEvent::Kind::Text:
+      case InputEvent::Kind::Drop:
         break;
     }
   }
@@ -226,6 +238,12 @@ bool Input::GetKeyDown(const KeyChord& chord) {
   });
 }
 Vector2 Input::WheelDelta() { return S().wheel; }
+std::vector<std::string> Input::DroppedFiles() {
+  std::vector<std::string> files;
+  for (const InputEvent& e : S().frame)
+    if (e.kind == InputEvent::Kind::Drop) files.push_back(e.text);
+  return files;
+}
 
 void Input::Reset() { S() = State{}; }
 

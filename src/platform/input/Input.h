@@ -1,7 +1,7 @@
 // Pointer, keyboard and text input of the frame. Mouse and touch are one kind of pointer
 // (id 0 is the mouse or the first finger; more fingers take the next free ids); SDL's
 // synthetic copies (mouse events made from touches, touches made from the mouse) are dropped
-// so one tap is one press. The app shell hands every polled SDL event to HandleEvent, and the
+// so one tap is one press. A file dropped on the window is an event of its own. The app shell hands every polled SDL event to HandleEvent, and the
 // frame's Input phase calls BeginFrame (EventSystem::InstallFrameHook does that, then runs the
 // UI). The automation driver injects pointers through the same path as a real mouse.
 // Main thread only.
@@ -33,9 +33,9 @@ struct PointerEvent {
 
 /// Everything that happened since the previous frame, in order.
 struct InputEvent {
-  enum class Kind { Pointer, Text, Key, Wheel } kind = Kind::Pointer;
+  enum class Kind { Pointer, Text, Key, Wheel, Drop } kind = Kind::Pointer;
   PointerEvent pointer;  // Pointer; the wheel's pointer position for Wheel
-  std::string text;      // Text: UTF-8
+  std::string text;      // Text: UTF-8; Drop: the dropped file's path
   SDL_Keycode key = 0;   // Key (presses only, a held key's repeats too)
   std::uint8_t mods = 0;  // Key: the KeyMod bits held with it
   Vector2 wheel;         // Wheel steps, y positive away from the user
@@ -70,6 +70,8 @@ class Input {
   /// Pressed this frame with exactly these modifiers.
   static bool GetKeyDown(const KeyChord& chord);
   static Vector2 WheelDelta();
+  /// The files dropped on the window this frame, in order (a file manager's drag and drop).
+  static std::vector<std::string> DroppedFiles();
 
   /// Forgets all state and queued events (a new engine, tests).
   static void Reset();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -38,7 +39,10 @@ fs::path FreeName(const fs::path& dir, const fs::path& name, const std::vector<f
   return candidate;
 }
 
-void ScreenshotCapturer::Capture() { pending_ = true; }
+void ScreenshotCapturer::Capture(std::vector<PngText> texts) {
+  pending_ = true;
+  texts_ = std::move(texts);
+}
 
 int ScreenshotCapturer::AddCaptureEnded(CaptureEnded callback) {
   ended_.emplace_back(++nextId_, std::move(callback));
@@ -56,7 +60,7 @@ std::string ScreenshotCapturer::CaptureName(const std::tm& local) const {
   return namePrefix + stamp + ".png";
 }
 
-void ScreenshotCapturer::Take() {
+void ScreenshotCapturer::Take(std::vector<PngText> texts) {
   Camera* cam = camera ? camera.get() : Camera::main();
   std::optional<PixelImage> picture = cam ? cam->RenderToTexture(width, height) : std::nullopt;
   std::optional<fs::path> dir = DataFolder::Main().Resolve(folder);
@@ -69,16 +73,19 @@ void ScreenshotCapturer::Take() {
   fs::path file = FreeName(*dir, CaptureName(Time::LocalNow()), writing_);
   writing_.push_back(file);
   Ref<ScreenshotCapturer> self(this);
-  PictureWriter::Main().Write(std::move(*picture), file, [self, file](bool written) {
-    ScreenshotCapturer* capturer = self.get();
-    if (!capturer) return;
-    std::erase(capturer->writing_, file);
-    if (written) {
-      capturer->captures_.push_back(file);
-      Log::Info("ScreenshotCapturer: saved " + file.string());
-    }
-    capturer->End(written ? CaptureResult{true, file} : CaptureResult{});
-  });
+  PictureWriter::Main().Write(
+      std::move(*picture), file,
+      [self, file](bool written) {
+        ScreenshotCapturer* capturer = self.get();
+        if (!capturer) return;
+        std::erase(capturer->writing_, file);
+        if (written) {
+          capturer->captures_.push_back(file);
+          Log::Info("ScreenshotCapturer: saved " + file.string());
+        }
+        capturer->End(written ? CaptureResult{true, file} : CaptureResult{});
+      },
+      std::move(texts));
 }
 
 void ScreenshotCapturer::End(const CaptureResult& result) {
@@ -90,7 +97,7 @@ void ScreenshotCapturer::End(const CaptureResult& result) {
 void ScreenshotCapturer::LateUpdate() {
   if (!pending_) return;
   pending_ = false;
-  Take();
+  Take(std::exchange(texts_, {}));
 }
 
 ShareResult ScreenshotCapturer::ShareLatest() const {

@@ -10,7 +10,7 @@
 // complete, a frame or a few later.
 //
 //   capturer->AddCaptureEnded([](const engine::sdk::CaptureResult& r) { if (r.ok) use(r.file); });
-//   capturer->Capture();
+//   capturer->Capture({{"pinafore-doll", recipe}});  // text chunks the picture carries
 #pragma once
 
 #include <ctime>
@@ -24,6 +24,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngText.h"
 
 namespace engine::sdk {
 
@@ -49,8 +50,9 @@ class ScreenshotCapturer : public Component {
   std::string folder = "Captures";
   std::string namePrefix = "Pinafore-";
 
-  /// Photographs at the end of this frame (a second ask in the same frame changes nothing).
-  void Capture();
+  /// Photographs at the end of this frame, the picture carrying `texts` (and so does every
+  /// copy shared from it). A second ask in the same frame only replaces the texts.
+  void Capture(std::vector<PngText> texts = {});
   /// From the ask until the capture has ended.
   bool capturing() const { return pending_ || !writing_.empty(); }
   /// Every capture written, oldest first.
@@ -70,10 +72,11 @@ class ScreenshotCapturer : public Component {
   void LateUpdate() override;
 
  private:
-  void Take();
+  void Take(std::vector<PngText> texts);
   void End(const CaptureResult& result);
 
   bool pending_ = false;
+  std::vector<PngText> texts_;
   // Files being written: taken names, though nothing is on disk under them yet.
   std::vector<std::filesystem::path> writing_;
   int nextId_ = 0;

@@ -211,6 +211,8 @@ void EventSystem::Process() {
       case InputEvent::Kind::Key:
         if (TextInput* sel = Selected()) sel->HandleKey(e.key);
         break;
+      case InputEvent::Kind::Drop:
+        break;  // whoever takes files reads Input::DroppedFiles
     }
   }
 }
