@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
 #include "startup/ConsentDialog.h"
 
@@ -28,14 +29,14 @@ engine::SceneObject* BuildConsentPage(engine::SceneObject* card, ConsentDialog* 
            "device to show ads that suit you better. Without it you still see ads, just less personal ones.\n\n"
            "You can change your choice at any time from the game's settings.",
            38, palette::Ink, engine::TextAnchor::UpperLeft);
-  dialog->btnPolicy = MakeButton("BtnPrivacyPolicy", &page->sceneObject(), {0.5f, 1}, {520, 80}, {0, -640},
-                                 "Read the privacy policy", palette::Card, palette::Rose);
-  dialog->btnConsent = MakeButton("BtnConsent", &page->sceneObject(), {0.5f, 0}, {700, 130}, {0, 330}, "Consent",
-                                  palette::Rose, engine::Color::White());
-  dialog->btnManage = MakeButton("BtnManageOptions", &page->sceneObject(), {0.5f, 0}, {700, 110}, {0, 190},
-                                 "Manage options", palette::Lilac, engine::Color::White());
-  dialog->btnDecline = MakeButton("BtnDoNotConsent", &page->sceneObject(), {0.5f, 0}, {700, 100}, {0, 60},
-                                  "Do not consent", palette::Card, palette::Ink);
+  dialog->btnPolicy = MakePillButton("BtnPrivacyPolicy", &page->sceneObject(), {0.5f, 1}, {520, 80}, {0, -640},
+                                     "Read the privacy policy", palette::Card, palette::Rose);
+  dialog->btnConsent = MakePillButton("BtnConsent", &page->sceneObject(), {0.5f, 0}, {700, 130}, {0, 330}, "Consent",
+                                      palette::Rose, engine::Color::White());
+  dialog->btnManage = MakePillButton("BtnManageOptions", &page->sceneObject(), {0.5f, 0}, {700, 110}, {0, 190},
+                                     "Manage options", palette::Lilac, engine::Color::White());
+  dialog->btnDecline = MakePillButton("BtnDoNotConsent", &page->sceneObject(), {0.5f, 0}, {700, 100}, {0, 60},
+                                      "Do not consent", palette::Card, palette::Ink);
   return &page->sceneObject();
 }
 
@@ -47,16 +48,16 @@ engine::SceneObject* BuildOptionsPage(engine::SceneObject* card, ConsentDialog* 
            "Personalised ads use data from this device to choose ads for you. Switch them off and you will "
            "see ads that are not based on it.",
            38, palette::Ink, engine::TextAnchor::UpperLeft);
-  auto* toggle = MakeButton("BtnPersonalisedAds", &page->sceneObject(), {0.5f, 1}, {700, 120}, {0, -540}, "",
-                            palette::Lilac, engine::Color::White());
+  auto* toggle = MakePillButton("BtnPersonalisedAds", &page->sceneObject(), {0.5f, 1}, {700, 120}, {0, -540}, "",
+                                palette::Lilac, engine::Color::White());
   dialog->btnPersonalised = toggle;
   dialog->personalisedLabel = toggle->sceneObject().Find("Label")->GetComponent<engine::Text>();
-  dialog->btnOptionsPolicy = MakeButton("BtnPrivacyPolicy", &page->sceneObject(), {0.5f, 1}, {520, 80}, {0, -690},
-                                        "Read the privacy policy", palette::Card, palette::Rose);
-  dialog->btnSaveChoice = MakeButton("BtnSaveChoice", &page->sceneObject(), {0.5f, 0}, {700, 130}, {0, 190},
-                                     "Save my choice", palette::Rose, engine::Color::White());
-  dialog->btnClose = MakeButton("BtnClose", &page->sceneObject(), {0.5f, 0}, {700, 100}, {0, 60}, "Close", palette::Card,
-                                palette::Ink);
+  dialog->btnOptionsPolicy = MakePillButton("BtnPrivacyPolicy", &page->sceneObject(), {0.5f, 1}, {520, 80}, {0, -690},
+                                            "Read the privacy policy", palette::Card, palette::Rose);
+  dialog->btnSaveChoice = MakePillButton("BtnSaveChoice", &page->sceneObject(), {0.5f, 0}, {700, 130}, {0, 190},
+                                         "Save my choice", palette::Rose, engine::Color::White());
+  dialog->btnClose = MakePillButton("BtnClose", &page->sceneObject(), {0.5f, 0}, {700, 100}, {0, 60}, "Close", palette::Card,
+                                    palette::Ink);
   return &page->sceneObject();
 }
 
@@ -84,7 +85,7 @@ void AddPolicyRows(engine::SceneObject* content) {
 engine::SceneObject* BuildPolicyPage(engine::SceneObject* card, ConsentDialog* dialog) {
   auto* page = Fill("PolicyPage", card);
   auto* view = Place("View", &page->sceneObject(), {0.5f, 1}, {860, 900}, {0, -60});
-  AddPanel(view, engine::Color::White());
+  kit::Rounded(view, engine::Color::White(), 30);
   view->sceneObject().AddComponent<engine::Mask>();
   auto* scroll = view->sceneObject().AddComponent<engine::ScrollRect>();
   auto* content = engine::CreateUIObject("Content", &view->sceneObject());
@@ -100,8 +101,8 @@ engine::SceneObject* BuildPolicyPage(engine::SceneObject* card, ConsentDialog* d
   AddPolicyRows(&content->sceneObject());
   scroll->content = content;
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-  dialog->btnPolicyBack = MakeButton("BtnBack", &page->sceneObject(), {0.5f, 0}, {700, 110}, {0, 60}, "Back",
-                                     palette::Rose, engine::Color::White());
+  dialog->btnPolicyBack = MakePillButton("BtnBack", &page->sceneObject(), {0.5f, 0}, {700, 110}, {0, 60}, "Back",
+                                         palette::Rose, engine::Color::White());
   return &page->sceneObject();
 }
 
@@ -116,8 +117,10 @@ engine::SceneObject* CreateConsentDialog() {
   auto* content = Fill("Content", &root->sceneObject());
   AddPanel(content, HexA(0x3A1F3599));  // dims and blocks everything below
   auto* card = Place("Card", &content->sceneObject(), {0.5f, 0.5f}, {940, 1180});
-  AddPanel(card, palette::Card);
-  AddPanel(Place("Ribbon", &card->sceneObject(), {0.5f, 1}, {940, 24}), palette::Rose);
+  // Rounded like the game's own popups, with a short rose ribbon at the top.
+  kit::ShadowUnder(card, 56);
+  kit::Rounded(card, palette::Card, 56);
+  kit::Rounded(Place("Ribbon", &card->sceneObject(), {0.5f, 1}, {240, 16}, {0, -22}), palette::Rose, 8);
   dialog->content = &content->sceneObject();
   dialog->consentPage = BuildConsentPage(&card->sceneObject(), dialog);
   dialog->optionsPage = BuildOptionsPage(&card->sceneObject(), dialog);

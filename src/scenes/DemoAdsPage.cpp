@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenKit.h"
 #include "scenes/UiBuild.h"
 #include "services/analytics/GAManager.h"
 #include "services/analytics/GAPropertity.h"
@@ -139,10 +140,10 @@ T* Attributed(T* part) {
 // The native ad's own layout, as a screen would lay it out; hidden until an ad is rendered.
 Kova::AdsManager::SelectModeNativeAd* BuildNativeView(engine::SceneObject* page) {
   auto* frame = Place("NativeAd", page, {1, 1}, {500, 430}, {-40, -210});
-  AddPanel(frame, palette::Lilac);
+  kit::Rounded(frame, palette::Lilac, 34);
   auto* face = Fill("Face", &frame->sceneObject());
   face->sizeDelta = {-10, -10};
-  AddPanel(face, engine::Color::White());
+  kit::Rounded(face, engine::Color::White(), 30);
   auto* view = frame->sceneObject().AddComponent<Kova::AdsManager::SelectModeNativeAd>();
   auto* faceObject = &face->sceneObject();
   view->icon = Attributed(AddPanel(Place("Icon", faceObject, {0, 1}, {150, 150}, {20, -20}), engine::Color::White()));
@@ -153,8 +154,8 @@ Kova::AdsManager::SelectModeNativeAd* BuildNativeView(engine::SceneObject* page)
                                          palette::Rose, engine::TextAnchor::MiddleLeft));
   view->bodyText = Attributed(AddLabel(Place("Body", faceObject, {0.5f, 1}, {450, 110}, {0, -185}), "", 32, palette::Ink,
                                        engine::TextAnchor::UpperLeft));
-  auto* action = Attributed(MakeButton("CallToAction", faceObject, {0.5f, 0}, {300, 90}, {0, 20}, "", palette::Rose,
-                                       engine::Color::White()));
+  auto* action = Attributed(MakePillButton("CallToAction", faceObject, {0.5f, 0}, {300, 90}, {0, 20}, "", palette::Rose,
+                                           engine::Color::White()));
   view->callToAction = action;
   view->callToActionText = action->sceneObject().Find("Label")->GetComponent<engine::Text>();
   frame->sceneObject().SetActive(false);
@@ -194,32 +195,32 @@ void BuildDemoAdsPage(engine::SceneObject& demoCanvas) {
 
   // Everything stays above the MREC's place along the bottom edge (its lowest 750 pixels).
   const engine::Vector2 size{760, 100};
-  OnClick(MakeButton("BtnInterstitial", page, {0.5f, 1}, size, {0, -690}, "Interstitial", palette::Rose,
-                     engine::Color::White()),
-          panel, &DemoAdsPanel::ShowInterstitial);
-  OnClick(MakeButton("BtnRewarded", page, {0.5f, 1}, size, {0, -805}, "Rewarded", palette::Rose, engine::Color::White()),
-          panel, &DemoAdsPanel::ShowRewarded);
-  OnClick(MakeButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -920}, "App-open", palette::Lilac, engine::Color::White()),
-          panel, &DemoAdsPanel::ShowAppOpen);
+  OnClick(MakePillButton("BtnInterstitial", page, {0.5f, 1}, size, {0, -690}, "Interstitial", palette::Rose,
+                         engine::Color::White()),
+              panel, &DemoAdsPanel::ShowInterstitial);
+  OnClick(MakePillButton("BtnRewarded", page, {0.5f, 1}, size, {0, -805}, "Rewarded", palette::Rose, engine::Color::White()),
+              panel, &DemoAdsPanel::ShowRewarded);
+  OnClick(MakePillButton("BtnAppOpen", page, {0.5f, 1}, size, {0, -920}, "App-open", palette::Lilac, engine::Color::White()),
+              panel, &DemoAdsPanel::ShowAppOpen);
   const engine::Vector2 small{225, 100};
-  OnClick(MakeButton("BtnBanner", page, {0.5f, 1}, small, {-360, -1040}, "Banner", palette::Lilac, engine::Color::White()),
-          panel, &DemoAdsPanel::ShowBanner);
-  OnClick(MakeButton("BtnMRec", page, {0.5f, 1}, small, {-120, -1040}, "MREC", palette::Lilac, engine::Color::White()),
-          panel, &DemoAdsPanel::ShowMRec);
-  OnClick(MakeButton("BtnNative", page, {0.5f, 1}, small, {120, -1040}, "Native", palette::Lilac, engine::Color::White()),
-          panel, &DemoAdsPanel::ShowNative);
-  OnClick(MakeButton("BtnHideViews", page, {0.5f, 1}, small, {360, -1040}, "Hide", palette::Card, palette::Ink),
-          panel, &DemoAdsPanel::HideViews);
+  OnClick(MakePillButton("BtnBanner", page, {0.5f, 1}, small, {-360, -1040}, "Banner", palette::Lilac, engine::Color::White()),
+              panel, &DemoAdsPanel::ShowBanner);
+  OnClick(MakePillButton("BtnMRec", page, {0.5f, 1}, small, {-120, -1040}, "MREC", palette::Lilac, engine::Color::White()),
+              panel, &DemoAdsPanel::ShowMRec);
+  OnClick(MakePillButton("BtnNative", page, {0.5f, 1}, small, {120, -1040}, "Native", palette::Lilac, engine::Color::White()),
+              panel, &DemoAdsPanel::ShowNative);
+  OnClick(MakePillButton("BtnHideViews", page, {0.5f, 1}, small, {360, -1040}, "Hide", palette::Card, palette::Ink),
+              panel, &DemoAdsPanel::HideViews);
   panel->nativeView = BuildNativeView(page);
-  auto* back = MakeButton("BtnBack", page, {0, 1}, {200, 100}, {30, -40}, "Back", palette::Card, palette::Ink);
+  auto* back = MakePillButton("BtnBack", page, {0, 1}, {200, 100}, {30, -40}, "Back", palette::Card, palette::Ink);
   engine::Ref<DemoAdsPanel> ref(panel);
   back->onClick.AddListener([ref] {
     if (auto* p = ref.get()) p->Open(false);
   });
   page->SetActive(false);
 
-  auto* open = MakeButton("BtnAds", &demoCanvas, {0, 0}, {460, 90}, {90, 20}, "Ads page", palette::Lilac,
-                          engine::Color::White());
+  auto* open = MakePillButton("BtnAds", &demoCanvas, {0, 0}, {460, 90}, {90, 20}, "Ads page", palette::Lilac,
+                              engine::Color::White());
   open->onClick.AddListener([ref] {
     if (auto* p = ref.get()) p->Open(true);
   });

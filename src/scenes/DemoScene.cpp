@@ -64,10 +64,16 @@ RectTransform* Filling(const std::string& name, SceneObject& parent) {
   return rt;
 }
 
-Image* Paint(RectTransform* rt, Color color, bool raycast = true) {
+// `radius` rounds the corners like every other panel of the game; 0 keeps them square
+// (the strips of a fill or a list that a rounded frame clips).
+Image* Paint(RectTransform* rt, Color color, bool raycast = true, float radius = 0) {
   auto* image = rt->sceneObject().AddComponent<Image>();
   image->color = color;
   image->raycastTarget = raycast;
+  if (radius > 0) {
+    image->shape = Image::Shape::RoundedRect;
+    image->cornerRadius = radius;
+  }
   return image;
 }
 
@@ -134,7 +140,7 @@ void BuildTitle(SceneObject& canvas) {
 
 void BuildCounter(SceneObject& canvas, DemoPanel& panel) {
   RectTransform* button = Box("BtnCount", canvas, 90, 280, 420, 130);
-  Paint(button, kRose);
+  Paint(button, kRose, true, 65);
   Label(Filling("Label", button->sceneObject()), "Tap me", 50, Color::White(), TextAnchor::MiddleCenter, true);
   auto* click = button->sceneObject().AddComponent<Button>();
   auto* pulse = button->sceneObject().AddComponent<FeedbackPlayer>();
@@ -152,7 +158,7 @@ void BuildCounter(SceneObject& canvas, DemoPanel& panel) {
 
 void BuildNameInput(SceneObject& canvas, DemoPanel& panel) {
   RectTransform* frame = Box("NameInput", canvas, 90, 450, 900, 110);
-  Paint(frame, Color::White());
+  Paint(frame, Color::White(), true, 30);
   RectTransform* textRect = Filling("Text", frame->sceneObject());
   textRect->sizeDelta = {-60, 0};  // 30 px padding each side
   RectTransform* hintRect = Filling("Placeholder", frame->sceneObject());
@@ -170,21 +176,21 @@ void BuildNameInput(SceneObject& canvas, DemoPanel& panel) {
 
 void BuildSliderAndProgress(SceneObject& canvas, DemoPanel& panel) {
   RectTransform* track = Box("VolumeSlider", canvas, 90, 670, 560, 50);
-  Paint(track, kLilac);
+  Paint(track, kLilac, true, 25);
   RectTransform* fill = Filling("Fill", track->sceneObject());
-  Paint(fill, kLavender, false);
+  Paint(fill, kLavender, false, 25);
   RectTransform* handle = CreateUIObject("Handle", &track->sceneObject());
   handle->anchorMin = handle->anchorMax = {0.5f, 0.5f};
   handle->sizeDelta = {64, 64};
-  Paint(handle, kOrchid);
+  Paint(handle, kOrchid, true, 32);
   auto* slider = track->sceneObject().AddComponent<Slider>();
   slider->fillRect = fill;
   slider->handleRect = handle;
   panel.volumeLabel = Label(Box("VolumeLabel", canvas, 690, 655, 300, 80), "Volume 50%", 44, kPlum, TextAnchor::MiddleLeft);
 
   RectTransform* bar = Box("Progress", canvas, 90, 760, 900, 44);
-  Paint(bar, Hex(0xF6E6F0), false);
-  Image* progress = Paint(Filling("Fill", bar->sceneObject()), kPetal, false);
+  Paint(bar, Hex(0xF6E6F0), false, 22);
+  Image* progress = Paint(Filling("Fill", bar->sceneObject()), kPetal, false, 22);
   progress->type = Image::Type::Filled;
   panel.progress = progress;
 
@@ -224,9 +230,9 @@ void BuildList(SceneObject& canvas) {
   track->anchorMax = {1, 1};
   track->pivot = {1, 0.5f};
   track->sizeDelta = {28, 0};
-  Paint(track, kLilac);
+  Paint(track, kLilac, true, 14);
   RectTransform* handle = CreateUIObject("Handle", &track->sceneObject());
-  Paint(handle, Hex(0xC79BE3));
+  Paint(handle, Hex(0xC79BE3), true, 14);
   auto* bar = track->sceneObject().AddComponent<Scrollbar>();
   bar->handleRect = handle;
   scroll->content = content;
@@ -240,7 +246,7 @@ void BuildPalette(SceneObject& canvas) {
   layout->spacing = {18, 18};
   layout->columns = 6;
   int n = 0;
-  for (unsigned rgb : kSwatches) Paint(CreateUIObject(Numbered("Swatch", ++n), &grid->sceneObject()), Hex(rgb), false);
+  for (unsigned rgb : kSwatches) Paint(CreateUIObject(Numbered("Swatch", ++n), &grid->sceneObject()), Hex(rgb), false, 18);
 }
 
 void BuildStar(SceneObject& canvas) {
@@ -286,7 +292,7 @@ void BuildDemoScene(Scene&) {
   RectTransform* canvasRect = CreateUIObject("Canvas", nullptr);
   canvasRect->sceneObject().AddComponent<Canvas>();
   SceneObject& canvas = canvasRect->sceneObject();
-  Paint(Box("Card", canvas, 40, 40, 1000, 1580), kCard, false);
+  Paint(Box("Card", canvas, 40, 40, 1000, 1580), kCard, false, 48);
   auto* panel = canvas.AddComponent<DemoPanel>();
 
   BuildTitle(canvas);

@@ -44,8 +44,8 @@ engine::SceneObject* BuildErrorCard(engine::SceneObject* parent, UILoading* load
 void BuildPrivacyCorner(engine::SceneObject* parent) {
   auto* corner = Place("PrivacyCorner", parent, {1, 1}, {260, 100}, {-150, -70});
   auto* privacy = corner->sceneObject().AddComponent<PrivacyOptionsCorner>();
-  privacy->button = MakeButton("BtnPrivacy", &corner->sceneObject(), {0.5f, 0.5f}, {240, 90}, {}, "Privacy",
-                               HexA(0xFFFFFFCC), palette::Ink);
+  privacy->button = MakePillButton("BtnPrivacy", &corner->sceneObject(), {0.5f, 0.5f}, {240, 90}, {}, "Privacy",
+                                   HexA(0xFFFFFFCC), palette::Ink);
 }
 
 void BuildEnvironmentLabel(engine::SceneObject* parent) {

@@ -611,6 +611,8 @@ UIInstagram* BuildFeed(engine::SceneObject& place, UIManager& manager, PopupPlay
   layout->cellSize = {492, 660};
   layout->spacing = {12, 20};
   layout->columns = 2;
+  // A lone first post stands in the middle, not in the left half of an empty row.
+  layout->childAlignment = engine::TextAnchor::UpperCenter;
   layout->fitToContent = true;
   scroller->content = content;
   auto* track = Place("Scrollbar", &view->sceneObject(), {1, 0.5f}, {10, 600}, {-2, 0});

@@ -1,5 +1,7 @@
 #include "scenes/UiBuild.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 
 namespace scenes {
@@ -44,6 +46,17 @@ engine::Button* MakeButton(const std::string& name, engine::SceneObject* parent,
   auto* button = rect->sceneObject().AddComponent<engine::Button>();
   AddLabel(Fill("Label", &rect->sceneObject()), label, size.y * 0.36f, textColor,
            engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+engine::Button* MakePillButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 offset, const std::string& label,
+                               engine::Color fill, engine::Color textColor) {
+  engine::Button* button = MakeButton(name, parent, anchor, size, offset, label, fill, textColor);
+  if (auto* face = button->sceneObject().GetComponent<engine::Image>()) {
+    face->shape = engine::Image::Shape::RoundedRect;
+    face->cornerRadius = std::min(size.x, size.y) / 2;
+  }
   return button;
 }
 

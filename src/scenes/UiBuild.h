@@ -44,5 +44,10 @@ engine::Text* AddLabel(engine::RectTransform* rect, const std::string& text, flo
 engine::Button* MakeButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 offset, const std::string& label,
                            engine::Color fill, engine::Color textColor);
+/// MakeButton with the ends rounded into a pill, as the game's buttons are (a colour face: a
+/// picture given later is not drawn over the shape).
+engine::Button* MakePillButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 offset, const std::string& label,
+                               engine::Color fill, engine::Color textColor);
 
 }  // namespace scenes
