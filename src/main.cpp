@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <iostream>
 
 #include "data/ContentValidator.h"
+#include "framework/ComfortSettings.h"
 #include "data/ImportLookCommand.h"
 #include "platform/app/AppShell.h"
 #include "platform/core/Allocator.h"
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000));
   auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
   app.add_option("--services", options.servicesPath, "Behaviour of the SDK stand-ins (a JSON file)");
+  std::vector<std::string> comforts;
+  app.add_option("--setting", comforts,
+                 "Start with a comfort setting switched on and stored, as from the settings popup "
+                 "(bigger-buttons, calmer-motion, colour-names; repeat for more)")
+      ->check(CLI::IsMember({"bigger-buttons", "calmer-motion", "colour-names"}));
   app.add_option("--scene", options.startScene, "Scene to start in (\"Demo\": the widget demo)")
       ->default_str(options.startScene);
 
@@ -89,6 +97,11 @@ int main(int argc, char** argv) {
   }
 
   if (*importLook) return RunImportLook(lookFile, lookDir, std::cout, std::cerr);
+
+  std::vector<Kova::Comfort> switchOn;
+  for (const std::string& name : comforts)
+    if (auto comfort = Kova::ComfortSettings::FromOptionName(name)) switchOn.push_back(*comfort);
+  Kova::ComfortSettings::SwitchOnAtStart(std::move(switchOn));
 
   RegisterDemoScene();
   scenes::RegisterGameScenes();

@@ -1,16 +1,20 @@
 // One round swatch of the colour palette: tinted with its colour, and a click recolours the
 // part of the current dress category (both hair layers for hair; the same colour again
 // returns the part to white). Its ring shows while the part wears its colour, so the colour
-// in use is marked however it was chosen (a tap, a random dress, a reset). Made by
-// ChooseColorPanel. Rule: it changes the doll only through the save data.
+// in use is marked however it was chosen (a tap, a random dress, a reset); with colour names
+// on, the marked swatch also shows its colour's name under it. Made by ChooseColorPanel. Rule: it changes the doll only through the save data.
 #pragma once
 
+#include <string>
+
 #include "data/UserSaveData.h"
+#include "framework/ComfortSettings.h"
 #include "framework/ColorJsonConverter.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "startup/SoundManager.h"
 
 class BtnColorItem : public engine::Component {
@@ -20,10 +24,13 @@ class BtnColorItem : public engine::Component {
   engine::Color _color = engine::Color::White();
   /// Shown while this colour is the current part's.
   engine::Ref<engine::Image> ring;
+  /// The colour's name, shown with the ring while colour names are on.
+  engine::Ref<engine::Text> caption;
 
-  void SetData(engine::Color color) {
+  void SetData(engine::Color color, const std::string& name = {}) {
     _color = color;
     if (engine::Image* image = _image.get()) image->color = color;
+    if (engine::Text* text = caption.get()) text->text = name;
   }
   void OnClick() {
     if (_userSaveData) _userSaveData->SetDress(_color);
@@ -37,9 +44,14 @@ class BtnColorItem : public engine::Component {
     return part && Kova::ColorJsonConverter::Write(part->color) == Kova::ColorJsonConverter::Write(_color);
   }
   void LateUpdate() override {
-    if (engine::Image* mark = ring.get()) {
-      const bool inUse = InUse();
-      if (mark->sceneObject().activeSelf() != inUse) mark->sceneObject().SetActive(inUse);
-    }
+    const bool inUse = InUse();
+    if (engine::Image* mark = ring.get()) Show(mark->sceneObject(), inUse);
+    if (engine::Text* text = caption.get())
+      Show(text->sceneObject(), inUse && !text->text.empty() && Kova::ComfortSettings::On(Kova::Comfort::ColourNames));
+  }
+
+ private:
+  static void Show(engine::SceneObject& object, bool shown) {
+    if (object.activeSelf() != shown) object.SetActive(shown);
   }
 };

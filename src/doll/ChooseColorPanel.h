@@ -3,6 +3,7 @@
 // Rule: the palette is never rebuilt; RightLayout shows and hides it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "data/UserSaveData.h"
@@ -19,11 +20,11 @@ class ChooseColorPanel : public engine::Component {
 
   void Start() override {
     if (!colorList || !choseColorButtonTemplate || !viewContent) return;
-    for (const engine::Color& color : colorList->colors) {
+    for (std::size_t i = 0; i < colorList->colors.size(); ++i) {
       BtnColorItem* swatch = choseColorButtonTemplate(viewContent.get());
       if (!swatch) continue;
       swatch->_userSaveData = userSaveData;
-      swatch->SetData(color);
+      swatch->SetData(colorList->colors[i], colorList->NameOf(i));
     }
   }
 };

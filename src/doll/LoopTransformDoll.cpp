@@ -1,5 +1,6 @@
 #include "doll/LoopTransformDoll.h"
 
+#include "platform/anim/CalmMotion.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -24,7 +25,8 @@ void LoopTransformDoll::Play(int pos) {
 void LoopTransformDoll::Update() {
   if (playingFeedback < 0 || elapsed_ >= duration) return;
   elapsed_ += engine::Time::deltaTime();
-  float t = engine::Evaluate(engine::Ease::OutQuad, duration > 0 ? static_cast<float>(elapsed_ / duration) : 1.f);
+  float t = engine::Evaluate(engine::Ease::OutQuad,
+                             engine::MoveProgress(duration > 0 ? static_cast<float>(elapsed_ / duration) : 1.f));
   const engine::Vector3& to = positions[static_cast<size_t>(playingFeedback)];
   transform().localPosition = {from_.x + (to.x - from_.x) * t, from_.y + (to.y - from_.y) * t,
                                from_.z + (to.z - from_.z) * t};

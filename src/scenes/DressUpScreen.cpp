@@ -1,9 +1,11 @@
 #include "scenes/DressUpScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "doll/BackdropPanel.h"
 #include "doll/Background.h"
@@ -21,8 +23,10 @@
 #include "doll/RightLayout.h"
 #include "doll/TapGrup.h"
 #include "doll/SwipeControl.h"
+#include "framework/ComfortSettings.h"
 #include "framework/NotificationCenter.h"
 #include "framework/NotificationHandlers.h"
+#include "platform/anim/CalmMotion.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/SceneObject.h"
@@ -49,10 +53,9 @@ constexpr float kBarTop = 470;
 // The item strip shows two rows of cards, so a tab's pieces can be compared side by side.
 constexpr float kCell = 140;
 constexpr float kStripGap = 10;
-constexpr float kStripHeight = 2 * kCell + 3 * kStripGap;
-constexpr float kPaletteHeight = 100;
-constexpr float kTabsWidth = 180;
-constexpr float kSheetTabsWidth = 120;
+constexpr float kSwatch = 84;
+// The chosen swatch's colour name, under it, with colour names on.
+constexpr float kCaption = 30;
 // The band under the tab column that holds its "more below" arrow, and the arrow's bob.
 constexpr float kHintBand = 60;
 constexpr float kHintPill = 44;
@@ -63,8 +66,53 @@ constexpr float kHintBob = 5;
 // She stands just above the palette whether it shows or not: a doll that hops each time the
 // palette comes and goes looks restless.
 constexpr float kDollScale = 0.88f;
-const engine::Vector3 kAbovePalette{-0.9f, -0.62f, 0};
 const engine::Vector3 kAlone{0, -3.0f, 0};
+// Her head stays under the top bar: she stands 12 px above the palette at full size while the
+// palette's top is at most 886 px up, and is made smaller above that.
+constexpr float kDollFeetAbovePalette = 12;
+constexpr float kDollRoomAtFullSize = 1740 - (886 + kDollFeetAbovePalette);
+
+// The sheet's sizes for the player's comfort choices: bigger buttons make every card, tab and
+// swatch 1.3 times larger and move what stands above them up to make room (the doll a little
+// smaller); colour names give the palette a line for the chosen swatch's name.
+struct SheetGeometry {
+  float scale = 1;
+  bool names = false;
+
+  static SheetGeometry Current() {
+    return {Kova::ComfortSettings::ButtonScale(), Kova::ComfortSettings::On(Kova::Comfort::ColourNames)};
+  }
+  float Cell() const { return kCell * scale; }
+  float StripHeight() const { return 2 * Cell() + 3 * kStripGap; }
+  float Swatch() const { return kSwatch * scale; }
+  float SwatchPadding() const { return 8 * scale; }
+  float PaletteHeight() const { return Swatch() + 2 * SwatchPadding() + (names ? kCaption : 0); }
+  float PaletteBottom() const { return kBarTop + StripHeight() + 6; }
+  float PaletteTop() const { return PaletteBottom() + PaletteHeight(); }
+  float Tab() const { return (kCell - 8) * scale; }
+  float TabsWidth() const { return Tab() + 48; }
+  float SheetTab() const { return 100 * scale; }
+  float SheetTabsWidth() const { return SheetTab() + 20; }
+  // The tab column stands on the band of its "more below" arrow, above the palette.
+  float HintBandBottom() const { return PaletteTop() + 8; }
+  float TabsBottom() const { return HintBandBottom() + kHintBand; }
+  // Random and reset, the hide-interface button above them, undo and redo above that.
+  float ButtonsY() const { return PaletteTop() + 50; }
+  float LoopY() const { return ButtonsY() + 150 + 70; }
+  float HistoryY() const { return LoopY() + 150 + 70; }
+  engine::Vector3 DollFeet() const { return {-0.9f, (PaletteTop() + kDollFeetAbovePalette - 960) / 100, 0}; }
+  float DollScale() const {
+    const float room = 1740 - (PaletteTop() + kDollFeetAbovePalette);
+    return kDollScale * std::min(1.0f, room / kDollRoomAtFullSize);
+  }
+};
+
+// A rect filling its parent less `inset` on each side (a card's picture follows the card).
+engine::RectTransform* Inset(const std::string& name, engine::SceneObject* parent, engine::Vector2 inset) {
+  auto* rect = Fill(name, parent);
+  rect->sizeDelta = {-2 * inset.x, -2 * inset.y};
+  return rect;
+}
 
 // White pictures, tinted by the image colour.
 constexpr const char* kCardSprite = "sprites/ui/dress_card.png";
@@ -86,6 +134,16 @@ engine::Image* Picture(const std::string& name, engine::SceneObject* parent, eng
                        engine::Vector2 size, engine::Vector2 offset, const char* sprite) {
   auto* rect = Place(name, parent, anchor, size, offset);
   auto* image = rect->sceneObject().AddComponent<engine::Image>();
+  if (sprite) image->sprite = engine::Sprite(sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+// A picture that follows its card's size, `inset` in from each side.
+engine::Image* InsetPicture(const std::string& name, engine::SceneObject* parent, engine::Vector2 inset,
+                            const char* sprite) {
+  auto* image = Inset(name, parent, inset)->sceneObject().AddComponent<engine::Image>();
   if (sprite) image->sprite = engine::Sprite(sprite);
   image->preserveAspect = true;
   image->raycastTarget = false;
@@ -126,7 +184,8 @@ ScrollList MakeScrollList(engine::RectTransform* view, bool horizontal, engine::
     auto* row = content->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 14;
     row->padding.left = row->padding.right = 14;
-    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    // Top-aligned: the chosen swatch's name hangs below the row.
+    row->childAlignment = engine::TextAnchor::UpperLeft;
     row->fitToContent = true;
     scroll->horizontal = true;
     scroll->vertical = false;
@@ -202,14 +261,14 @@ class MoreBelowHint : public engine::Component {
     const bool more = view->WorldRect().y - tabs->WorldRect().y > 24;
     if (mark->activeSelf() != more) mark->SetActive(more);
     const double phase = std::fmod(engine::Time::time(), 1.2) / 1.2;
-    bob->anchoredPosition.y = kHintBob * static_cast<float>(std::sin(phase * 2 * 3.14159265358979));
+    bob->anchoredPosition.y = engine::SwayDistance(kHintBob) * static_cast<float>(std::sin(phase * 2 * 3.14159265358979));
   }
 };
 
 // The arrow's band is a sibling of the column (the hide-interface slide moves it with the
 // tabs); its pill bobs inside the band.
 engine::SceneObject* AddMoreBelowHint(engine::RectTransform* view, engine::SceneObject* root, float bandBottom) {
-  auto* band = Place("CategoryMoreBelow", root, {1, 0}, {kTabsWidth, kHintBand}, {-8, bandBottom});
+  auto* band = Place("CategoryMoreBelow", root, {1, 0}, {SheetGeometry::Current().TabsWidth(), kHintBand}, {-8, bandBottom});
   auto* pillRect = Place("Pill", &band->sceneObject(), {0.5f, 0.5f}, {96, kHintPill});
   auto* pill = pillRect->sceneObject().AddComponent<engine::Image>();
   pill->shape = engine::Image::Shape::RoundedRect;
@@ -226,7 +285,8 @@ engine::SceneObject* AddMoreBelowHint(engine::RectTransform* view, engine::Scene
 
 BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
   // A little under the strip's cards, so five tabs fit the column above the two-row strip.
-  auto* rect = Place("BtnCategory", parent, {0.5f, 1}, {kCell - 8, kCell - 8});
+  const float side = SheetGeometry::Current().Tab();
+  auto* rect = Place("BtnCategory", parent, {0.5f, 1}, {side, side});
   auto* tab = rect->sceneObject().AddComponent<BtnCategoryItem>();
   auto* background = AddPanel(rect, kTab);
   background->sprite = engine::Sprite(kCardSprite);
@@ -238,7 +298,7 @@ BtnCategoryItem* CategoryTab(engine::SceneObject* parent) {
   tab->background = background;
   tab->deselectColor = kTab;
   tab->selectColor = kTabSelected;
-  tab->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {kCell - 34, kCell - 34}, {}, nullptr);
+  tab->icon = InsetPicture("Icon", &rect->sceneObject(), {13, 13}, nullptr);
   tab->icon->sceneObject().SetActive(false);
   tab->adsImage = Picture("Ad", &rect->sceneObject(), {1, 1}, {84, 36}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
   tab->adsImage->sceneObject().SetActive(false);
@@ -263,9 +323,10 @@ Card* StripCard(const char* name, engine::SceneObject* parent, engine::Vector2 s
 }
 
 BtnStyleItem* ItemCard(engine::SceneObject* parent) {
-  auto* item = StripCard<BtnStyleItem>("BtnItem", parent, {kCell, kCell}, kSelected);
+  const float side = SheetGeometry::Current().Cell();
+  auto* item = StripCard<BtnStyleItem>("BtnItem", parent, {side, side}, kSelected);
   engine::SceneObject* object = &item->sceneObject();
-  item->icon = Picture("Icon", object, {0.5f, 0.5f}, {kCell - 14, kCell - 14}, {}, nullptr);
+  item->icon = InsetPicture("Icon", object, {7, 7}, nullptr);
   item->icon->sceneObject().SetActive(false);
   item->starImage = Picture("Star", object, {0, 1}, {48, 48}, {4, -4}, "sprites/fx/star.png");
   item->starImage->sceneObject().SetActive(false);
@@ -274,8 +335,17 @@ BtnStyleItem* ItemCard(engine::SceneObject* parent) {
   return item;
 }
 
+// A swatch's round parts follow its size: the colour inside, the ring of the colour in use
+// around it; its name hangs under it.
+void SizeSwatch(engine::RectTransform& swatch, float side) {
+  swatch.sizeDelta = {side, side};
+  for (auto [name, part] : {std::pair{"Fill", 68.0f / kSwatch}, std::pair{"Ring", 98.0f / kSwatch}})
+    if (engine::SceneObject* child = swatch.sceneObject().Find(name))
+      if (auto* rect = child->GetComponent<engine::RectTransform>()) rect->sizeDelta = {side * part, side * part};
+}
+
 BtnColorItem* Swatch(engine::SceneObject* parent) {
-  auto* rect = Place("BtnColor", parent, {0, 0.5f}, {84, 84});
+  auto* rect = Place("BtnColor", parent, {0, 0.5f}, {kSwatch, kSwatch});
   auto* swatch = rect->sceneObject().AddComponent<BtnColorItem>();
   auto* ring = rect->sceneObject().AddComponent<engine::Image>();
   ring->sprite = engine::Sprite(kRoundSprite);
@@ -288,6 +358,11 @@ BtnColorItem* Swatch(engine::SceneObject* parent) {
   swatch->ring = Picture("Ring", &rect->sceneObject(), {0.5f, 0.5f}, {98, 98}, {}, "sprites/ui/dress_ring.png");
   swatch->ring->color = palette::Rose;
   swatch->ring->sceneObject().SetActive(false);
+  auto* caption = Place("Name", &rect->sceneObject(), {0.5f, 0}, {160, kCaption}, {0, -(kCaption + 6)});
+  swatch->caption = AddLabel(caption, "", 24, palette::Ink, engine::TextAnchor::MiddleCenter, true);
+  swatch->caption->raycastTarget = false;
+  caption->sceneObject().SetActive(false);
+  SizeSwatch(*rect, SheetGeometry::Current().Swatch());
   // Each swatch is named after its place so scripts can pick a colour.
   int place = 0;
   for (engine::SceneObject* child : parent->Children())
@@ -303,9 +378,10 @@ struct CategoryColumn {
 };
 
 CategoryColumn CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs) {
-  const float bandBottom = kBarTop + kStripHeight + kPaletteHeight + 14;
-  const float bottom = bandBottom + kHintBand;
-  auto* view = Place("CategoryPanel", root, {1, 0}, {kTabsWidth, 1700 - bottom}, {-8, bottom});
+  const SheetGeometry g = SheetGeometry::Current();
+  const float bandBottom = g.HintBandBottom();
+  const float bottom = g.TabsBottom();
+  auto* view = Place("CategoryPanel", root, {1, 0}, {g.TabsWidth(), 1700 - bottom}, {-8, bottom});
   ScrollList list = MakeScrollList(view, false);
   AddSwipe(list, false);
   engine::SceneObject* moreBelow = AddMoreBelowHint(view, root, bandBottom);
@@ -319,8 +395,9 @@ CategoryColumn CategoryPanel(engine::SceneObject* root, const DressUpRefs& refs)
 }
 
 engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& refs) {
-  auto* view = Place("StylePanel", root, {0, 0}, {1080 - kSheetTabsWidth, kStripHeight}, {kSheetTabsWidth, kBarTop});
-  ScrollList list = MakeScrollList(view, true, {kCell, kCell});
+  const SheetGeometry g = SheetGeometry::Current();
+  auto* view = Place("StylePanel", root, {0, 0}, {1080 - g.SheetTabsWidth(), g.StripHeight()}, {g.SheetTabsWidth(), kBarTop});
+  ScrollList list = MakeScrollList(view, true, {g.Cell(), g.Cell()});
   Backing(view, HexA(0xFBEAF3F0));
   AddSwipe(list, true);
   auto* panel = view->sceneObject().AddComponent<ChooseStylePanel>();
@@ -335,8 +412,9 @@ engine::SceneObject* StylePanel(engine::SceneObject* root, const DressUpRefs& re
 }
 
 BackdropCard* BackdropCardTemplate(engine::SceneObject* parent) {
-  auto* card = StripCard<BackdropCard>("BtnBackdrop", parent, {kCell * 1.25f, kCell}, kTabSelected);
-  card->icon = Picture("Icon", &card->sceneObject(), {0.5f, 0.5f}, {kCell * 1.25f - 24, kCell - 24}, {}, nullptr);
+  const float side = SheetGeometry::Current().Cell();
+  auto* card = StripCard<BackdropCard>("BtnBackdrop", parent, {side * 1.25f, side}, kTabSelected);
+  card->icon = InsetPicture("Icon", &card->sceneObject(), {12, 12}, nullptr);
   card->icon->sceneObject().SetActive(false);
   return card;
 }
@@ -382,7 +460,8 @@ class SheetTabsFollow : public engine::Component,
 
 // One tab of the bottom sheet: a card with a picture; the open tab is rose.
 TapButton* SheetTab(const std::string& name, engine::SceneObject* parent, float y, TapGrup* group) {
-  auto* rect = Place(name, parent, {0.5f, 1}, {100, kCell}, {0, -y});
+  const SheetGeometry g = SheetGeometry::Current();
+  auto* rect = Place(name, parent, {0.5f, 1}, {g.SheetTab(), g.Cell()}, {0, -y});
   auto* card = AddPanel(rect, kTab);
   card->sprite = engine::Sprite(kCardSprite);
   auto* tab = rect->sceneObject().AddComponent<TapButton>();
@@ -401,13 +480,14 @@ TapButton* SheetTab(const std::string& name, engine::SceneObject* parent, float 
 // and the backdrops (the background behind the doll, its tab showing the chosen one).
 engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& refs, RightLayout* layout,
                                const DressUpStage& stage) {
-  auto* bar = Place("SheetTabs", root, {0, 0}, {kSheetTabsWidth, kStripHeight}, {0, kBarTop});
+  const SheetGeometry g = SheetGeometry::Current();
+  auto* bar = Place("SheetTabs", root, {0, 0}, {g.SheetTabsWidth(), g.StripHeight()}, {0, kBarTop});
   AddPanel(bar, HexA(0xF3E8FFF0));
   auto* group = bar->sceneObject().AddComponent<TapGrup>();
 
-  auto* view = Place("BackdropPanel", &bar->sceneObject(), {0, 0}, {1080 - kSheetTabsWidth, kStripHeight},
-                     {kSheetTabsWidth, 0});
-  ScrollList list = MakeScrollList(view, true, {kCell * 1.25f, kCell});
+  auto* view = Place("BackdropPanel", &bar->sceneObject(), {0, 0}, {1080 - g.SheetTabsWidth(), g.StripHeight()},
+                     {g.SheetTabsWidth(), 0});
+  ScrollList list = MakeScrollList(view, true, {g.Cell() * 1.25f, g.Cell()});
   Backing(view, HexA(0xFBEAF3F0));
   auto* backdrops = view->sceneObject().AddComponent<BackdropPanel>();
   backdrops->itemDb = refs.itemDb;
@@ -418,9 +498,9 @@ engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& ref
   // A tab's place among its siblings picks its page, so the two tabs have a parent of their own.
   auto* tabs = Fill("Tabs", &bar->sceneObject());
   TapButton* clothes = SheetTab("TabClothes", &tabs->sceneObject(), kStripGap, group);
-  Picture("Icon", &clothes->sceneObject(), {0.5f, 0.5f}, {70, 70}, {}, "sprites/icons/categories/TShirt.png");
-  TapButton* backdrop = SheetTab("TabBackdrop", &tabs->sceneObject(), 2 * kStripGap + kCell, group);
-  auto* chosen = Picture("Chosen", &backdrop->sceneObject(), {0.5f, 0.5f}, {84, 76}, {}, nullptr);
+  InsetPicture("Icon", &clothes->sceneObject(), {15, 35}, "sprites/icons/categories/TShirt.png");
+  TapButton* backdrop = SheetTab("TabBackdrop", &tabs->sceneObject(), 2 * kStripGap + g.Cell(), group);
+  auto* chosen = InsetPicture("Chosen", &backdrop->sceneObject(), {8, 32}, nullptr);
   auto* shown = backdrop->sceneObject().AddComponent<Background1>();
   shown->itemDb = refs.itemDb;
   shown->userSaveData = refs.userSaveData;
@@ -455,8 +535,10 @@ engine::SceneObject* SheetTabs(engine::SceneObject* root, const DressUpRefs& ref
 }
 
 engine::SceneObject* ColorPanel(engine::SceneObject* root, const DressUpRefs& refs) {
-  auto* view = Place("ColorPanel", root, {0, 0}, {1080, kPaletteHeight}, {0, kBarTop + kStripHeight + 6});
+  const SheetGeometry g = SheetGeometry::Current();
+  auto* view = Place("ColorPanel", root, {0, 0}, {1080, g.PaletteHeight()}, {0, g.PaletteBottom()});
   ScrollList list = MakeScrollList(view, true);
+  list.content->sceneObject().GetComponent<engine::HorizontalLayoutGroup>()->padding.top = g.SwatchPadding();
   Backing(view, HexA(0xF3E8FFF0));
   auto* panel = view->sceneObject().AddComponent<ChooseColorPanel>();
   panel->colorList = refs.colors;
@@ -475,7 +557,7 @@ engine::Button* RoundButton(const std::string& name, engine::SceneObject* parent
 }
 
 void StageButtons(engine::SceneObject* root, const DressUpRefs& refs, const DressUpStage& stage) {
-  float y = kBarTop + kStripHeight + kPaletteHeight + 56;
+  float y = SheetGeometry::Current().ButtonsY();
   engine::Button* randomButton = RoundButton("BtnRandomDress", root, {24, y}, "?", palette::Rose);
   auto* random = randomButton->sceneObject().AddComponent<BtnRandomDress>();
   random->userSaveData = refs.userSaveData;
@@ -510,7 +592,7 @@ std::pair<engine::SceneObject*, engine::SceneObject*> HistoryButtons(engine::Sce
   auto* history = root->AddComponent<DressUpHistory>();
   history->userSaveData = refs.userSaveData;
   history->dollBuilder = stage.builder;
-  float y = kBarTop + kStripHeight + kPaletteHeight + 56 + 150 + 70 + 150 + 70;
+  float y = SheetGeometry::Current().HistoryY();
   auto make = [&](const char* name, float x, const char* glyph, void (DressUpHistory::*step)()) {
     engine::Button* button = MakeButton(name, root, {0, 0}, {120, 120}, {x, y}, glyph, palette::Lilac,
                                         engine::Color::White());
@@ -588,17 +670,23 @@ class LoopIcon : public engine::Component {
 // The hide-interface button: the panels' entrance animation, played backwards, takes the
 // tabs off to the right, the buttons off to the left and the strip and palette down; the
 // doll moves to the middle. Leaving the screen brings the interface back for the next visit.
-void HideInterfaceButton(engine::SceneObject* root, const DressUpStage& stage,
-                         std::initializer_list<std::pair<engine::SceneObject*, engine::Vector2>> moves) {
+// One object the hide-interface button slides away, and its way off screen for a geometry.
+struct SheetSlide {
+  engine::SceneObject* object;
+  engine::Vector2 (*away)(const SheetGeometry&);
+};
+
+BtnLoop* HideInterfaceButton(engine::SceneObject* root, const DressUpStage& stage, const std::vector<SheetSlide>& moves) {
   auto* player = root->AddComponent<engine::FeedbackPlayer>();
+  const SheetGeometry g = SheetGeometry::Current();
   for (auto [object, away] : moves) {
     auto* rect = object->GetComponent<engine::RectTransform>();
     auto* group = object->AddComponent<engine::CanvasGroup>();
-    player->Add(engine::AnchoredPositionFeedback(*rect, rect->anchoredPosition + away, rect->anchoredPosition,
+    player->Add(engine::AnchoredPositionFeedback(*rect, rect->anchoredPosition + away(g), rect->anchoredPosition,
                                                  {.duration = 0.3}));
     player->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.3}));
   }
-  float y = kBarTop + kStripHeight + kPaletteHeight + 56 + 150 + 70;
+  float y = SheetGeometry::Current().LoopY();
   engine::Button* button = RoundButton("BtnLoop", root, {24, y}, "", palette::Card);
   if (auto* image = button->sceneObject().GetComponent<engine::Image>()) image->color = Hex(0xF3E8FF);
   auto* eye = Picture("Eye", &button->sceneObject(), {0.5f, 0.5f}, {84, 84}, {}, "sprites/ui/dress_eye.png");
@@ -613,7 +701,99 @@ void HideInterfaceButton(engine::SceneObject* root, const DressUpStage& stage,
   icon->loop = loop;
   icon->open = &eye->sceneObject();
   icon->struck = &eyeOff->sceneObject();
+  return loop;
 }
+
+// Lays the sheet out again, at once, when the player changes a comfort choice: the panels
+// take their new sizes and places, the cards, tabs and swatches already made their new sizes
+// (new ones are made at the new size), the doll her new place and size, and the
+// hide-interface slide its new ends (a sheet hidden at the time stays hidden).
+class SheetLayout : public engine::Component {
+ public:
+  engine::Ref<engine::FeedbackPlayer> hideSlide;
+  engine::Ref<BtnLoop> hideButton;
+  engine::Ref<LoopTransformDoll> doll;
+  // Each sliding object with its way off screen, in the order of the slide's moves.
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, engine::Vector2 (*)(const SheetGeometry&)>> slides;
+
+  void LateUpdate() override {
+    if (applied_ != Kova::ComfortSettings::Generation()) Apply(SheetGeometry::Current());
+  }
+
+  void Apply(const SheetGeometry& g) {
+    applied_ = Kova::ComfortSettings::Generation();
+    engine::SceneObject& root = sceneObject();
+    const float sheetTabs = g.SheetTabsWidth();
+    Place(root, "StylePanel", {1080 - sheetTabs, g.StripHeight()}, {sheetTabs, kBarTop});
+    Place(root, "SheetTabs", {sheetTabs, g.StripHeight()}, {0, kBarTop});
+    Place(root, "SheetTabs/BackdropPanel", {1080 - sheetTabs, g.StripHeight()}, {sheetTabs, 0});
+    Place(root, "SheetTabs/Tabs/TabClothes", {g.SheetTab(), g.Cell()}, {0, -kStripGap});
+    Place(root, "SheetTabs/Tabs/TabBackdrop", {g.SheetTab(), g.Cell()}, {0, -(2 * kStripGap + g.Cell())});
+    Place(root, "ColorPanel", {1080, g.PaletteHeight()}, {0, g.PaletteBottom()});
+    Place(root, "CategoryPanel", {g.TabsWidth(), 1700 - g.TabsBottom()}, {-8, g.TabsBottom()});
+    Place(root, "CategoryMoreBelow", {g.TabsWidth(), kHintBand}, {-8, g.HintBandBottom()});
+    Place(root, "BtnRandomDress", {150, 150}, {24, g.ButtonsY()});
+    Place(root, "BtnResetDoll", {150, 150}, {200, g.ButtonsY()});
+    Place(root, "BtnLoop", {150, 150}, {24, g.LoopY()});
+    Place(root, "BtnUndo", {120, 120}, {24, g.HistoryY()});
+    Place(root, "BtnRedo", {120, 120}, {160, g.HistoryY()});
+    if (auto* grid = Component<engine::GridLayoutGroup>(root, "StylePanel/Content")) grid->cellSize = {g.Cell(), g.Cell()};
+    if (auto* grid = Component<engine::GridLayoutGroup>(root, "SheetTabs/BackdropPanel/Content"))
+      grid->cellSize = {g.Cell() * 1.25f, g.Cell()};
+    if (auto* row = Component<engine::HorizontalLayoutGroup>(root, "ColorPanel/Content")) {
+      row->padding.top = g.SwatchPadding();
+      for (engine::SceneObject* swatch : row->sceneObject().Children())
+        if (auto* rect = swatch->GetComponent<engine::RectTransform>()) SizeSwatch(*rect, g.Swatch());
+    }
+    if (engine::SceneObject* tabs = root.Find("CategoryPanel/Content"))
+      for (engine::SceneObject* tab : tabs->Children())
+        if (auto* rect = tab->GetComponent<engine::RectTransform>()) rect->sizeDelta = {g.Tab(), g.Tab()};
+    PlaceDoll(g);
+    FollowSlide(g);
+  }
+
+ private:
+  int applied_ = -1;
+
+  template <class C>
+  static C* Component(engine::SceneObject& root, std::string_view path) {
+    engine::SceneObject* object = root.Find(path);
+    return object ? object->GetComponent<C>() : nullptr;
+  }
+  static void Place(engine::SceneObject& root, std::string_view path, engine::Vector2 size, engine::Vector2 at) {
+    if (auto* rect = Component<engine::RectTransform>(root, path)) {
+      rect->sizeDelta = size;
+      rect->anchoredPosition = at;
+    }
+  }
+  void PlaceDoll(const SheetGeometry& g) {
+    LoopTransformDoll* slide = doll.get();
+    if (!slide || slide->positions.size() < 3) return;
+    const bool settled = slide->currentPos >= 0 && slide->currentPos < 3 &&
+                         slide->transform().localPosition == slide->positions[static_cast<size_t>(slide->currentPos)];
+    slide->positions[0] = slide->positions[1] = g.DollFeet();
+    if (settled) slide->transform().localPosition = slide->positions[static_cast<size_t>(slide->currentPos)];
+    slide->transform().localScale = {g.DollScale(), g.DollScale(), 1};
+  }
+  // The slide's moves run from off screen to each object's place; a sheet hidden now is put
+  // off screen at its new place's way out.
+  void FollowSlide(const SheetGeometry& g) {
+    engine::FeedbackPlayer* player = hideSlide.get();
+    if (!player) return;
+    const bool hidden = hideButton && hideButton->hideUi;
+    std::vector<engine::Feedback*> moves = player->FeedbacksOf(engine::FeedbackKind::AnchoredPosition);
+    for (std::size_t i = 0; i < moves.size() && i < slides.size(); ++i) {
+      auto* move = dynamic_cast<engine::PropertyFeedback<engine::Vector2>*>(moves[i]);
+      engine::RectTransform* rect = slides[i].first.get();
+      if (!move || !rect) continue;
+      if (hidden) rect->anchoredPosition = rect->anchoredPosition - move->from + move->to;  // its place, as if shown
+      move->to = rect->anchoredPosition;
+      move->from = move->to + slides[i].second(g);
+      move->SetRestoreValue(move->to);
+      if (hidden) rect->anchoredPosition = move->from;
+    }
+  }
+};
 
 }  // namespace
 
@@ -623,10 +803,11 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   auto* buildSpace = engine::SceneObject::Create("Stage", spaceObject);
   Doll* doll = CreateDoll(buildSpace, refs.dressDb);
   AddFloorShadow(*doll);
-  doll->transform().localPosition = kAbovePalette;
-  doll->transform().localScale = {kDollScale, kDollScale, 1};
+  const SheetGeometry g = SheetGeometry::Current();
+  doll->transform().localPosition = g.DollFeet();
+  doll->transform().localScale = {g.DollScale(), g.DollScale(), 1};
   auto* slide = doll->sceneObject().AddComponent<LoopTransformDoll>();
-  slide->positions = {kAbovePalette, kAbovePalette, kAlone};
+  slide->positions = {g.DollFeet(), g.DollFeet(), kAlone};
   StageBackground(buildSpace, refs);
   auto* builder = buildSpace->AddComponent<DollBuilder>();
   builder->userSaveData = refs.userSaveData;
@@ -658,16 +839,24 @@ engine::SceneObject* BuildDressUpPanels(engine::SceneObject* screen, const Dress
   auto* random = panels->Find("BtnRandomDress");
   auto* reset = panels->Find("BtnResetDoll");
   auto [undo, redo] = HistoryButtons(panels, refs, stage);
-  HideInterfaceButton(panels, stage,
-                      {{layout->categoryPanel.get(), {kTabsWidth + 40, 0}},
-                       {tabs.moreBelow, {kTabsWidth + 40, 0}},
-                       {layout->stylePanel.get(), {0, -(kBarTop + kStripHeight)}},
-                       {sheetTabs, {0, -(kBarTop + kStripHeight)}},
-                       {layout->colorPanel.get(), {0, -(kBarTop + kStripHeight + kPaletteHeight)}},
-                       {random, {-400, 0}},
-                       {reset, {-400, 0}},
-                       {undo, {-400, 0}},
-                       {redo, {-400, 0}}});
+  auto right = [](const SheetGeometry& g) { return engine::Vector2{g.TabsWidth() + 40, 0}; };
+  auto down = [](const SheetGeometry& g) { return engine::Vector2{0, -(kBarTop + g.StripHeight())}; };
+  auto paletteDown = [](const SheetGeometry& g) {
+    return engine::Vector2{0, -(kBarTop + g.StripHeight() + g.PaletteHeight())};
+  };
+  auto left = [](const SheetGeometry&) { return engine::Vector2{-400, 0}; };
+  const std::vector<SheetSlide> slides{{layout->categoryPanel.get(), right}, {tabs.moreBelow, right},
+                                       {layout->stylePanel.get(), down},     {sheetTabs, down},
+                                       {layout->colorPanel.get(), paletteDown}, {random, left},
+                                       {reset, left},                        {undo, left},
+                                       {redo, left}};
+  BtnLoop* loop = HideInterfaceButton(panels, stage, slides);
+  auto* sheet = panels->AddComponent<SheetLayout>();
+  sheet->hideSlide = loop->feedbacks;
+  sheet->hideButton = loop;
+  sheet->doll = stage.slide;
+  for (const SheetSlide& slide : slides) sheet->slides.emplace_back(slide.object->GetComponent<engine::RectTransform>(), slide.away);
+  sheet->Apply(SheetGeometry::Current());
   return panels;
 }
 

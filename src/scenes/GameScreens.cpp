@@ -185,10 +185,16 @@ UIManager::Template<PopupSettings> SettingsTemplate() {
   static const Row rows[] = {
       {"BtnMusic", "Music: on", palette::Rose, colors::White, &PopupSettings::ToggleMusic, &PopupSettings::musicLabel},
       {"BtnSounds", "Sounds: on", palette::Rose, colors::White, &PopupSettings::ToggleSounds, &PopupSettings::soundsLabel},
+      {"BtnBiggerButtons", "Bigger buttons: off", palette::Lilac, colors::White, &PopupSettings::ToggleBiggerButtons,
+       &PopupSettings::biggerButtonsLabel},
+      {"BtnCalmerMotion", "Calmer motion: off", palette::Lilac, colors::White, &PopupSettings::ToggleCalmerMotion,
+       &PopupSettings::calmerMotionLabel},
+      {"BtnColourNames", "Colour names: off", palette::Lilac, colors::White, &PopupSettings::ToggleColourNames,
+       &PopupSettings::colourNamesLabel},
       {"BtnPrivacyOptions", "Privacy options", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyOptions, nullptr},
       {"BtnPrivacyPolicy", "Privacy policy", colors::Petal, palette::Ink, &PopupSettings::ShowPrivacyPolicy, nullptr},
   };
-  constexpr float kFirstRow = -200, kRowStep = 180, kAroundRows = 360;
+  constexpr float kFirstRow = -200, kRowStep = 165, kAroundRows = 360;
   return [](engine::SceneObject* holder) -> PopupSettings* {
     engine::BuildScope scope;
     const float height = kAroundRows + kRowStep * static_cast<float>(std::size(rows));

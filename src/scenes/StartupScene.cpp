@@ -3,6 +3,7 @@
 // managers are added before anything that looks them up, so each finds the scene's own.
 #include "ads/AdsManager.h"
 #include "ads/MaxMediation.h"
+#include "framework/ComfortSettings.h"
 #include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/Scenes.h"
@@ -47,6 +48,8 @@ engine::SceneObject* HiddenHome(const char* name) {
 }  // namespace
 
 void BuildStartupScene(engine::Scene&) {
+  // Before any screen is laid out: bigger buttons size the game's screens as they are built.
+  Kova::ComfortSettings::Load();
   auto* gameData = Manager<GameDataManager>("GameDataManager");
   auto* userData = Manager<UserDataManager>("UserDataManager");
   Manager<InternetConnectionCheck>("InternetConnectionCheck");

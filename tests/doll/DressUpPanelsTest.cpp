@@ -277,7 +277,7 @@ TEST_F(DressUpPanelsTest, LongSkirtFromTheGridTakesOffTheTShirtAndHidesItsStarBe
 }
 
 TEST_F(DressUpPanelsTest, PaletteShowsOnlyForRecolourableCategoriesAndTheSameSwatchResetsToWhite) {
-  ListColor palette{{engine::Color{1, 1, 1, 1}, engine::Color{0, 0, 1, 1}}};
+  ListColor palette{{engine::Color{1, 1, 1, 1}, engine::Color{0, 0, 1, 1}}, {"White", "Blue"}};
   auto* colors = colorPanel->AddComponent<ChooseColorPanel>();
   colors->colorList = &palette;
   colors->userSaveData = save.get();

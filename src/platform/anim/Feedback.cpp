@@ -28,6 +28,16 @@ void Feedback::Play(bool forwards, double timeline) {
   Advance();
 }
 
+void Feedback::Settle(bool forwards) {
+  playing_ = false;
+  if (Begin(forwards)) Update(Evaluate(ease, forwards ? 1.0f : 0.0f));
+}
+
+bool Feedback::Travels() const {
+  return kind_ == FeedbackKind::Position || kind_ == FeedbackKind::Scale ||
+         kind_ == FeedbackKind::AnchoredPosition || kind_ == FeedbackKind::Size;
+}
+
 void Feedback::Step(double dt) {
   if (!playing_) return;
   elapsed_ += dt;

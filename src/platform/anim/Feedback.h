@@ -57,6 +57,10 @@ class Feedback {
 
   /// Puts the target back to the value it had when this feedback first played.
   virtual void Restore() = 0;
+  /// Puts the target at once where a play in that direction would leave it, without playing.
+  void Settle(bool forwards);
+  /// Moves, scales or resizes its target (what calm motion does not let travel).
+  bool Travels() const;
 
  protected:
   /// Called when the window opens: take the values the play starts from. Returns false
@@ -106,6 +110,8 @@ class PropertyFeedback : public Feedback {
   void Restore() override {
     if (initial_ && get_()) set_(*initial_);
   }
+  /// What Restore puts back from now on (a layout that moved the target's resting place).
+  void SetRestoreValue(const V& value) { initial_ = value; }
 
  protected:
   bool Begin(bool forwards) override {

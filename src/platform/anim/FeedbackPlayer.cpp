@@ -1,7 +1,9 @@
 #include "platform/anim/FeedbackPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/anim/CalmMotion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -32,7 +34,15 @@ void FeedbackPlayer::PlayInReverse() { PlayDirection(direction_ != Direction::Fo
 
 void FeedbackPlayer::PlayDirection(bool forwards) {
   double total = TotalDuration();
-  for (auto& f : feedbacks_) f->Play(forwards, total);
+  const bool calm = CalmMotion();
+  for (auto& f : feedbacks_) {
+    if (calm && f->Travels())
+      f->Stop();
+    else
+      f->Play(forwards, total);
+  }
+  settleAtEnd_ = calm && !forwards;
+  if (calm && forwards) SettleTravels(true);
   playing_ = true;
   onStart.Invoke();
   FinishIfDone();  // a player of zero length is done at once
@@ -41,6 +51,19 @@ void FeedbackPlayer::PlayDirection(bool forwards) {
 void FeedbackPlayer::Stop() {
   for (auto& f : feedbacks_) f->Stop();
   playing_ = false;
+  settleAtEnd_ = false;
+}
+
+void FeedbackPlayer::SettleTravels(bool forwards) {
+  std::vector<Feedback*> travels;
+  for (auto& f : feedbacks_)
+    if (f->Travels()) travels.push_back(f.get());
+  // A play forwards leaves the value of the feedback ending last; in reverse, of the one
+  // starting first.
+  std::stable_sort(travels.begin(), travels.end(), [forwards](const Feedback* a, const Feedback* b) {
+    return forwards ? a->End() < b->End() : a->delay > b->delay;
+  });
+  for (Feedback* f : travels) f->Settle(forwards);
 }
 
 void FeedbackPlayer::Restore() {
@@ -64,6 +87,7 @@ void FeedbackPlayer::Update() {
 void FeedbackPlayer::FinishIfDone() {
   if (!playing_ || AnyFeedbackPlaying()) return;
   playing_ = false;
+  if (std::exchange(settleAtEnd_, false)) SettleTravels(false);
   onComplete.Invoke();
 }
 

@@ -2,6 +2,9 @@
 // animation: forwards, in reverse, or as a routine to wait for. Used by screens and popups
 // for their entrances and exits, and by the ad policy for its loading animation.
 // Rule: feedbacks advance with game time in Update, never in the frame they were started.
+// Under calm motion (CalmMotion.h) the moves, scales and resizes do not travel: a play
+// forwards (an entrance: its target not yet seen) puts them at their end when it starts, a
+// play in reverse (an exit: its target faded by then) when it ends; the fades play as usual.
 //
 //   auto* player = panel->AddComponent<engine::FeedbackPlayer>();
 //   player->Add(engine::ScaleFeedback(*panel, {0, 0, 1}, {1, 1, 1}, {.duration = 0.25}));
@@ -66,6 +69,11 @@ class FeedbackPlayer : public Component {
   void PlayDirection(bool forwards);
   bool AnyFeedbackPlaying() const;
   void FinishIfDone();
+  // Puts the travelling feedbacks at the end of a play in that direction, in the order the
+  // play would have left them (so a scale down and back up leaves the target as it was).
+  void SettleTravels(bool forwards);
+
+  bool settleAtEnd_ = false;  // a calm play in reverse settles its travels when it ends
 
   std::vector<std::unique_ptr<Feedback>> feedbacks_;
   Direction direction_ = Direction::Forwards;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/CalmMotion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -70,20 +71,25 @@ void ParticleSystem::Spawn() {
   p.size = p.startSize;
   p.angularVelocity = Pick(angularVelocity);
   p.color = startColor;
+  if (CalmMotion()) {
+    p.still = true;
+    p.velocity = {0, 0};
+    p.angularVelocity = 0;
+  }
   particles_.push_back(p);
 }
 
 void ParticleSystem::Simulate(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
-    p.velocity = p.velocity + gravity * dt;
+    if (!p.still) p.velocity = p.velocity + gravity * dt;
     p.position = p.position + p.velocity * dt;
     p.rotation += p.angularVelocity * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age + kLifeSlack >= p.lifetime; });
   for (Particle& p : particles_) {
     float life = std::clamp(p.Progress(), 0.0f, 1.0f);
-    p.size = p.startSize * (1 + (endScale - 1) * life);
+    p.size = p.still ? p.startSize : p.startSize * (1 + (endScale - 1) * life);
     p.color = startColor;
     if (fadeOut) p.color.a = startColor.a * (1 - life);
   }

@@ -3,8 +3,9 @@
 // effects, the tutorial's pointing pulse and the vote's hearts. The simulation is plain
 // logic (testable without a renderer); each LateUpdate shows the live particles through a
 // pool of child objects named "Particle" with a SpriteRenderer, so they draw (and sort) like
-// any world sprite. Rule: particles live in world space: moving the object later does not
-// drag them along.
+// any world sprite. Under calm motion (CalmMotion.h) a particle is born still: it neither
+// flies, falls, spins nor grows, and only fades where it appeared. Rule: particles live in
+// world space: moving the object later does not drag them along.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,7 @@ struct Particle {
   float angularVelocity = 0;
   Color color;  // current colour, fade applied
   float size = 1;  // current size, world units
+  bool still = false;  // born under calm motion: stays where and as large as it appeared
 
   float Progress() const { return lifetime > 0 ? age / lifetime : 1; }
 };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <system_error>
@@ -27,6 +28,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -97,7 +99,15 @@ void ScriptDriver::Start(const ScriptCommand& cmd) {
       auto point = TapPoint(*o);
       if (!point) return Fail(cmd, LogText(cmd.target) + " has no rect, collider or camera to tap through");
       begin();
-      Tap(*point);
+      if (!SwipeIntoView(*o)) return Tap(*point);
+      // Where the object is once the list has stopped.
+      auto at = std::make_shared<Vector2>(*point);
+      actions_.push_back([at, target = Ref<SceneObject>(o)] {
+        if (SceneObject* t = target.get())
+          if (auto p = TapPoint(*t)) *at = *p;
+        Input::InjectPointer(0, PointerPhase::Down, *at);
+      });
+      actions_.push_back([at] { Input::InjectPointer(0, PointerPhase::Up, *at); });
       return;
     }
     case ScriptOp::TapAt:
@@ -175,6 +185,40 @@ std::optional<Vector2> ScriptDriver::TapPoint(const SceneObject& object) {
 void ScriptDriver::Tap(Vector2 point) {
   actions_.push_back([point] { Input::InjectPointer(0, PointerPhase::Down, point); });
   actions_.push_back([point] { Input::InjectPointer(0, PointerPhase::Up, point); });
+}
+
+bool ScriptDriver::SwipeIntoView(const SceneObject& object) {
+  const ScrollRect* scroll = nullptr;
+  for (const SceneObject* o = object.parent(); o && !scroll; o = o->parent()) scroll = o->GetComponent<ScrollRect>();
+  if (!scroll) return false;
+  const RectTransform* viewRect =
+      scroll->viewport ? scroll->viewport.get() : scroll->sceneObject().GetComponent<RectTransform>();
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!viewRect || !rect) return false;
+  const Rect view = viewRect->ReferenceRect();
+  const Vector2 centre = rect->ReferenceCenter();
+  if (view.Contains(centre)) return false;
+  // The content follows the finger: the object comes to the middle of the view.
+  Vector2 shift = view.center() - centre;
+  if (!scroll->horizontal) shift.x = 0;
+  if (!scroll->vertical) shift.y = 0;
+  const float length = std::hypot(shift.x, shift.y);
+  if (length < 1) return false;
+  // Strokes of most of the view, so the finger stays on the list.
+  const float reach = 0.8f * (scroll->vertical ? view.height : view.width);
+  const int strokes = std::max(1, static_cast<int>(std::ceil(length / std::max(reach, 1.0f))));
+  const Vector2 stroke = shift * (1.0f / static_cast<float>(strokes));
+  constexpr int kMoves = 10, kHold = 8;  // the hold before the release leaves no fling
+  for (int s = 0; s < strokes; ++s) {
+    const Vector2 from = view.center() - stroke * 0.5f, to = view.center() + stroke * 0.5f;
+    actions_.push_back([from] { Input::InjectPointer(0, PointerPhase::Down, from); });
+    for (int i = 1; i <= kMoves + kHold; ++i) {
+      const Vector2 at = from + stroke * (static_cast<float>(std::min(i, kMoves)) / kMoves);
+      actions_.push_back([at] { Input::InjectPointer(0, PointerPhase::Move, at); });
+    }
+    actions_.push_back([to] { Input::InjectPointer(0, PointerPhase::Up, to); });
+  }
+  return true;
 }
 
 void ScriptDriver::Drag(const ScriptCommand& cmd) {

@@ -56,6 +56,10 @@ class ScriptDriver {
   bool Continue();
   void Fail(const ScriptCommand& cmd, const std::string& what);
   void Tap(Vector2 point);
+  // A tap on an object of a scrolling list scrolled out of its view first swipes the list
+  // (through the pointer, as a player would) until the object is in the middle of the view,
+  // holding still before each release so the list does not fling on. False: nothing to swipe.
+  bool SwipeIntoView(const SceneObject& object);
   void Drag(const ScriptCommand& cmd);
   void Key(const ScriptCommand& cmd);
   void Drop(const ScriptCommand& cmd);
