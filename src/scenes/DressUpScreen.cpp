@@ -56,6 +56,7 @@ constexpr float kStripGap = 10;
 constexpr float kSwatch = 84;
 // The chosen swatch's colour name, under it, with colour names on.
 constexpr float kCaption = 30;
+constexpr float kCaptionWidth = 160;
 // The band under the tab column that holds its "more below" arrow, and the arrow's bob.
 constexpr float kHintBand = 60;
 constexpr float kHintPill = 44;
@@ -86,6 +87,8 @@ struct SheetGeometry {
   float StripHeight() const { return 2 * Cell() + 3 * kStripGap; }
   float Swatch() const { return kSwatch * scale; }
   float SwatchPadding() const { return 8 * scale; }
+  // The row's ends leave room for the first and the last swatch's names.
+  float SwatchRowEnds() const { return names ? std::max(14.0f, (kCaptionWidth - Swatch()) / 2 + 4) : 14; }
   float PaletteHeight() const { return Swatch() + 2 * SwatchPadding() + (names ? kCaption : 0); }
   float PaletteBottom() const { return kBarTop + StripHeight() + 6; }
   float PaletteTop() const { return PaletteBottom() + PaletteHeight(); }
@@ -358,7 +361,7 @@ BtnColorItem* Swatch(engine::SceneObject* parent) {
   swatch->ring = Picture("Ring", &rect->sceneObject(), {0.5f, 0.5f}, {98, 98}, {}, "sprites/ui/dress_ring.png");
   swatch->ring->color = palette::Rose;
   swatch->ring->sceneObject().SetActive(false);
-  auto* caption = Place("Name", &rect->sceneObject(), {0.5f, 0}, {160, kCaption}, {0, -(kCaption + 6)});
+  auto* caption = Place("Name", &rect->sceneObject(), {0.5f, 0}, {kCaptionWidth, kCaption}, {0, -(kCaption + 6)});
   swatch->caption = AddLabel(caption, "", 24, palette::Ink, engine::TextAnchor::MiddleCenter, true);
   swatch->caption->raycastTarget = false;
   caption->sceneObject().SetActive(false);
@@ -538,7 +541,9 @@ engine::SceneObject* ColorPanel(engine::SceneObject* root, const DressUpRefs& re
   const SheetGeometry g = SheetGeometry::Current();
   auto* view = Place("ColorPanel", root, {0, 0}, {1080, g.PaletteHeight()}, {0, g.PaletteBottom()});
   ScrollList list = MakeScrollList(view, true);
-  list.content->sceneObject().GetComponent<engine::HorizontalLayoutGroup>()->padding.top = g.SwatchPadding();
+  auto* row = list.content->sceneObject().GetComponent<engine::HorizontalLayoutGroup>();
+  row->padding.top = g.SwatchPadding();
+  row->padding.left = row->padding.right = g.SwatchRowEnds();
   Backing(view, HexA(0xF3E8FFF0));
   auto* panel = view->sceneObject().AddComponent<ChooseColorPanel>();
   panel->colorList = refs.colors;
@@ -742,6 +747,7 @@ class SheetLayout : public engine::Component {
       grid->cellSize = {g.Cell() * 1.25f, g.Cell()};
     if (auto* row = Component<engine::HorizontalLayoutGroup>(root, "ColorPanel/Content")) {
       row->padding.top = g.SwatchPadding();
+      row->padding.left = row->padding.right = g.SwatchRowEnds();
       for (engine::SceneObject* swatch : row->sceneObject().Children())
         if (auto* rect = swatch->GetComponent<engine::RectTransform>()) SizeSwatch(*rect, g.Swatch());
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CategoryDb.h"
@@ -21,6 +23,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/DressUpScreen.h"
+#include "doll/BtnCategoryItem.h"
+#include "doll/BtnColorItem.h"
+#include "framework/ComfortSettings.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -37,9 +43,16 @@ class DressUpScreenTest : public ::testing::Test {
     // The first-doll tutorial is behind this player: the editor opens on the body, column at the top.
     engine::Prefs::Main().SetString("TouchStep2", "TouchStep2");
     engine::AssetLoader::Clear();
-    ASSERT_TRUE(dressDb.ImportFromText(doll_test::Catalogue(), "test catalogue"));
+    // Every piece shown from the start, so the strip has cards.
+    std::string catalogue = doll_test::Catalogue();
+    for (std::size_t at = 0; (at = catalogue.find("\"pose\"", at)) != std::string::npos; at += 30)
+      catalogue.insert(at, "\"isHideByDefault\": false, ");
+    ASSERT_TRUE(dressDb.ImportFromText(catalogue, "test catalogue"));
   }
-  void TearDown() override { engine::AssetLoader::Clear(); }
+  void TearDown() override {
+    Kova::ComfortSettings::Load();  // the in-memory store of the next test: everything off
+    engine::AssetLoader::Clear();
+  }
 
   /// The editor with a tab for each of the first `tabs` categories.
   void Open(std::size_t tabs) {
@@ -49,6 +62,7 @@ class DressUpScreenTest : public ::testing::Test {
       DressCategoryData category;
       category.type = types[i];
       category.isHideByDefault = false;
+      category.canChangeColor = types[i] == T::HairFront;
       categories.data.dressCategories.push_back(category);
     }
     save = std::make_unique<UserSaveData>(gameState, dressDb, categories);
@@ -138,6 +152,108 @@ TEST_F(DressUpScreenTest, HidingTheInterfaceSlidesTheArrowAwayWithTheTabsAndBack
   EXPECT_FLOAT_EQ(Rect("CategoryMoreBelow")->WorldRect().x, arrowX);
   EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(*Arrow()), 1);
   EXPECT_TRUE(Arrow()->activeSelf());
+}
+
+// What the player taps on the sheet, measured: the size of a strip card, a tab and a swatch,
+// and every part of the sheet that must keep clear of the others.
+struct Sheet {
+  engine::Vector2 card, tab, swatch;
+  std::vector<std::pair<std::string, engine::Rect>> parts;
+};
+
+// Bigger buttons, switched on and off again with the editor open: cards, tabs and swatches
+// are 1.3 times larger at once, and in either size no part of the sheet covers another, no
+// card, tab or swatch covers its neighbour, and nothing leaves the screen.
+TEST_F(DressUpScreenTest, BiggerButtonsGrowEveryCardTabAndSwatchAtOnceAndNothingOverlaps) {
+  colors.colors = {engine::Color::White(), {0, 0, 1, 1}, {1, 0.5f, 0.4f, 1}};
+  colors.names = {"White", "Blue", "Coral"};
+  Open(11);
+  // A recolourable tab, so the palette shows.
+  panels->Find("CategoryPanel/Content")->Child(1)->GetComponent<BtnCategoryItem>()->OnClick();
+  test.Frames(2);
+  ASSERT_TRUE(panels->Find("ColorPanel")->activeSelf());
+
+  auto children = [&](const char* list) {
+    std::vector<engine::Rect> rects;
+    for (engine::SceneObject* child : panels->Find(list)->Children())
+      if (child->activeSelf()) rects.push_back(child->GetComponent<engine::RectTransform>()->WorldRect());
+    return rects;
+  };
+  auto measure = [&] {
+    Sheet sheet;
+    const auto cards = children("StylePanel/Content"), tabs = children("CategoryPanel/Content"),
+               swatches = children("ColorPanel/Content");
+    EXPECT_GE(cards.size(), 2u);
+    EXPECT_GE(tabs.size(), 3u);
+    EXPECT_EQ(swatches.size(), 3u);
+    for (const auto* list : {&cards, &tabs, &swatches})
+      for (std::size_t i = 0; i < list->size(); ++i)
+        for (std::size_t j = i + 1; j < list->size(); ++j)
+          EXPECT_FALSE(Overlap((*list)[i], (*list)[j])) << "neighbours " << i << " and " << j;
+    if (!cards.empty() && !tabs.empty() && !swatches.empty())
+      sheet = {cards[0].size(), tabs[0].size(), swatches[0].size(), {}};
+    for (const char* part : {"StylePanel", "SheetTabs", "ColorPanel", "CategoryPanel", "CategoryMoreBelow",
+                             "BtnRandomDress", "BtnResetDoll", "BtnLoop", "BtnUndo", "BtnRedo"})
+      sheet.parts.emplace_back(part, Rect(part)->WorldRect());
+    return sheet;
+  };
+  auto clear = [](const Sheet& sheet) {
+    for (std::size_t i = 0; i < sheet.parts.size(); ++i) {
+      const auto& [name, rect] = sheet.parts[i];
+      EXPECT_TRUE(rect.x > -0.5f && rect.y > -0.5f && rect.xMax() < 1080.5f && rect.yMax() < 1920.5f)
+          << name << " is on the screen";
+      for (std::size_t j = i + 1; j < sheet.parts.size(); ++j)
+        EXPECT_FALSE(Overlap(rect, sheet.parts[j].second)) << name << " and " << sheet.parts[j].first;
+    }
+  };
+
+  const Sheet normal = measure();
+  clear(normal);
+  Kova::ComfortSettings::Set(Kova::Comfort::BiggerButtons, true);
+  test.Frames(2);
+  const Sheet bigger = measure();
+  clear(bigger);
+  for (auto [was, is] : {std::pair{normal.card, bigger.card}, {normal.tab, bigger.tab}, {normal.swatch, bigger.swatch}}) {
+    EXPECT_GE(is.x, 1.3f * was.x - 0.01f);
+    EXPECT_GE(is.y, 1.3f * was.y - 0.01f);
+  }
+  Kova::ComfortSettings::Set(Kova::Comfort::BiggerButtons, false);
+  test.Frames(2);
+  const Sheet again = measure();
+  EXPECT_EQ(again.card, normal.card);
+  for (std::size_t i = 0; i < normal.parts.size(); ++i)
+    EXPECT_EQ(again.parts[i].second, normal.parts[i].second) << normal.parts[i].first;
+}
+
+// Colour names: only the swatch in use is named, under it and inside the palette, and the
+// name follows the colour chosen.
+TEST_F(DressUpScreenTest, ColourNamesCaptionTheSwatchInUse) {
+  colors.colors = {engine::Color::White(), {0, 0, 1, 1}, {1, 0.5f, 0.4f, 1}};
+  colors.names = {"White", "Blue", "Coral"};
+  Kova::ComfortSettings::Set(Kova::Comfort::ColourNames, true);
+  Open(11);
+  panels->Find("CategoryPanel/Content")->Child(1)->GetComponent<BtnCategoryItem>()->OnClick();
+  test.Frames(3);  // the palette makes its swatches on its first frame, they mark theirs from the next
+  auto named = [&] {
+    std::vector<std::string> shown;
+    const engine::Rect palette = Rect("ColorPanel")->WorldRect();
+    for (BtnColorItem* swatch : panels->Find("ColorPanel")->GetComponentsInChildren<BtnColorItem>()) {
+      engine::Text* caption = swatch->caption.get();
+      if (!caption || !caption->sceneObject().activeSelf()) continue;
+      const engine::Rect at = caption->sceneObject().GetComponent<engine::RectTransform>()->WorldRect();
+      EXPECT_EQ(at.Intersect(palette), at) << caption->text << " inside the palette";
+      EXPECT_LE(at.yMax(), swatch->sceneObject().GetComponent<engine::RectTransform>()->WorldRect().y) << "under it";
+      shown.push_back(caption->text);
+    }
+    return shown;
+  };
+  EXPECT_EQ(named(), std::vector<std::string>{"White"});
+  panels->Find("ColorPanel/Content")->Child(2)->GetComponent<BtnColorItem>()->OnClick();
+  test.Frames(1);
+  EXPECT_EQ(named(), std::vector<std::string>{"Coral"});
+  Kova::ComfortSettings::Set(Kova::Comfort::ColourNames, false);
+  test.Frames(2);
+  EXPECT_TRUE(named().empty());
 }
 
 }  // namespace

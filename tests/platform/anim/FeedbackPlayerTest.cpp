@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/anim/CalmMotion.h"
 #include "platform/anim/FeedbackPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -61,6 +62,51 @@ TEST_F(Feedbacks, SequenceForwardsReverseAndRevert) {
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->direction(), c.directionAfter);
   }
+}
+
+// Calm motion: the moves do not travel. An entrance (forwards) puts them at their end at
+// once and an exit (in reverse) at its end, the fades play their whole length, and a scale
+// that goes and comes back (the theme tile's spin) never shows.
+TEST_F(Feedbacks, UnderCalmMotionMovesJumpWhileFadesPlay) {
+  struct CalmScope {
+    CalmScope() { engine::SetCalmMotion(true); }
+    ~CalmScope() { engine::SetCalmMotion(false); }
+  } calm;
+  auto* rect = engine::CreateUIObject("Card", target);
+  auto* group = target->AddComponent<engine::CanvasGroup>();
+  player->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.5, .ease = engine::Ease::Linear}));
+  player->Add(engine::ScaleFeedback(*target, {0.5f, 0.5f, 1}, {1, 1, 1}, {.duration = 0.5}));
+  player->Add(engine::AnchoredPositionFeedback(*rect, {0, -80}, {0, 0}, {.duration = 0.3}));
+  int completed = 0;
+  player->onComplete.AddListener([&] { ++completed; });
+
+  player->Play();
+  EXPECT_FLOAT_EQ(ScaleX(), 1) << "the entrance's scale is at its end at once";
+  EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{0, 0}));
+  test.Frames(5);
+  EXPECT_NEAR(group->alpha, 0.5f, 1e-4) << "the fade plays";
+  EXPECT_FLOAT_EQ(ScaleX(), 1);
+  test.Frames(5);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(completed, 1);
+
+  player->PlayInReverse();
+  test.Frames(5);
+  EXPECT_FLOAT_EQ(ScaleX(), 1) << "the exit's moves wait while it fades";
+  EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+  test.Frames(5);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FLOAT_EQ(ScaleX(), 0.5f) << "and are at their start once it has faded";
+  EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{0, -80}));
+
+  FeedbackPlayer* spin = engine::SceneObject::Create("Tile")->AddComponent<FeedbackPlayer>();
+  engine::SceneObject& tile = spin->sceneObject();
+  spin->Add(engine::ScaleFeedback(tile, {1, 1, 1}, {0.05f, 1.06f, 1}, {.duration = 0.2}));
+  spin->Add(engine::ScaleFeedback(tile, {0.05f, 1.06f, 1}, {1, 1, 1}, {.duration = 0.2, .delay = 0.2}));
+  spin->Play();
+  for (int frame = 0; frame < 10; ++frame, test.Frames(1))
+    EXPECT_EQ(tile.transform().localScale, (Vector3{1, 1, 1})) << "frame " << frame;
+  EXPECT_FALSE(spin->IsPlaying()) << "a play of moves only ends at once";
 }
 
 TEST_F(Feedbacks, NotSteppedInTheFramePlayWasCalled) {

@@ -1,6 +1,9 @@
 // Particle emission, motion and lifetime; stop-and-clear over children; the disable action.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/anim/CalmMotion.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -54,6 +57,35 @@ TEST_F(Particles, MotionGravityFadeAndScale) {
   object->transform().localPosition = {0, 0, 0};
   test.Frames(1);
   EXPECT_NEAR(system->particles().at(0).position.x, 6.1f, 1e-4) << "particles stay in world space";
+}
+
+// A tap's sparkles, calm: born where the tap was, they stay there at their size, unturned,
+// and only fade; the same seed draws the same particles either way.
+TEST_F(Particles, UnderCalmMotionParticlesStayWhereTheyAppearAndOnlyFade) {
+  Burst(3, 2.0f);
+  system->speed = {2, 4};
+  system->gravity = {0, -10};
+  system->angularVelocity = {-200, 200};
+  system->endScale = 3;
+  system->shapeRadius = 1;
+  engine::SetCalmMotion(true);
+  engine::Random::InitState(7);
+  system->Play();
+  engine::SetCalmMotion(false);  // what a particle does was settled at its birth
+  const std::vector<engine::Particle> born = system->particles();
+  test.Frames(10);
+  ASSERT_EQ(system->particleCount(), 3);
+  for (std::size_t i = 0; i < born.size(); ++i) {
+    const engine::Particle& p = system->particles()[i];
+    EXPECT_EQ(p.position, born[i].position);
+    EXPECT_FLOAT_EQ(p.rotation, 0);
+    EXPECT_FLOAT_EQ(p.size, born[i].startSize);
+    EXPECT_NEAR(p.color.a, 0.5f, 1e-4);
+  }
+  system->Clear();
+  engine::Random::InitState(7);
+  system->Play();
+  for (std::size_t i = 0; i < born.size(); ++i) EXPECT_EQ(system->particles()[i].position, born[i].position);
 }
 
 TEST_F(Particles, RateEmitsContinuouslyAndLoops) {
