@@ -4,6 +4,7 @@
 #include "doll/BtnStyleItem.h"
 #include "doll/ChooseCategoryPanel.h"
 #include "doll/ChooseStylePanel.h"
+#include "framework/ComfortSettings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -53,7 +54,12 @@ T* Card(engine::SceneObject* parent, const char* name, float size, float iconSiz
   card->deselectSprite = card->selectSprite = engine::Sprite(kCardSprite);
   card->deselectColor = color;
   card->selectColor = openColor;
-  card->icon = Picture("Icon", &rect->sceneObject(), {0.5f, 0.5f}, {iconSize, iconSize}, {}, nullptr);
+  // The icon keeps its margin inside the card, whatever size bigger buttons give the card.
+  auto* iconRect = Fill("Icon", &rect->sceneObject());
+  iconRect->sizeDelta = {iconSize - size, iconSize - size};
+  card->icon = iconRect->sceneObject().AddComponent<engine::Image>();
+  card->icon->preserveAspect = true;
+  card->icon->raycastTarget = false;
   card->icon->sceneObject().SetActive(false);
   card->adsImage =
       Picture("Ad", &rect->sceneObject(), {1, 1}, {size * 0.6f, size * 0.26f}, {-2, -2}, "sprites/ui/dress_ad_tag.png");
@@ -61,13 +67,48 @@ T* Card(engine::SceneObject* parent, const char* name, float size, float iconSiz
   return card;
 }
 
+float TabSize() { return kTab * Kova::ComfortSettings::ButtonScale(); }
+float CellSize() { return kCell * Kova::ComfortSettings::ButtonScale(); }
+
 BtnCategoryItem* RoomTab(engine::SceneObject* parent) {
-  return Card<BtnCategoryItem>(parent, "BtnCategory", kTab, 100, kTabColor, kTabOpen);
+  return Card<BtnCategoryItem>(parent, "BtnCategory", TabSize(), TabSize() - 24, kTabColor, kTabOpen);
 }
 
 BtnStyleItem* DecorationCard(engine::SceneObject* parent) {
-  return Card<BtnStyleItem>(parent, "BtnItem", kCell, 150, kItemColor, kItemColor);
+  return Card<BtnStyleItem>(parent, "BtnItem", CellSize(), CellSize() - 34, kItemColor, kItemColor);
 }
+
+// Lays the room's tabs and decoration cards out again, at once, when the player changes a
+// comfort choice: with bigger buttons the tab row is taller and the grid under it shorter
+// (it scrolls), tabs and cards made before take the new size, new ones are made at it.
+class RoomPickerLayout : public engine::Component {
+ public:
+  float gridHeight = 0;  // the grid's view at the usual size
+
+  void LateUpdate() override {
+    if (applied_ != Kova::ComfortSettings::Generation()) Apply();
+  }
+  void Apply() {
+    applied_ = Kova::ComfortSettings::Generation();
+    const float tab = TabSize(), cell = CellSize();
+    engine::SceneObject& gallery = sceneObject();
+    if (engine::SceneObject* tabs = gallery.Find("CategoryPanel")) {
+      auto* view = tabs->GetComponent<engine::RectTransform>();
+      view->sizeDelta.y = tab + 24;
+      if (engine::SceneObject* row = tabs->Find("Content"))
+        for (engine::SceneObject* child : row->Children())
+          if (auto* rect = child->GetComponent<engine::RectTransform>()) rect->sizeDelta = {tab, tab};
+    }
+    if (engine::SceneObject* items = gallery.Find("StylePanel")) {
+      items->GetComponent<engine::RectTransform>()->sizeDelta.y = gridHeight - (tab - kTab);
+      if (engine::SceneObject* content = items->Find("Content"))
+        if (auto* grid = content->GetComponent<engine::GridLayoutGroup>()) grid->cellSize = {cell, cell};
+    }
+  }
+
+ private:
+  int applied_ = -1;
+};
 
 // A masked, scrolling view whose content grows with its children.
 engine::RectTransform* ScrollContent(engine::RectTransform* view, bool horizontal) {
@@ -130,6 +171,10 @@ void BuildRoomPicker(engine::SceneObject* gallery, engine::SceneObject* dollList
   items->HomeItemController = [room](const ItemData& item) {
     if (HomeItemController* r = room.get()) r->AddItem(item);
   };
+
+  auto* layout = gallery->AddComponent<RoomPickerLayout>();
+  layout->gridHeight = gridHeight;
+  layout->Apply();
 
   auto* switcher = gallery->AddComponent<HomeGallery>();
   switcher->gameState = refs.gameState;
