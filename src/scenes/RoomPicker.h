@@ -1,6 +1,7 @@
 // The room's tabs and decorations on the home gallery card: a row of item-category tabs (the
 // saved dolls first) and, under it, a grid of the open category's decorations; a pick places
-// the decoration in the room (a background becomes the room's backdrop). Used by the game
+// the decoration in the room (a background becomes the room's backdrop); tabs and cards are
+// 1.3 times larger with bigger buttons, laid out again at once when it changes. Used by the game
 // screens' gallery. Rule: the tabs and the grid are the dress-up panels' components; the
 // gallery's HomeGallery shows the doll row or the grid.
 #pragma once
