@@ -21,9 +21,9 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-std::optional<engine::Sprite> RewardIcon(const ItemDailyReward& reward, const DailyInitData& data) {
-  if (reward.itemDailyType == ItemDailyType::Item) return rewards::ItemIcon(*data.itemDb, reward.code);
-  return rewards::DressIcon(*data.dressDb, reward.code);
+void ShowRewardIcon(engine::Image* image, const ItemDailyReward& reward, const DailyInitData& data) {
+  if (reward.itemDailyType == ItemDailyType::Item) rewards::ShowItemIcon(image, *data.itemDb, reward.code);
+  else rewards::ShowDressIcon(image, *data.dressDb, reward.code);
 }
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -44,10 +44,7 @@ void CountDailyReward(UserSaveData& save) {
 // ---- item slot -------------------------------------------------------------------------
 
 void ItemDailyRewardRender::InitItemReward(const ItemDailyReward& reward, const DailyInitData& data) {
-  auto icon = RewardIcon(reward, data);
-  if (!itemReward) return;
-  itemReward->sceneObject().SetActive(icon.has_value());
-  if (icon) itemReward->sprite = *icon;
+  ShowRewardIcon(itemReward.get(), reward, data);
 }
 
 // ---- day panel -------------------------------------------------------------------------
@@ -144,11 +141,7 @@ void PopupGetDailyReward::LoadItemIcon(const std::vector<ItemDailyReward>& items
     engine::SceneObject* slot = itemsReward[i].get();
     if (!slot) continue;
     auto* image = slot->ChildCount() > 0 ? slot->Child(0)->GetComponent<engine::Image>() : nullptr;
-    auto icon = RewardIcon(items[i], data);
-    if (image) {
-      image->sceneObject().SetActive(icon.has_value());
-      if (icon) image->sprite = *icon;
-    }
+    ShowRewardIcon(image, items[i], data);
     slot->SetActive(true);
   }
 }

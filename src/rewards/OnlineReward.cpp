@@ -32,13 +32,6 @@ void SetActive(const engine::Ref<T>& component, bool active) {
   if (component) component->sceneObject().SetActive(active);
 }
 
-void PutIcon(engine::Image* image, const DressDb& dressDb, std::string_view code) {
-  if (!image) return;
-  auto icon = rewards::DressIcon(dressDb, code);
-  image->sceneObject().SetActive(icon.has_value());
-  if (icon) image->sprite = *icon;
-}
-
 }  // namespace
 
 // ---- countdown -------------------------------------------------------------------------
@@ -93,7 +86,7 @@ std::string TimeCountDownManager::GetTimecountDown() const {
 // ---- item slot and popup ---------------------------------------------------------------
 
 void ItemOnlineRewradRender::InitItemOnlineReward(const ItemOnlineReward& item, bool isClaim, const DressDb& dressDb) {
-  PutIcon(itemImage.get(), dressDb, item.itemCode);
+  rewards::ShowDressIcon(itemImage.get(), dressDb, item.itemCode);
   SetActive(shadow, !isClaim);
   SetActive(tick, isClaim);
 }
@@ -110,7 +103,7 @@ void PopupColectReward::LoadItemRewardColected(const std::vector<ItemOnlineRewar
     engine::SceneObject* slot = itemTransform[i].get();
     if (!slot) continue;
     slot->SetActive(true);
-    if (slot->ChildCount() > 0) PutIcon(slot->Child(0)->GetComponent<engine::Image>(), dressDb, items[i].itemCode);
+    if (slot->ChildCount() > 0) rewards::ShowDressIcon(slot->Child(0)->GetComponent<engine::Image>(), dressDb, items[i].itemCode);
   }
 }
 

@@ -2,25 +2,36 @@
 
 #include <cctype>
 
+#include "framework/AssetReferenceUntils.h"
+#include "platform/core/SceneObject.h"
+#include "platform/storage/SpriteAsset.h"
+
 namespace rewards {
 
 namespace {
 
-std::optional<engine::Sprite> IconOf(const BaseItemData* record) {
-  if (!record) return std::nullopt;
-  auto asset = record->GetIConRef();
-  if (!asset) return std::nullopt;
-  return engine::Sprite(*asset);
+void ShowIconOf(engine::Image* image, const BaseItemData* record) {
+  if (!image) return;
+  image->sceneObject().SetActive(false);
+  if (!record) return;
+  engine::Ref<engine::Image> target(image);
+  Kova::AssetReferenceUntils::GetAssetAsync<engine::SpriteAsset>(
+      record->icon, [target](std::shared_ptr<const engine::SpriteAsset> sprite) {
+        engine::Image* shown = target.get();
+        if (!shown || !sprite) return;
+        shown->sprite = engine::Sprite(*sprite);
+        shown->sceneObject().SetActive(true);
+      });
 }
 
 }  // namespace
 
-std::optional<engine::Sprite> DressIcon(const DressDb& dressDb, std::string_view code) {
-  return IconOf(dressDb.Find(code).get());
+void ShowDressIcon(engine::Image* image, const DressDb& dressDb, std::string_view code) {
+  ShowIconOf(image, dressDb.Find(code).get());
 }
 
-std::optional<engine::Sprite> ItemIcon(const ItemDb& itemDb, std::string_view code) {
-  return IconOf(itemDb.Find(code).get());
+void ShowItemIcon(engine::Image* image, const ItemDb& itemDb, std::string_view code) {
+  ShowIconOf(image, itemDb.Find(code).get());
 }
 
 std::string_view KindName(DressItemType type) {

@@ -26,9 +26,18 @@ void PopupRecomment::InitPopupRecomment(const Theme& theme) {
 }
 
 void PopupRecomment::FillSlot(engine::SceneObject& slot, const DressData& item) {
-  if (slot.ChildCount() > 0)
-    if (auto* image = slot.Child(0)->GetComponent<engine::Image>())
-      if (auto icon = item.GetIConRef()) image->sprite = engine::Sprite(*icon);
+  // Hidden until its icon is there (a browser fetches an icon when it is first needed).
+  if (auto* image = slot.ChildCount() > 0 ? slot.Child(0)->GetComponent<engine::Image>() : nullptr) {
+    image->sceneObject().SetActive(false);
+    engine::Ref<engine::Image> target(image);
+    Kova::AssetReferenceUntils::GetAssetAsync<engine::SpriteAsset>(
+        item.icon, [target](std::shared_ptr<const engine::SpriteAsset> icon) {
+          engine::Image* shown = target.get();
+          if (!shown || !icon) return;
+          shown->sprite = engine::Sprite(*icon);
+          shown->sceneObject().SetActive(true);
+        });
+  }
   // The entrance grows the slot back to its size.
   slot.transform().localScale = {0, 0, 1};
 }

@@ -18,6 +18,7 @@ void InternetConnectionCheck::ConnectionCheck() {
     // A probe still out from before the network went away would only tell an old story.
     request_.reset();
     hasConnection = false;
+    engine::Log::Info("InternetConnectionCheck: no network");
     return;
   }
   if (request_) return;

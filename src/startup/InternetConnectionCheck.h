@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "framework/ComponentSingleton.h"
+#include "platform/net/Reachability.h"
 #include "platform/net/WebRequest.h"
 
 class InternetConnectionCheck : public ComponentSingleton<InternetConnectionCheck> {
@@ -20,8 +21,8 @@ class InternetConnectionCheck : public ComponentSingleton<InternetConnectionChec
 
   /// Seconds of real time between checks.
   float countdown = 5;
-  /// The address requested to prove the connection.
-  std::string uri{kDefaultUri};
+  /// The address requested to prove the connection (the platform may name its own).
+  std::string uri{engine::Reachability::ProbeAddress(kDefaultUri)};
   /// Result of the last check. Changed only by the checks.
   bool hasConnection = false;
 

@@ -90,11 +90,15 @@ TEST_F(PopupRecommentTest, ShowsTheThemeAndGrowsItsKnownItemsIntoTheirSlots) {
               popup->description->text == "Salty")
       << popup->description->text;
   EXPECT_EQ(popup->imageBackGround->sprite.texture.filename(), "beach_show.png");
+  EXPECT_EQ(Slot(0).transform().localScale.x, 0) << "a filled slot starts from nothing";
+  EXPECT_EQ(Slot(1).transform().localScale.x, 1);
+  // The icons come from the loader between frames; a slot's image waits hidden.
+  EXPECT_FALSE(Slot(0).Child(0)->activeSelf());
+  test.Frames(1);
+  EXPECT_TRUE(Slot(0).Child(0)->activeSelf());
   EXPECT_EQ(Icon(0).texture.filename(), "TShirt_00001.png");
   EXPECT_EQ(Icon(2).texture.filename(), "Hat_00001.png");
   EXPECT_FALSE(Icon(1).valid()) << "an unknown code leaves the slot as made";
-  EXPECT_EQ(Slot(0).transform().localScale.x, 0) << "a filled slot starts from nothing";
-  EXPECT_EQ(Slot(1).transform().localScale.x, 1);
   test.Seconds(0.5);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Slot(i).transform().localScale.x, 1) << i;
 }

@@ -27,4 +27,6 @@ std::vector<Reachability::Interface> SystemInterfaces() {
   return out;
 }
 
+std::string PlatformProbeAddress(std::string_view preferred) { return std::string(preferred); }
+
 }  // namespace engine

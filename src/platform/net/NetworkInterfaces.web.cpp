@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <atomic>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,14 @@ namespace engine {
 std::vector<Reachability::Interface> SystemInterfaces() {
   const bool online = g_online.load();
   return {{"browser", online, false, online}};
+}
+
+// The page's own site answers for the internet: a browser lets the page read no other
+// site's answer without that site's permission, so a probe elsewhere would always fail.
+std::string PlatformProbeAddress(std::string_view) {
+  std::string address(static_cast<size_t>(EM_ASM_INT({ return lengthBytesUTF8(new URL('online', document.baseURI).href); })), '\0');
+  EM_ASM({ stringToUTF8(new URL('online', document.baseURI).href, $0, $1); }, address.data(), address.size() + 1);
+  return address;
 }
 
 }  // namespace engine

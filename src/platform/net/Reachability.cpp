@@ -35,6 +35,8 @@ NetworkReachability Reachability::Classify(const std::vector<Interface>& interfa
   return best;
 }
 
+std::string Reachability::ProbeAddress(std::string_view preferred) { return PlatformProbeAddress(preferred); }
+
 void Reachability::SetForcedOffline(bool offline) { forcedOffline.store(offline); }
 bool Reachability::ForcedOffline() { return forcedOffline.load(); }
 

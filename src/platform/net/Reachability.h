@@ -1,12 +1,13 @@
 // Whether the device has a network at all, read from its network interfaces (not a probe:
-// a network that reaches no server still counts). Used by the internet check, remote config
-// and Application. Safe from any thread.
+// a network that reaches no server still counts), and the address an internet check may ask.
+// Used by the internet check, remote config and Application. Safe from any thread.
 //
 //   if (engine::Reachability::Current() == engine::NetworkReachability::NotReachable) { ... }
 //   engine::Reachability::SetForcedOffline(true);   // the services file's network.offline
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,11 @@ class Reachability {
   /// A local-area interface wins over a carrier one (wwan*, rmnet*, ccmni*, ...); loopback,
   /// down or address-less interfaces do not count.
   static NetworkReachability Classify(const std::vector<Interface>& interfaces);
+
+  /// The address whose answer proves the connection: `preferred` where the game reads any
+  /// site's answer; in a browser, which reads another site's answer only when that site
+  /// allows it, the "online" file next to the page on its own site.
+  static std::string ProbeAddress(std::string_view preferred);
 
   static void SetForcedOffline(bool offline);
   static bool ForcedOffline();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/storage/AssetFiles.h"
 #include "platform/storage/Resources.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/storage/SpriteLoader.h"
@@ -84,6 +85,7 @@ std::shared_ptr<const Asset> AssetLoader::Load(std::string_view id, std::string_
   if (id.empty()) return nullptr;
   AssetHandle operation = Find(id, subObject);
   if (!operation) operation = MakeOperation(id, subObject);
+  if (!operation->IsDone()) asset_files::PresentNow(std::string(id));
   operation->WaitForCompletion();
   return operation->Result();
 }
@@ -91,7 +93,9 @@ std::shared_ptr<const Asset> AssetLoader::Load(std::string_view id, std::string_
 AssetHandle AssetLoader::LoadAsync(std::string_view id, std::string_view subObject) {
   if (AssetHandle existing = Find(id, subObject)) return existing;
   AssetHandle operation = MakeOperation(id, subObject);
-  MainQueue::Post([operation] { operation->CompleteAndNotify(); });
+  asset_files::WhenPresent(std::string(id), [operation] {
+    MainQueue::Post([operation] { operation->CompleteAndNotify(); });
+  });
   return operation;
 }
 

@@ -3,6 +3,8 @@
 // "icon_1", a cell of a sprite sheet). Each file kind (by extension) has a kind loader in a
 // registry, so new kinds plug in without touching callers (".png" sprites, ".skel" skeleton templates).
 // Main thread only. Loaded assets stay loaded for the whole run; a failed load stays failed.
+// A file that comes when first needed (a browser's item icons, see AssetFiles.h) is there
+// before its load runs: an asynchronous load waits for it, a synchronous one fetches it.
 //
 //   auto sprite = std::dynamic_pointer_cast<const engine::SpriteAsset>(engine::AssetLoader::Load(id));
 //   engine::AssetLoader::LoadAsync(id, sub)->OnCompleted([](auto asset) { ... });  // a later frame
