@@ -1,9 +1,9 @@
 // The game's start-up inside its page (linked in front of the game's own script): the data
 // folder lives on the browser's IndexedDB (read back before the game starts, copied back
 // after each save and when the page is hidden), the later screens' pictures are read while the
-// game starts, the browser's online state is passed on, the
-// sound starts at the first gesture, the back gesture presses the game's back button, and the
-// browser test may ask where an object is. Workers run this file too; they skip it.
+// game starts, the browser's online state is passed on, the sound starts at the first gesture,
+// the back gesture presses the game's back button, and the browser test may ask where an
+// object is. Workers run this file too; they skip it.
 if (typeof document !== 'undefined') {
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {

@@ -25,8 +25,9 @@ std::vector<Reachability::Interface> SystemInterfaces() {
 // The page's own site answers for the internet: a browser lets the page read no other
 // site's answer without that site's permission, so a probe elsewhere would always fail.
 std::string PlatformProbeAddress(std::string_view) {
-  std::string address(static_cast<size_t>(EM_ASM_INT({ return lengthBytesUTF8(new URL('online', document.baseURI).href); })), '\0');
-  EM_ASM({ stringToUTF8(new URL('online', document.baseURI).href, $0, $1); }, address.data(), address.size() + 1);
+  const int length = EM_ASM_INT({ return lengthBytesUTF8(new URL('online', document.baseURI).href); });
+  std::string address(static_cast<size_t>(length), '\0');
+  EM_ASM({ stringToUTF8(new URL('online', document.baseURI).href, $0, $1); }, address.data(), length + 1);
   return address;
 }
 
