@@ -66,7 +66,7 @@ Distribution Floor(bool fair) {
 // The frames of one screen of the script, in the order first met.
 struct Screen {
   std::string name;
-  Distribution frame, shaded, game;
+  Distribution frame, shaded, game, textures;
 };
 
 std::string ScreenName(const std::string& shot) { return fs::path(shot).stem().string(); }
@@ -87,11 +87,12 @@ std::vector<Screen> ByScreen(const std::vector<engine::FrameReport>& frames, siz
                        : f.screenshots > 0     ? "after " + ScreenName(f.lastScreenshot)
                                                : "(no screenshot)";
     auto [it, fresh] = index.emplace(name, screens.size());
-    if (fresh) screens.push_back({name, {}, {}, {}});
+    if (fresh) screens.push_back({name, {}, {}, {}, {}});
     Screen& s = screens[it->second];
     s.frame.ms.push_back((f.gameSeconds + f.drawSeconds) * 1000);
     s.shaded.ms.push_back(f.shadedScreens);
     s.game.ms.push_back(f.gameSeconds * 1000);
+    s.textures.ms.push_back(f.textureChanges);
   }
   return screens;
 }
@@ -121,15 +122,19 @@ int main(int argc, char** argv) {
   options.headless = true;
   options.dataDir = dir / "data";
   options.scriptPath = script;
+  // The flows scripts/play plays with options of their own.
+  std::string name = script.stem().string();
+  if (name == "startup") options.servicesPath = script.parent_path() / "consent-required.json";
+  if (name == "demo") options.startScene = "Demo";
   std::vector<engine::FrameReport> frames;
-  // Start-up runs until the game scene has had its first whole frame (the one that builds it
-  // and the one that starts its components, behind the loading screen).
+  // Start-up runs until the scene after the loading one has had its first whole frame (the one
+  // that builds it and the one that starts its components, behind the loading screen).
   int gameFrames = 0;
   size_t startUpFrames = 0;
   options.frameReport = [&](const engine::FrameReport& f) {
     frames.push_back(f);
     if (gameFrames < 2) startUpFrames = frames.size();
-    if (engine::Engine::Current().Scenes().ActiveScene().name() == "Game") ++gameFrames;
+    if (engine::Engine::Current().Scenes().ActiveScene().name() != "Startup") ++gameFrames;
   };
   engine::Log::SetEchoToStderr(false);
   // The script's own lines go nowhere; the figures below go to the real output.
@@ -147,8 +152,9 @@ int main(int argc, char** argv) {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dir);
 
-  Distribution game, driver, whole, shaded;
+  Distribution game, driver, whole, shaded, textures;
   for (const engine::FrameReport& f : frames) {
+    textures.ms.push_back(f.textureChanges);
     game.ms.push_back(f.gameSeconds * 1000);
     driver.ms.push_back(f.drawSeconds * 1000);
     whole.ms.push_back((f.gameSeconds + f.drawSeconds) * 1000);
@@ -158,11 +164,12 @@ int main(int argc, char** argv) {
 
   std::printf("scripted session (%s, headless): %s\n", script.filename().string().c_str(),
               code == 0 ? "every expectation held" : "FAILED, figures of a partial run");
-  std::printf("%-34s %7s %7s %7s   %-13s %s\n", "screen", "frames", "p50 ms", "p99 ms", "shaded p50/max",
-              "game max ms");
+  std::printf("%-34s %7s %7s %7s   %-13s %s  %s\n", "screen", "frames", "p50 ms", "p99 ms", "shaded p50/max",
+              "game max ms", "texture changes p50/max");
   for (const Screen& s : screens)
-    std::printf("%-34s %7zu %7.2f %7.2f   %5.2f / %5.2f   %6.2f\n", s.name.c_str(), s.frame.ms.size(), s.frame.At(0.5),
-                s.frame.At(0.99), s.shaded.At(0.5), s.shaded.At(1.0), s.game.At(1.0));
+    std::printf("%-34s %7zu %7.2f %7.2f   %5.2f / %5.2f   %6.2f       %4.0f / %4.0f\n", s.name.c_str(), s.frame.ms.size(),
+                s.frame.At(0.5), s.frame.At(0.99), s.shaded.At(0.5), s.shaded.At(1.0), s.game.At(1.0), s.textures.At(0.5),
+                s.textures.At(1.0));
   Print("engine frame (game work + driver)", whole);
   Print("  game work (engine frame)", game);
   Print("  driver (draw, present, finish)", driver);
@@ -172,6 +179,7 @@ int main(int argc, char** argv) {
               "its whole screen: they bound the driver's fixed cost, not the frame)\n",
               100 * game.At(0.5) / whole.At(0.5));
   std::printf("shaded screens: p50 %.2f max %.2f\n", shaded.At(0.5), shaded.At(1.0));
+  std::printf("texture changes a frame: p50 %.0f max %.0f\n", textures.At(0.5), textures.At(1.0));
   // The start-up frames build the whole game scene, once, behind the loading screen: they are
   // not a frame a player sees the game stall in.
   double longest = 0;

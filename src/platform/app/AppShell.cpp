@@ -144,7 +144,8 @@ void RunHeadless(Engine& engine, Renderer& renderer, ScriptDriver* driver, const
     if (options.frameReport)
       options.frameReport({std::chrono::duration<double>(stepped - start).count(),
                            std::chrono::duration<double>(Clock::now() - stepped).count(),
-                           renderer.stats().shadedScreens, driver ? driver->screenshots() : 0,
+                           renderer.stats().shadedScreens, renderer.stats().textureChanges,
+                           driver ? driver->screenshots() : 0,
                            driver ? driver->lastScreenshot() : std::string()});
     // Photos being written are answered in the next frame, however fast the disk: the run
     // replays the same way. (The writing itself overlapped this frame's drawing.)

@@ -23,6 +23,7 @@ struct FrameReport {
   double gameSeconds = 0;   // the game's own work (the engine's frame)
   double drawSeconds = 0;   // drawing, presenting and finishing it (the driver's)
   double shadedScreens = 0;  // pixels shaded, in frames (see Renderer::Stats)
+  int textureChanges = 0;   // between consecutive textured draws (see Renderer::Stats)
   int screenshots = 0;      // taken by the script so far
   std::string lastScreenshot;  // the latest of them
 };
