@@ -18,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FloorWindow.h"
@@ -25,6 +26,8 @@
 #include "platform/core/Allocator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "scenes/DemoScene.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -67,6 +70,7 @@ Distribution Floor(bool fair) {
 struct Screen {
   std::string name;
   Distribution frame, shaded, game, textures;
+  size_t mostShaded = 0;  // index of its frame that shaded most
 };
 
 std::string ScreenName(const std::string& shot) { return fs::path(shot).stem().string(); }
@@ -89,6 +93,7 @@ std::vector<Screen> ByScreen(const std::vector<engine::FrameReport>& frames, siz
     auto [it, fresh] = index.emplace(name, screens.size());
     if (fresh) screens.push_back({name, {}, {}, {}, {}});
     Screen& s = screens[it->second];
+    if (s.shaded.ms.empty() || f.shadedScreens > frames[s.mostShaded].shadedScreens) s.mostShaded = i;
     s.frame.ms.push_back((f.gameSeconds + f.drawSeconds) * 1000);
     s.shaded.ms.push_back(f.shadedScreens);
     s.game.ms.push_back(f.gameSeconds * 1000);
@@ -108,6 +113,11 @@ fs::path FlowScript(const std::string& flow) {
 int main(int argc, char** argv) {
   engine::SetAllocatorThresholds();
   std::string flow = argc > 1 ? argv[1] : "rewards";
+  // --breakdown: per screen, what its most shaded frame shaded, by the object that drew it.
+  bool breakdown = argc > 2 && std::string(argv[2]) == "--breakdown";
+  std::vector<std::map<std::string, double>> tallies;
+  std::map<std::string, double> tally;
+  double framePixels = 1;
   fs::path script = FlowScript(flow);
   if (!fs::exists(script)) {
     std::fprintf(stderr, "bench_frames: no flow %s (%s)\n", flow.c_str(), script.string().c_str());
@@ -117,6 +127,7 @@ int main(int argc, char** argv) {
   fs::create_directories(dir);
   fs::current_path(dir);  // the script's screenshots land here
 
+  RegisterDemoScene();
   scenes::RegisterGameScenes();
   engine::AppOptions options;
   options.headless = true;
@@ -133,6 +144,13 @@ int main(int argc, char** argv) {
   size_t startUpFrames = 0;
   options.frameReport = [&](const engine::FrameReport& f) {
     frames.push_back(f);
+    if (breakdown) {
+      tallies.push_back(tally);
+      if (engine::Renderer* r = engine::Renderer::Current()) {
+        r->SetShadeTally(&tally);
+        framePixels = r->mapping().Viewport().width * r->mapping().Viewport().height;
+      }
+    }
     if (gameFrames < 2) startUpFrames = frames.size();
     if (engine::Engine::Current().Scenes().ActiveScene().name() != "Startup") ++gameFrames;
   };
@@ -170,6 +188,17 @@ int main(int argc, char** argv) {
     std::printf("%-34s %7zu %7.2f %7.2f   %5.2f / %5.2f   %6.2f       %4.0f / %4.0f\n", s.name.c_str(), s.frame.ms.size(),
                 s.frame.At(0.5), s.frame.At(0.99), s.shaded.At(0.5), s.shaded.At(1.0), s.game.At(1.0), s.textures.At(0.5),
                 s.textures.At(1.0));
+  if (breakdown) {
+    double frame = framePixels;
+    for (const Screen& s : screens) {
+      std::printf("%s: frame %zu shades %.2f screens\n", s.name.c_str(), s.mostShaded, frames[s.mostShaded].shadedScreens);
+      std::vector<std::pair<double, std::string>> by;
+      for (const auto& [who, px] : tallies[s.mostShaded]) by.push_back({px, who});
+      std::sort(by.rbegin(), by.rend());
+      for (const auto& [px, who] : by)
+        if (px >= 0.004 * frame) std::printf("    %5.2f  %s\n", px / frame, who.c_str());
+    }
+  }
   Print("engine frame (game work + driver)", whole);
   Print("  game work (engine frame)", game);
   Print("  driver (draw, present, finish)", driver);

@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Uncovered.h"
 #include "platform/render/WorldDrawable.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ void SpritesInDrawOrder(const SceneObject* only, std::vector<SpriteEntry>& out) 
 struct WorldQuad {
   const Texture* texture;
   WorldDrawable* drawable;
+  const SceneObject* owner;
   Vector2 corners[4];
   Rect uv;
   Color tint;
@@ -143,24 +145,6 @@ SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
-// `frame` (whole pixels) without `hole`, in at most four bands; none when the hole is too
-// small to be worth drawing the world more than once.
-int WorldBands(const Rect& frame, const Rect& hole, Rect out[4]) {
-  constexpr double kLeastShare = 0.15;
-  Rect h = hole.Intersect(frame);
-  if (static_cast<double>(h.width) * h.height < kLeastShare * frame.width * frame.height) return 0;
-  float x0 = std::floor(frame.x), y0 = std::floor(frame.y), x1 = std::ceil(frame.xMax()), y1 = std::ceil(frame.yMax());
-  float midTop = std::max(y0, h.y), midBottom = std::min(y1, h.yMax());
-  const Rect bands[4] = {{x0, y0, x1 - x0, h.y - y0},
-                         {x0, h.yMax(), x1 - x0, y1 - h.yMax()},
-                         {x0, midTop, h.x - x0, midBottom - midTop},
-                         {h.xMax(), midTop, x1 - h.xMax(), midBottom - midTop}};
-  int n = 0;
-  for (const Rect& b : bands)
-    if (b.width > 0 && b.height > 0) out[n++] = b;
-  return n;
-}
-
 }  // namespace
 
 Renderer::Renderer(RendererConfig config) {
@@ -227,6 +211,8 @@ void Renderer::Draw() {
   if (!ok()) return;
   stats_ = {};
   lastTexture_ = nullptr;
+  drawer_ = nullptr;
+  if (tally_) tally_->clear();
   UpdateMapping();
   SDL_SetRenderTarget(renderer_, nullptr);
   SetClip(std::nullopt);
@@ -239,33 +225,31 @@ void Renderer::Draw() {
   ScreenLayer* layer = screenLayer();
   // Under an opaque full-screen page nothing of the world can be seen: neither it nor the
   // clear is drawn (the clear still paints the bars of a letterboxed frame).
-  std::optional<Rect> hidden = layer ? layer->Hides(*this) : std::nullopt;
-  bool covered = hidden && *hidden == vp;
-  // The world is drawn around a large opaque part of the screen layer (a popup's card).
-  Rect bands[4];
-  int bandCount = hidden && !covered ? WorldBands(vp, *hidden, bands) : 0;
+  std::vector<Rect> hidden = layer ? layer->Hides(*this) : std::vector<Rect>{};
+  bool covered = hidden.size() == 1 && hidden[0] == vp;
   if (cameras.empty() || (covered && !fills)) Clear(clear);
   for (size_t i = 0; i < cameras.size() && !covered; ++i) {
     Camera::View view = cameras[i]->ViewOn(vp.height, vp.center());
+    drawer_ = nullptr;
     std::optional<size_t> backdrop = CollectWorld(view, nullptr, vp);
     // A world whose own backdrop hides the frame needs no background under it.
     if (i == 0 && !(backdrop && fills)) Clear(clear);
     SetClip(vp);
     if (cameras[i]->clearBackground && !(i == 0 && fills) && !backdrop) FillOpaque(vp, cameras[i]->backgroundColor);
-    if (bandCount == 0) DrawCollected(view, backdrop.value_or(0));
-    for (int b = 0; b < bandCount; ++b) {
-      SetClip(bands[b]);
-      DrawCollected(view, backdrop.value_or(0), b == 0);
-    }
+    // What the screen layer paints over opaquely later (a popup's card, a panel) is not drawn.
+    DrawCollected(view, backdrop.value_or(0), hidden);
   }
   SetClip(vp);
+  drawer_ = nullptr;
   if (layer) stats_.graphics = layer->Paint(*this);
   SetClip(std::nullopt);
   stats_.shadedScreens = Area(vp) > 0 ? stats_.shadedPixels / Area(vp) : 0;
 }
 
 void Renderer::CountShaded(double polygonArea, Rect box) {
-  stats_.shadedPixels += std::min(polygonArea, Area(box.Intersect(clip_)));
+  double shaded = std::min(polygonArea, Area(box.Intersect(clip_)));
+  stats_.shadedPixels += shaded;
+  if (tally_) (*tally_)[drawer_ && !drawer_->IsDestroyed() ? drawer_->Path() : "(clear)"] += shaded;
 }
 
 void Renderer::Clear(SDL_Color color) {
@@ -300,7 +284,7 @@ std::optional<size_t> Renderer::CollectWorld(const Camera::View& view, const Sce
   quads.clear();
   for (const SpriteEntry& e : entries) {
     if (e.drawable) {
-      quads.push_back({nullptr, e.drawable, {}, {}, {}, {}});
+      quads.push_back({nullptr, e.drawable, &e.drawable->sceneObject(), {}, {}, {}, {}});
       continue;
     }
     const SpriteRenderer& sr = *e.renderer;
@@ -308,7 +292,7 @@ std::optional<size_t> Renderer::CollectWorld(const Camera::View& view, const Sce
     if (!tex) continue;
     Rect b = sr.LocalBounds();
     Affine2D m = sr.transform().LocalToWorld();
-    WorldQuad q{tex, nullptr, {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
+    WorldQuad q{tex, nullptr, &sr.sceneObject(), {view.WorldToOutput(m.Apply({b.x, b.yMax()})), view.WorldToOutput(m.Apply({b.xMax(), b.yMax()})),
                 view.WorldToOutput(m.Apply({b.xMax(), b.y})), view.WorldToOutput(m.Apply({b.x, b.y}))}, {}, sr.color, {}};
     q.uv = tex->Uv(sr.sprite.rect);
     if (sr.flipX) q.uv = {q.uv.xMax(), q.uv.y, -q.uv.width, q.uv.height};
@@ -323,16 +307,38 @@ std::optional<size_t> Renderer::CollectWorld(const Camera::View& view, const Sce
   return std::nullopt;
 }
 
-void Renderer::DrawCollected(const Camera::View& view, size_t from, bool counted) {
+void Renderer::DrawCollected(const Camera::View& view, size_t from, const std::vector<Rect>& holes) {
+  static std::vector<Rect> over, parts;  // reused: main thread only
+  const Rect clip = clip_;
+  // Draws `draw` through what is left of `box` outside the holes; false when nothing is.
+  auto around = [&](const Rect& box, auto draw) {
+    over.clear();
+    for (const Rect& h : holes)
+      if (Overlap(h, box)) over.push_back(h);
+    if (over.empty()) {
+      draw();
+      return true;
+    }
+    Uncovered(box, over, parts);
+    for (const Rect& part : parts) {
+      SetClip(part.Intersect(clip));
+      draw();
+    }
+    SetClip(clip);
+    return !parts.empty();
+  };
   for (size_t k = from; k < g_quads.size(); ++k) {
     const WorldQuad& q = g_quads[k];
+    drawer_ = q.owner;
     if (q.drawable) {
-      stats_.drawCalls += q.drawable->DrawWorld(*this, view);
+      around(clip, [&] { stats_.drawCalls += q.drawable->DrawWorld(*this, view); });
       continue;
     }
-    DrawQuad(q.texture, q.corners, q.uv, q.tint);
-    stats_.sprites += counted;
-    ++stats_.drawCalls;
+    bool drawn = around(q.box, [&] {
+      DrawQuad(q.texture, q.corners, q.uv, q.tint);
+      ++stats_.drawCalls;
+    });
+    stats_.sprites += drawn;
   }
 }
 

@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector.h"
@@ -46,10 +48,10 @@ struct Vertex2D {
 class ScreenLayer {
  public:
   virtual ~ScreenLayer() = default;
-  /// Asked before the world is drawn: the largest part of the frame (output pixels) that the
-  /// layer's next Paint covers with opaque pictures, nothing under it shows. The whole
-  /// viewport when the layer hides all of it: the clear and the world are then not drawn.
-  virtual std::optional<Rect> Hides(Renderer& renderer) = 0;
+  /// Asked before the world is drawn: the large parts of the frame (whole output pixels) that
+  /// the layer's next Paint covers with opaque pictures, nothing under them shows. The whole
+  /// viewport alone when the layer hides all of it: the clear and the world are then not drawn.
+  virtual std::vector<Rect> Hides(Renderer& renderer) = 0;
   /// Draws the layer into the current frame; returns how many graphics it drew.
   virtual int Paint(Renderer& renderer) = 0;
 };
@@ -112,6 +114,12 @@ class Renderer {
     double shadedScreens = 0;
   };
   const Stats& stats() const { return stats_; }
+  /// While set, `tally` holds the last Draw's shaded pixels by the path of the object that drew
+  /// them ("(clear)" for the clear and camera backgrounds): where a frame's overdraw comes from
+  /// (bench_frames --breakdown). Null stops it.
+  void SetShadeTally(std::map<std::string, double>* tally) { tally_ = tally; }
+  /// The object the draws that follow belong to, for the tally.
+  void SetDrawer(const SceneObject* drawer) { drawer_ = drawer; }
 
   // Drawing primitives in output pixels, used by the canvas painter.
   /// A textured quad: corners top-left, top-right, bottom-right, bottom-left; uv in 0..1.
@@ -132,8 +140,9 @@ class Renderer {
   /// order, leaving out what lies outside `frame` (output pixels). Returns the last picture
   /// that hides the whole frame, when one does: nothing before it can be seen.
   std::optional<size_t> CollectWorld(const Camera::View& view, const SceneObject* only, Rect frame);
-  /// Draws the world lined up last, from `from` on; `counted` adds its sprites to the stats.
-  void DrawCollected(const Camera::View& view, size_t from, bool counted = true);
+  /// Draws the world lined up last, from `from` on, nothing of it inside `holes` (whole output
+  /// pixels the screen layer paints over later).
+  void DrawCollected(const Camera::View& view, size_t from, const std::vector<Rect>& holes = {});
   void Clear(SDL_Color color);
   /// The SDL texture of a draw, counting a change from the last textured draw.
   SDL_Texture* Bind(const Texture* texture);
@@ -146,6 +155,8 @@ class Renderer {
   Stats stats_;
   const SDL_Texture* lastTexture_ = nullptr;
   Rect clip_;  // the output pixels drawing is limited to now
+  std::map<std::string, double>* tally_ = nullptr;
+  const SceneObject* drawer_ = nullptr;
   Renderer* previous_ = nullptr;
 };
 

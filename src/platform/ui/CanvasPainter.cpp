@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Uncovered.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -43,20 +44,6 @@ bool Holds(const Rect& outer, const Rect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
 }
 
-// `box` (grown to whole pixels) without `hole`: at most four bands, above, below, left, right.
-int Bands(Rect box, const Rect& hole, Rect out[4]) {
-  float x0 = std::floor(box.x), y0 = std::floor(box.y), x1 = std::ceil(box.xMax()), y1 = std::ceil(box.yMax());
-  float midTop = std::max(y0, hole.y), midBottom = std::min(y1, hole.yMax());
-  const Rect bands[4] = {{x0, y0, x1 - x0, std::min(y1, hole.y) - y0},
-                         {x0, std::max(y0, hole.yMax()), x1 - x0, y1 - std::max(y0, hole.yMax())},
-                         {x0, midTop, std::min(x1, hole.x) - x0, midBottom - midTop},
-                         {std::max(x0, hole.xMax()), midTop, x1 - std::max(x0, hole.xMax()), midBottom - midTop}};
-  int n = 0;
-  for (const Rect& b : bands)
-    if (b.width > 0 && b.height > 0) out[n++] = b;
-  return n;
-}
-
 // Part of the frame that a picture paints opaquely (graphic `at` in walk order, output pixels).
 struct Hole {
   int at;
@@ -73,6 +60,8 @@ struct Painter {
   TextRasterizer& text;
   const ScreenMapping& m;
   std::vector<Hole>& holes;
+  std::vector<Rect>& over_;   // the holes over the graphic at hand
+  std::vector<Rect>& parts_;  // what is left of it to draw
   bool looking = false;
   int firstShown = 0;  // graphics before this one (in walk order) are under a cover
   int cover = -1;      // found by the looking walk
@@ -120,37 +109,29 @@ struct Painter {
     return part;
   }
 
-  // The hole a later picture makes over most of `box`, if any.
-  const Hole* HoleOver(const Rect& box) const {
-    const Hole* best = nullptr;
-    double most = 0;
-    for (const Hole& h : holes)
-      if (h.at > graphic) {
-        double a = Area(box.Intersect(h.px));
-        if (a > most) most = a, best = &h;
-      }
-    return best;
-  }
-
   // Draws `paint` (the graphic at hand, over `box`) where no later picture paints anyway.
   // False when nothing of it was drawn.
   template <class Paint>
   bool Around(const Rect& box, std::optional<Rect> clip, Paint paint) {
-    const Hole* hole = HoleOver(box);
-    if (!hole) {
+    over_.clear();
+    for (const Hole& h : holes)
+      if (h.at > graphic && h.px.x < box.xMax() && box.x < h.px.xMax() && h.px.y < box.yMax() && box.y < h.px.yMax()) {
+        if (Holds(h.px, box)) return false;
+        over_.push_back(h.px);
+      }
+    if (over_.empty()) {
       paint();
       return true;
     }
-    if (Holds(hole->px, box)) return false;
-    Rect bands[4];
-    for (int i = 0, n = Bands(box, hole->px, bands); i < n; ++i) {
-      Rect b = clip ? bands[i].Intersect(*clip) : bands[i];
+    Uncovered(box, over_, parts_);
+    for (const Rect& part : parts_) {
+      Rect b = clip ? part.Intersect(*clip) : part;
       if (b.width <= 0 || b.height <= 0) continue;
       r.SetClip(b);
       paint();
     }
     r.SetClip(clip);
-    return true;
+    return !parts_.empty();
   }
 
   // Canvas space (y up) to output pixels.
@@ -198,6 +179,7 @@ struct Painter {
     int at = graphic;
     if (!Shown()) return;
     graphic = at;  // the holes over it are those of later graphics
+    r.SetDrawer(&img.sceneObject());
     drawn += Around(layout.drawn, clip, [&] { PaintImage(img, layout, c); });
     ++graphic;
   }
@@ -231,6 +213,7 @@ struct Painter {
     int at = graphic;
     if (AlphaByte(alpha * t.stateTint.a) == 0 || !Shown()) return;
     graphic = at;
+    r.SetDrawer(&t.sceneObject());
     int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
     auto& block = text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
     int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
@@ -297,23 +280,21 @@ class CanvasLayer : public ScreenLayer {
  public:
   explicit CanvasLayer(SDL_Renderer* renderer) : text(renderer) {}
 
-  std::optional<Rect> Hides(Renderer& renderer) override {
+  std::vector<Rect> Hides(Renderer& renderer) override {
     holes_.clear();
-    Painter p{renderer, text, renderer.mapping(), holes_};
+    Painter p{renderer, text, renderer.mapping(), holes_, over_, parts_};
     p.looking = true;
     Walk(p);
     cover_ = p.cover;
-    if (cover_ >= 0) return renderer.mapping().Viewport();
-    const Hole* largest = nullptr;
-    for (const Hole& h : holes_)
-      if (!largest || Area(h.px) > Area(largest->px)) largest = &h;
-    if (!largest) return std::nullopt;
-    return largest->px;
+    if (cover_ >= 0) return {renderer.mapping().Viewport()};
+    std::vector<Rect> parts;
+    for (const Hole& h : holes_) parts.push_back(h.px);
+    return parts;
   }
 
   int Paint(Renderer& renderer) override {
     text.DropDestroyed();
-    Painter p{renderer, text, renderer.mapping(), holes_};
+    Painter p{renderer, text, renderer.mapping(), holes_, over_, parts_};
     p.firstShown = std::max(0, std::exchange(cover_, -1));
     Walk(p);
     holes_.clear();
@@ -334,6 +315,7 @@ class CanvasLayer : public ScreenLayer {
   // What the last Hides found, for the Paint that follows.
   int cover_ = -1;
   std::vector<Hole> holes_;
+  std::vector<Rect> over_, parts_;  // the painter's scratch lists, kept from frame to frame
 
 };
 

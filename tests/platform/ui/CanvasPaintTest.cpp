@@ -168,6 +168,7 @@ TEST_F(OverdrawTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
     std::function<void(Image&, RectTransform&)> make;
     bool covers;
     Color seen = {};  // in the middle, when it covers
+    bool spriteUnder = false;  // the world sprite lies under the page's opaque part all the same
   };
   const Case cases[] = {
       {"an opaque colour", [](Image&, RectTransform&) {}, true, {0.5f, 0.5f, 0.5f, 1}},
@@ -179,15 +180,16 @@ TEST_F(OverdrawTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
       {"a half transparent colour", [](Image& i, RectTransform&) { i.color.a = 0.5f; }, false},
       {"a group at 0.99", [](Image&, RectTransform& h) { h.sceneObject().AddComponent<CanvasGroup>()->alpha = 0.99f; },
        false},
-      {"a rounded card", [](Image& i, RectTransform&) { i.shape = Image::Shape::RoundedRect; }, false},
-      {"a frame a row short", [](Image& i, RectTransform&) { i.sceneObject().GetComponent<RectTransform>()->sizeDelta.y = 1918; }, false},
+      {"a rounded card", [](Image& i, RectTransform&) { i.shape = Image::Shape::RoundedRect; }, false, {}, true},
+      {"a frame a row short", [](Image& i, RectTransform&) { i.sceneObject().GetComponent<RectTransform>()->sizeDelta.y = 1918; },
+       false, {}, true},
       {"inside a smaller mask",
        [](Image&, RectTransform& h) {
          h.sceneObject().AddComponent<Mask>()->showMaskGraphic = false;
          h.sceneObject().AddComponent<Image>();
          h.SetAnchor({0.5f, 0.5f}, {1000, 1920});
        },
-       false},
+       false, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,7 +198,7 @@ TEST_F(OverdrawTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
     c.make(*scene.page, *scene.holder);
     r.Draw();
     PixelImage f = r.ReadPixels();
-    EXPECT_EQ(r.stats().sprites, c.covers ? 0 : 1);
+    EXPECT_EQ(r.stats().sprites, c.covers || c.spriteUnder ? 0 : 1);
     EXPECT_TRUE(Near(f.At(530, 950), Color::White()));  // the box over the page is drawn either way
     if (c.covers) {
       EXPECT_TRUE(Near(f.At(270, 480), c.seen));
@@ -233,6 +235,28 @@ TEST_F(OverdrawTest, UnderAnOpaqueCardOnlyWhatShowsAroundItIsDrawn) {
       << r.stats().shadedScreens;
   EXPECT_EQ(r.stats().sprites, 1);
   EXPECT_EQ(r.stats().graphics, 3) << "the red box under the card is not drawn";
+}
+
+// Two cards that between them cover the sprite (each only part of it) and a box under their
+// seam: nothing under either card is drawn, the seam's column of the box still is.
+TEST_F(OverdrawTest, UnderSeveralCardsNothingTheyPaintOverIsDrawn) {
+  OverdrawScene scene(dir.path());
+  Renderer& r = scene.r;
+  auto* left = scene.page->sceneObject().GetComponent<RectTransform>();
+  left->sizeDelta = {540, 1920};  // output columns 0-269
+  Box(&scene.holder->sceneObject(), {542, 0}, {538, 1920}, {0.5f, 0.5f, 0.5f, 1});  // columns 271-539
+  Box(&MakeCanvas(0)->sceneObject(), {500, 800}, {80, 80}, kRed);  // columns 250-289, under both and the seam
+  r.Draw();
+  PixelImage f = r.ReadPixels();
+  EXPECT_EQ(r.stats().sprites, 1) << "the sprite shows through the seam";
+  EXPECT_TRUE(Near(f.At(270, 420), kRed));
+  EXPECT_TRUE(Near(f.At(270, 300), {0.78f, 0.71f, 0.63f, 1}));
+  EXPECT_TRUE(Near(f.At(100, 480), {0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(Near(f.At(400, 480), {0.5f, 0.5f, 0.5f, 1}));
+  // The clear, both cards, the white box, the sprite's and the red box's one column.
+  const double column = 480.0 / (540 * 960), redColumn = 40.0 / (540 * 960);
+  EXPECT_TRUE(Near(r.stats().shadedScreens, 2 * scene.kWhole - 960.0 / (540 * 960) + scene.kBox + column + redColumn))
+      << r.stats().shadedScreens;
 }
 
 TEST_F(OverdrawTest, WhollyTransparentPicturesAndGroupsAreNotDrawn) {
