@@ -1,91 +1,256 @@
-// The home gallery's doll pictures at 540×960 headless with the shipped catalogue: the game's
-// own work in a frame that photographs one saved doll and dresses the next (dressing, posing,
-// the off-screen draw, read-back and upload; the screen's own draw left out). Twenty dolls,
-// each in another outfit from the catalogue, all changed again whenever all are done.
-#include <benchmark/benchmark.h>
+// A heavy player's home room: the real game started headless on a data folder holding 10, 100
+// or 300 saved dolls and a room of 100 placed things (20 copies of saved dolls and 80
+// decorations, all in view), beside an empty room with 10 saved dolls. Each case runs in a
+// process of its own (this program started again with --case), so its peak memory (the
+// kernel's maximum resident set of that process, getrusage) is its own. The script opens the
+// room from the mode choice, waits, flicks the saved-doll row along (up to 60 flicks) and half
+// as far back, leaves for the mode choice and comes back. Printed per case: the room's frame (p50, p99) while
+// nothing moves, the frame while the row scrolls, the arrival stall (the longest frame from
+// the tap that opens the room until 1.5 s later; the first and the second visit), the world's
+// draw calls and texture changes of a room frame, and the peak memory; then the two ratios
+// the goals are set on.
+// `bench_gallery --keep DIR` leaves each case's data folder and screenshots in DIR.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "data/DollData.h"
 #include "data/DressDb.h"
 #include "data/DressItemType.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/render/Camera.h"
+#include "data/HomeItemSerializedData.h"
+#include "data/ItemDb.h"
+#include "data/UserSaveData.h"
+#include "platform/app/AppShell.h"
+#include "platform/core/Allocator.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
-#include "scenes/DollTemplate.h"
-#include "screens/DollPreviews.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
-using namespace engine;
+namespace fs = std::filesystem;
 
-constexpr int kDolls = 20;
+constexpr int kPlaced = 100, kPlacedDolls = 20;
 
-struct Fixture {
-  ManualClock clock;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Renderer> renderer;
-  DressDb dressDb;
-  DollPreviews* previews = nullptr;
-  int answered = 0;
+struct Case {
+  const char* name;
+  int dolls;
+  int placed;
+};
+constexpr Case kCases[] = {{"empty room", 10, 0}, {"10 dolls", 10, kPlaced}, {"100 dolls", 100, kPlaced},
+                           {"300 dolls", 300, kPlaced}};
 
-  Fixture() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Resources::SetFolder(PINAFORE_BENCH_ASSETS);
-    if (!dressDb.ImportFromJson()) std::abort();
-    engine = std::make_unique<Engine>(EngineConfig{&clock, nullptr, 1.0 / 60, 7});
-    renderer = std::make_unique<Renderer>(RendererConfig{540, 960});
-    SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 9.6f;
-    previews = SceneObject::Create("Gallery")->AddComponent<DollPreviews>();
-    previews->width = 320;
-    previews->height = 300;
-    previews->dollTemplate = [this](SceneObject& parent) { return scenes::CreateDoll(&parent, &dressDb); };
+// The script's screenshots split the frames into phases: before the first, the start-up and
+// the mode choice; then the first arrival, the still room, the scrolling row, the way out and
+// the second arrival.
+enum Phase { kStartUp, kArrival, kStill, kScrolling, kLeaving, kSecondArrival, kAfter };
+
+std::string Script(int dolls) {
+  std::string s =
+      "until Canvas/UIMain active timeout 30\nwait 1\nscreenshot gallery-00-mode-choice.png\n"
+      "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
+      "wait 1.5\nscreenshot gallery-01-arrived.png\n"
+      "wait 3\nscreenshot gallery-02-room.png\n";
+  // A card is 370 reference pixels of the row; a flick moves it about 900.
+  int flicks = std::min(60, dolls * 370 / 900 + 1);
+  for (int i = 0; i < flicks; ++i) s += "drag 900 1530 200 1530 0.1\nframes 2\n";
+  s += "wait 1\nscreenshot gallery-03-scrolled.png\n";
+  for (int i = 0; i < flicks / 2; ++i) s += "drag 200 1530 900 1530 0.1\nframes 2\n";
+  s += "wait 1\nscreenshot gallery-04-scrolled-back.png\n"
+       "tap Canvas/UIHome/TopBar/BtnChooseMode\nuntil Canvas/UIMain active timeout 3\nwait 1\n"
+       "screenshot gallery-05-left.png\n"
+       "tap Canvas/UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp\n"
+       "wait 1.5\nscreenshot gallery-06-back.png\n";
+  return s;
+}
+
+// Doll n wears the n-th item (wrapping) of every type the catalogue has.
+DollData Outfit(const DressDb& dressDb, int n) {
+  DollData d;
+  d.uid = "doll-" + std::to_string(n);
+  for (int t = 0; t < 21; ++t) {
+    auto items = dressDb.ItemsOfType(static_cast<DressItemType>(t));
+    if (items.empty()) continue;
+    if (DollItemData* slot = d.Slot(static_cast<DressItemType>(t)))
+      slot->code = items[static_cast<size_t>(n) % items.size()]->code;
   }
+  return d;
+}
 
-  // Doll n wears the n-th item (wrapping) of every type the catalogue has.
-  DollData Outfit(int n, int version) const {
-    DollData d;
-    d.uid = "doll-" + std::to_string(n);
-    for (int t = 0; t < 21; ++t) {
-      auto items = dressDb.ItemsOfType(static_cast<DressItemType>(t));
-      if (items.empty()) continue;
-      if (DollItemData* slot = d.Slot(static_cast<DressItemType>(t)))
-        slot->code = items[static_cast<size_t>(n + version) % items.size()]->code;
+// The room's things spread over the part of the room above the gallery, front to back.
+std::vector<HomeItemSerializedData> Room(const DressDb& dressDb, const ItemDb& itemDb, int placed, int dolls) {
+  std::vector<ItemDataRef> decorations;
+  for (ItemType type : {ItemType::Emoticon, ItemType::ChatFrame, ItemType::Alphabet, ItemType::Pet})
+    for (const ItemDataRef& item : itemDb.ItemsOfType(type)) decorations.push_back(item);
+  std::vector<HomeItemSerializedData> room;
+  for (int i = 0; i < placed; ++i) {
+    HomeItemSerializedData item;
+    item.position = {-4.0f + 8.0f * static_cast<float>(i % 10) / 9, -1.0f + 7.5f * static_cast<float>(i / 10) / 9, 0};
+    item.LayerIndex = i;
+    if (i % (kPlaced / kPlacedDolls) == 0) {
+      item._type = ItemType::Character;
+      item._dollData = Outfit(dressDb, i % dolls);
+    } else if (!decorations.empty()) {
+      const ItemData& decoration = *decorations[static_cast<size_t>(i * 7) % decorations.size()];
+      item._type = decoration.type;
+      item._itemData = decoration;
     }
-    return d;
+    room.push_back(std::move(item));
   }
-  void AskForAll(int version) {
-    for (int n = 0; n < kDolls; ++n) previews->Request(Outfit(n, version), [this](const Sprite&) { ++answered; });
-  }
+  return room;
+}
+
+bool Prepare(const fs::path& data, const Case& c) {
+  fs::create_directories(data);
+  DressDb dressDb;
+  ItemDb itemDb;
+  if (!dressDb.ImportFromJson() || !itemDb.ImportFromJson()) return false;
+  Kova::Json dolls = Kova::Json::array();
+  for (int n = 0; n < c.dolls; ++n) dolls.push_back(Outfit(dressDb, n));
+  auto prefs = engine::Prefs::Open(data / "prefs.sqlite");
+  if (!prefs) return false;
+  prefs->SetString(std::string(UserSaveData::dollsKey), dolls.dump());
+  prefs->SetString("HomeItemData", Kova::Json(Room(dressDb, itemDb, c.placed, c.dolls)).dump());
+  prefs->SetString("FirstPlayIdolModeSession", "01/01/2026 10:00:00");
+  prefs->SetInt("RateMyGame", 1);  // asked long ago: no rating question over the mode choice
+  for (int step = 0; step <= 18; ++step) prefs->SetString("TouchStep" + std::to_string(step), "TouchStep0");
+  return prefs->Save();
+}
+
+struct Sample {
+  int phase;
+  double ms;
+  int drawCalls, textureChanges;
 };
 
-Fixture& Shared() {
-  static Fixture fixture;
-  return fixture;
+double At(std::vector<double> ms, double fraction) {
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  return ms[std::min(ms.size() - 1, static_cast<size_t>(fraction * static_cast<double>(ms.size())))];
 }
 
-// Frames while pictures are being made: each dresses one doll and photographs the one before.
-void BM_FrameTakingADollPicture(benchmark::State& state) {
-  Fixture& f = Shared();
-  int version = 0;
-  f.AskForAll(++version);
-  f.engine->Step(1);  // the first doll is dressed
-  for (auto _ : state) {
-    if (!f.previews->busy()) {
-      state.PauseTiming();
-      f.AskForAll(++version);  // every doll changed: all pictures again
-      f.engine->Step(1);
-      state.ResumeTiming();
-    }
-    f.engine->Step(1);
-  }
+// The child: plays the script in `dir` and writes one line per frame to dir/frames.txt.
+int RunCase(const fs::path& dir, int dolls) {
+  engine::SetAllocatorThresholds();
+  fs::current_path(dir);
+  std::ofstream(dir / "script.txt") << Script(dolls);
+  scenes::RegisterGameScenes();
+  engine::AppOptions options;
+  options.headless = true;
+  options.dataDir = dir / "data";
+  options.scriptPath = dir / "script.txt";
+  std::vector<Sample> samples;
+  options.frameReport = [&](const engine::FrameReport& f) {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    samples.push_back({f.screenshots, (f.gameSeconds + f.drawSeconds) * 1000, renderer ? renderer->stats().drawCalls : 0,
+                       renderer ? renderer->stats().textureChanges : 0});
+  };
+  int code = engine::RunApp(options);
+  std::ofstream out(dir / "frames.txt");
+  out << code << "\n";
+  for (const Sample& s : samples) out << s.phase << " " << s.ms << " " << s.drawCalls << " " << s.textureChanges << "\n";
+  return code;
 }
-BENCHMARK(BM_FrameTakingADollPicture)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+struct Figures {
+  bool ok = false;
+  double peakMb = 0;
+  double stillP50 = 0, stillP99 = 0, scrollP50 = 0, scrollMax = 0, arrival = 0, secondArrival = 0;
+  int drawCalls = 0, textureChanges = 0;
+};
+
+Figures Measure(const fs::path& self, const fs::path& dir, int dolls) {
+  std::fflush(stdout);  // or the child would print what is waiting here too
+  pid_t child = fork();
+  if (child == 0) {
+    int nowhere = open("/dev/null", O_WRONLY), log = open((dir / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(nowhere, 1);
+    dup2(log, 2);
+    std::string dirText = dir.string(), dollsText = std::to_string(dolls);
+    char caseFlag[] = "--case";
+    std::string selfText = self.string();
+    char* argv[] = {selfText.data(), caseFlag, dirText.data(), dollsText.data(), nullptr};
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  Figures f;
+  f.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  std::ifstream in(dir / "frames.txt");
+  int code = -1;
+  in >> code;
+  f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && code == 0;
+  std::vector<double> still, scrolling, arrival, second;
+  std::vector<int> calls, changes;
+  Sample s{};
+  while (in >> s.phase >> s.ms >> s.drawCalls >> s.textureChanges) {
+    if (s.phase == kStill) {
+      still.push_back(s.ms);
+      calls.push_back(s.drawCalls);
+      changes.push_back(s.textureChanges);
+    }
+    if (s.phase == kScrolling) scrolling.push_back(s.ms);
+    if (s.phase == kArrival) arrival.push_back(s.ms);
+    if (s.phase == kSecondArrival) second.push_back(s.ms);
+  }
+  f.stillP50 = At(still, 0.5);
+  f.stillP99 = At(still, 0.99);
+  f.scrollP50 = At(scrolling, 0.5);
+  f.scrollMax = At(scrolling, 1.0);
+  f.arrival = At(arrival, 1.0);
+  f.secondArrival = At(second, 1.0);
+  f.drawCalls = calls.empty() ? 0 : *std::max_element(calls.begin(), calls.end());
+  f.textureChanges = changes.empty() ? 0 : *std::max_element(changes.begin(), changes.end());
+  return f;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--case") == 0) return RunCase(argv[2], std::atoi(argv[3]));
+  fs::path keep = argc == 3 && std::strcmp(argv[1], "--keep") == 0 ? fs::path(argv[2]) : fs::path();
+  engine::Resources::SetFolder(PINAFORE_BENCH_ASSETS);
+  engine::Log::SetEchoToStderr(false);
+  const fs::path self = fs::canonical("/proc/self/exe");
+  const fs::path root = !keep.empty() ? fs::absolute(keep)
+                                      : fs::temp_directory_path() / ("pinafore-bench-gallery-" + std::to_string(::getpid()));
+  std::printf("home room headless 540x960, one process per case; frame = game work + draw, ms\n");
+  std::printf("%-11s %11s %11s %14s %15s %11s %9s\n", "case", "room p50", "room p99", "scrolling p50", "arrival 1st/2nd",
+              "draw calls", "peak MB");
+  std::vector<Figures> figures;
+  for (const Case& c : kCases) {
+    const fs::path dir = root / (std::to_string(c.dolls) + "-dolls-" + std::to_string(c.placed) + "-items");
+    fs::remove_all(dir);
+    if (!Prepare(dir / "data", c)) {
+      std::fprintf(stderr, "bench_gallery: cannot prepare %s\n", dir.c_str());
+      return 1;
+    }
+    Figures f = Measure(self, dir, c.dolls);
+    figures.push_back(f);
+    std::printf("%-11s%s %8.2f %11.2f %9.2f/%-5.0f %7.0f/%-7.0f %5d/%-5d %9.1f\n", c.name, f.ok ? "  " : "!!", f.stillP50,
+                f.stillP99, f.scrollP50, f.scrollMax, f.arrival, f.secondArrival, f.drawCalls, f.textureChanges,
+                f.peakMb);
+  }
+  if (keep.empty()) fs::remove_all(root);
+  double heaviest = 0;
+  for (size_t i = 1; i < figures.size(); ++i) heaviest = std::max(heaviest, figures[i].stillP50);
+  std::printf("(scrolling: p50/max; draw calls: the world's calls / texture changes of a still room frame, at most)\n");
+  std::printf("room 100 items / empty room: %.2f (the slowest of the three rooms; goal: at most 1.5)\n",
+              figures[0].stillP50 > 0 ? heaviest / figures[0].stillP50 : 0);
+  std::printf("peak memory 300 dolls / 10 dolls: %.2f (goal: at most 1.3)\n",
+              figures[1].peakMb > 0 ? figures[3].peakMb / figures[1].peakMb : 0);
+  return 0;
+}
