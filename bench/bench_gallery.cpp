@@ -88,8 +88,9 @@ DollData Outfit(const DressDb& dressDb, int n) {
   return d;
 }
 
-// The room's things spread over the part of the room above the gallery, front to back.
-std::vector<HomeItemSerializedData> Room(const DressDb& dressDb, const ItemDb& itemDb, int placed, int dolls) {
+// The room's things spread over the part of the room above the gallery, front to back: the
+// same in every case (the placed dolls are copies of the first twenty outfits).
+std::vector<HomeItemSerializedData> Room(const DressDb& dressDb, const ItemDb& itemDb, int placed) {
   std::vector<ItemDataRef> decorations;
   for (ItemType type : {ItemType::Emoticon, ItemType::ChatFrame, ItemType::Alphabet, ItemType::Pet})
     for (const ItemDataRef& item : itemDb.ItemsOfType(type)) decorations.push_back(item);
@@ -100,7 +101,7 @@ std::vector<HomeItemSerializedData> Room(const DressDb& dressDb, const ItemDb& i
     item.LayerIndex = i;
     if (i % (kPlaced / kPlacedDolls) == 0) {
       item._type = ItemType::Character;
-      item._dollData = Outfit(dressDb, i % dolls);
+      item._dollData = Outfit(dressDb, i / (kPlaced / kPlacedDolls));
     } else if (!decorations.empty()) {
       const ItemData& decoration = *decorations[static_cast<size_t>(i * 7) % decorations.size()];
       item._type = decoration.type;
@@ -121,7 +122,7 @@ bool Prepare(const fs::path& data, const Case& c) {
   auto prefs = engine::Prefs::Open(data / "prefs.sqlite");
   if (!prefs) return false;
   prefs->SetString(std::string(UserSaveData::dollsKey), dolls.dump());
-  prefs->SetString("HomeItemData", Kova::Json(Room(dressDb, itemDb, c.placed, c.dolls)).dump());
+  prefs->SetString("HomeItemData", Kova::Json(Room(dressDb, itemDb, c.placed)).dump());
   prefs->SetString("FirstPlayIdolModeSession", "01/01/2026 10:00:00");
   prefs->SetInt("RateMyGame", 1);  // asked long ago: no rating question over the mode choice
   for (int step = 0; step <= 18; ++step) prefs->SetString("TouchStep" + std::to_string(step), "TouchStep0");
@@ -130,7 +131,7 @@ bool Prepare(const fs::path& data, const Case& c) {
 
 struct Sample {
   int phase;
-  double ms;
+  double ms, gameMs;
   int drawCalls, textureChanges;
 };
 
@@ -153,20 +154,20 @@ int RunCase(const fs::path& dir, int dolls) {
   std::vector<Sample> samples;
   options.frameReport = [&](const engine::FrameReport& f) {
     const engine::Renderer* renderer = engine::Renderer::Current();
-    samples.push_back({f.screenshots, (f.gameSeconds + f.drawSeconds) * 1000, renderer ? renderer->stats().drawCalls : 0,
+    samples.push_back({f.screenshots, (f.gameSeconds + f.drawSeconds) * 1000, f.gameSeconds * 1000, renderer ? renderer->stats().drawCalls : 0,
                        renderer ? renderer->stats().textureChanges : 0});
   };
   int code = engine::RunApp(options);
   std::ofstream out(dir / "frames.txt");
   out << code << "\n";
-  for (const Sample& s : samples) out << s.phase << " " << s.ms << " " << s.drawCalls << " " << s.textureChanges << "\n";
+  for (const Sample& s : samples) out << s.phase << " " << s.ms << " " << s.gameMs << " " << s.drawCalls << " " << s.textureChanges << "\n";
   return code;
 }
 
 struct Figures {
   bool ok = false;
   double peakMb = 0;
-  double stillP50 = 0, stillP99 = 0, scrollP50 = 0, scrollMax = 0, arrival = 0, secondArrival = 0;
+  double stillP50 = 0, stillP99 = 0, stillGame = 0, scrollP50 = 0, scrollMax = 0, arrival = 0, secondArrival = 0;
   int drawCalls = 0, textureChanges = 0;
 };
 
@@ -193,12 +194,13 @@ Figures Measure(const fs::path& self, const fs::path& dir, int dolls) {
   int code = -1;
   in >> code;
   f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && code == 0;
-  std::vector<double> still, scrolling, arrival, second;
+  std::vector<double> still, stillGame, scrolling, arrival, second;
   std::vector<int> calls, changes;
   Sample s{};
-  while (in >> s.phase >> s.ms >> s.drawCalls >> s.textureChanges) {
+  while (in >> s.phase >> s.ms >> s.gameMs >> s.drawCalls >> s.textureChanges) {
     if (s.phase == kStill) {
       still.push_back(s.ms);
+      stillGame.push_back(s.gameMs);
       calls.push_back(s.drawCalls);
       changes.push_back(s.textureChanges);
     }
@@ -208,6 +210,7 @@ Figures Measure(const fs::path& self, const fs::path& dir, int dolls) {
   }
   f.stillP50 = At(still, 0.5);
   f.stillP99 = At(still, 0.99);
+  f.stillGame = At(stillGame, 0.5);
   f.scrollP50 = At(scrolling, 0.5);
   f.scrollMax = At(scrolling, 1.0);
   f.arrival = At(arrival, 1.0);
@@ -228,8 +231,8 @@ int main(int argc, char** argv) {
   const fs::path root = !keep.empty() ? fs::absolute(keep)
                                       : fs::temp_directory_path() / ("pinafore-bench-gallery-" + std::to_string(::getpid()));
   std::printf("home room headless 540x960, one process per case; frame = game work + draw, ms\n");
-  std::printf("%-11s %11s %11s %14s %15s %11s %9s\n", "case", "room p50", "room p99", "scrolling p50", "arrival 1st/2nd",
-              "draw calls", "peak MB");
+  std::printf("%-11s %9s %9s %9s %14s %15s %11s %8s\n", "case", "room p50", "game p50", "room p99", "scrolling p50",
+              "arrival 1st/2nd", "draw calls", "peak MB");
   std::vector<Figures> figures;
   for (const Case& c : kCases) {
     const fs::path dir = root / (std::to_string(c.dolls) + "-dolls-" + std::to_string(c.placed) + "-items");
@@ -240,14 +243,14 @@ int main(int argc, char** argv) {
     }
     Figures f = Measure(self, dir, c.dolls);
     figures.push_back(f);
-    std::printf("%-11s%s %8.2f %11.2f %9.2f/%-5.0f %7.0f/%-7.0f %5d/%-5d %9.1f\n", c.name, f.ok ? "  " : "!!", f.stillP50,
-                f.stillP99, f.scrollP50, f.scrollMax, f.arrival, f.secondArrival, f.drawCalls, f.textureChanges,
+    std::printf("%-11s%s %7.2f %9.2f %9.2f %8.2f/%-5.0f %7.0f/%-7.0f %5d/%-5d %8.1f\n", c.name, f.ok ? "  " : "!!",
+                f.stillP50, f.stillGame, f.stillP99, f.scrollP50, f.scrollMax, f.arrival, f.secondArrival, f.drawCalls, f.textureChanges,
                 f.peakMb);
   }
   if (keep.empty()) fs::remove_all(root);
   double heaviest = 0;
   for (size_t i = 1; i < figures.size(); ++i) heaviest = std::max(heaviest, figures[i].stillP50);
-  std::printf("(scrolling: p50/max; draw calls: the world's calls / texture changes of a still room frame, at most)\n");
+  std::printf("(game: the game's own work of a still room frame; scrolling: p50/max; draw calls: the world's calls / texture changes of a still room frame, at most)\n");
   std::printf("room 100 items / empty room: %.2f (the slowest of the three rooms; goal: at most 1.5)\n",
               figures[0].stillP50 > 0 ? heaviest / figures[0].stillP50 : 0);
   std::printf("peak memory 300 dolls / 10 dolls: %.2f (goal: at most 1.3)\n",
