@@ -16,9 +16,8 @@ namespace {
 constexpr int kPictureWidth = 320, kPictureHeight = 300;
 }  // namespace
 
-DollPreviews* AddDollPreviews(engine::SceneObject& gallery, UserSaveData* userSaveData) {
+DollPreviews* AddDollPreviews(engine::SceneObject& gallery) {
   auto* previews = gallery.AddComponent<DollPreviews>();
-  previews->userSaveData = userSaveData;
   previews->width = kPictureWidth;
   previews->height = kPictureHeight;
   previews->dollTemplate = [](engine::SceneObject& parent) { return CreateDoll(&parent, &DressDb::Asset()); };

@@ -5,7 +5,6 @@
 
 class BtnDollItem;
 class DollPreviews;
-class UserSaveData;
 
 namespace engine {
 class RectTransform;
@@ -18,7 +17,7 @@ namespace scenes {
 inline constexpr float kDollCardWidth = 340;
 
 /// The gallery's previews, on `gallery`, with their studio doll.
-DollPreviews* AddDollPreviews(engine::SceneObject& gallery, UserSaveData* userSaveData);
+DollPreviews* AddDollPreviews(engine::SceneObject& gallery);
 /// The picture and its placeholder on a card `card` of the size of a gallery card.
 void BuildDollCardPicture(BtnDollItem& card, engine::RectTransform& cardRect);
 

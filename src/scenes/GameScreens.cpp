@@ -14,7 +14,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -401,7 +400,6 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
   content->pivot = {0.5f, 1};
   content->sizeDelta = {0, 0};
   auto* list = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
-  list->spacing = 30;
   list->padding = {0, 0, 20, 40};
   list->childAlignment = engine::TextAnchor::UpperCenter;
   list->fitToContent = true;
@@ -461,7 +459,8 @@ BtnCreateNewDollItem* NewDollCard(engine::SceneObject* parent) {
 }
 
 // At the end of the dolls' row: a photo dropped on the window joins the dolls; a tap says so.
-void ImportLookCardView(engine::SceneObject* parent, UIManager& manager, UserSaveData* save, HomeDollList& list) {
+engine::SceneObject* ImportLookCardView(engine::SceneObject* parent, UIManager& manager, UserSaveData* save,
+                                        HomeDollList& list) {
   auto* rect = engine::CreateUIObject("BtnImportLook", parent);
   rect->sizeDelta = {280, 380};
   auto* face = kit::Rounded(rect, colors::Blush, 40);
@@ -473,7 +472,7 @@ void ImportLookCardView(engine::SceneObject* parent, UIManager& manager, UserSav
   };
   engine::Ref<HomeDollList> listRef(&list);
   card->onAdded = [listRef] {
-    if (HomeDollList* l = listRef.get()) l->Rebuild();
+    if (HomeDollList* l = listRef.get()) l->Refresh();
   };
   engine::Ref<ImportLookCard> self(card);
   OnClick(kit::Pressable(rect, face), [self] {
@@ -484,10 +483,11 @@ void ImportLookCardView(engine::SceneObject* parent, UIManager& manager, UserSav
   AddLabel(Fill("Glyph", &badge->sceneObject()), "⇩", 96, palette::Lilac, engine::TextAnchor::MiddleCenter, true);
   Label("Label", &rect->sceneObject(), {0.5f, 0}, {260, 110}, {0, 20}, "Import\na look", 40, palette::Ink,
         engine::TextAnchor::MiddleCenter, true);
+  return &rect->sceneObject();
 }
 
-BtnDollItem* DollCard(engine::SceneObject* parent, int row) {
-  auto* rect = engine::CreateUIObject("BtnDollItem" + std::to_string(row), parent);
+BtnDollItem* DollCard(engine::SceneObject* parent) {
+  auto* rect = engine::CreateUIObject("BtnDollItem", parent);
   rect->sizeDelta = {kDollCardWidth, 380};  // her feet show between the edit and delete buttons
   auto* face = kit::Rounded(rect, colors::White, 40);
   auto* card = rect->sceneObject().AddComponent<BtnDollItem>();
@@ -548,13 +548,9 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
   content->anchorMax = {0, 1};
   content->pivot = {0, 0.5f};
   content->sizeDelta = {0, 0};
-  auto* row = content->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 30;
-  row->padding = {40, 40, 20, 20};
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  row->fitToContent = true;
   scroll->content = content;
 
+  // The row lays its cards out itself: only those near the screen exist.
   auto* list = content->sceneObject().AddComponent<HomeDollList>();
   list->userSaveData = game.userSaveData;
   list->homeItemController = &room;
@@ -567,16 +563,13 @@ engine::SceneObject* BuildGallery(engine::SceneObject* screen, UIManager& manage
     engine::BuildScope scope;
     UIManager* m = managerRef.get();
     HomeDollList* l = listRef.get();
-    if (m && l) ImportLookCardView(parent, *m, save, *l);
+    return m && l ? ImportLookCardView(parent, *m, save, *l) : nullptr;
   };
-  engine::Ref<DollPreviews> previews(AddDollPreviews(gallery->sceneObject(), game.userSaveData));
+  engine::Ref<DollPreviews> previews(AddDollPreviews(gallery->sceneObject()));
+  list->previews = previews;
   list->dollTemplate = [previews](engine::SceneObject* parent) {
     engine::BuildScope scope;
-    // Named by place in the row when made: BtnDollItem1 is the newest doll.
-    int row = 1;
-    for (engine::SceneObject* child : parent->Children())
-      if (!child->IsDestroyed() && child->GetComponent<BtnDollItem>()) ++row;
-    BtnDollItem* card = DollCard(parent, row);
+    BtnDollItem* card = DollCard(parent);
     card->previews = previews;
     return card;
   };

@@ -2,21 +2,11 @@
 
 #include "screens/UIManager.h"
 #include "startup/TouchManager.h"
-#include "framework/NotificationCenter.h"
 #include "platform/core/SceneObject.h"
 #include "screens/HomeItemController.h"
 #include "services/analytics/GAManager.h"
 
 std::string BtnDollItem::LabelOf(int index) { return "Character " + std::to_string(index + 1); }
-
-void BtnDollItem::OnEnable() {
-  Kova::Utilities::NotificationCenter::DefaultCenter()->AddObserver(this, UserSaveData::OnDollDelete);
-}
-
-bool BtnDollItem::CallHandler(std::string_view handler, const Kova::Utilities::Notification& n) {
-  static const Kova::Utilities::HandlerTable<BtnDollItem> table{{"OnDollDelete", &BtnDollItem::OnDollDelete}};
-  return table.Call(*this, handler, n);
-}
 
 void BtnDollItem::SetData(const DollData& data, int index, HomeItemController* homeItemController) {
   _data = data;
@@ -28,8 +18,8 @@ void BtnDollItem::SetData(const DollData& data, int index, HomeItemController* h
   if (engine::SceneObject* placeholder = dollPlaceholder.get()) placeholder->SetActive(true);
   if (DollPreviews* p = previews.get()) {
     engine::Ref<BtnDollItem> self(this);
-    p->Request(_data, [self](const engine::Sprite& picture) {
-      if (BtnDollItem* card = self.get()) card->ShowPicture(picture);
+    p->Request(_data, [self, uid = _data.uid](const engine::Sprite& picture) {
+      if (BtnDollItem* card = self.get(); card && card->_data.uid == uid) card->ShowPicture(picture);
     });
   }
   if (engine::Image* image = icon.get()) image->sceneObject().SetActive(true);
@@ -59,15 +49,4 @@ void BtnDollItem::OnClickEdit() {
 // A tap on the cross only asks: the doll goes once the player says yes.
 void BtnDollItem::OnClickDelete() {
   if (UIManager* manager = UIManager::instance.get()) manager->ShowPopupDeleteDoll(_data.uid);
-}
-
-void BtnDollItem::OnDollDelete(const Kova::Utilities::Notification& notification) {
-  const int* removed = notification.Data<int>();
-  if (!removed) return;
-  if (*removed == _index) {
-    engine::Destroy(&sceneObject());
-  } else if (*removed < _index) {
-    --_index;
-    if (engine::Text* text = label.get()) text->text = LabelOf(_index);
-  }
 }

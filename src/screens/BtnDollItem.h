@@ -1,14 +1,13 @@
 // A saved doll's card in the home screen's gallery: a tap places a copy of the doll in the
-// room; its edit and delete buttons open the doll in the editor or ask whether to remove it. Made by the
-// gallery list (HomeDollList) for each saved doll, newest first.
-// Rule: `_index` is the doll's position in the saved list; when a doll before it is deleted
-// the card moves down one and its label follows ("Character {n}").
+// room; its edit and delete buttons open the doll in the editor or ask whether to remove it.
+// Made and moved along the row by the gallery list (HomeDollList), which sets its doll.
+// Rule: `_index` is the doll's position in the saved list and its label says so
+// ("Character {n}"); a card set to another doll ignores the picture of the one before.
 #pragma once
 
 #include "data/DollData.h"
 #include "data/GameState.h"
 #include "data/UserSaveData.h"
-#include "framework/NotificationHandlers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -17,7 +16,7 @@
 
 class HomeItemController;
 
-class BtnDollItem : public engine::Component, public Kova::Utilities::HandlerHost {
+class BtnDollItem : public engine::Component {
  public:
   UserSaveData* _userSaveData = nullptr;
   GameState* _gameState = nullptr;
@@ -40,9 +39,5 @@ class BtnDollItem : public engine::Component, public Kova::Utilities::HandlerHos
   void OnClick();
   void OnClickEdit();
   void OnClickDelete();
-  void OnDollDelete(const Kova::Utilities::Notification& notification);
   void ShowPicture(const engine::Sprite& picture);
-
-  void OnEnable() override;
-  bool CallHandler(std::string_view handler, const Kova::Utilities::Notification& notification) override;
 };

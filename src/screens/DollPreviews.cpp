@@ -50,12 +50,10 @@ void DollPreviews::Photograph() {
   for (Ready& ready : done.ready) ready(kept.second.sprite());
 }
 
-void DollPreviews::DropPicturesOfDeletedDolls() {
-  if (!userSaveData) return;
-  std::erase_if(pictures_, [this](const auto& entry) {
-    return std::none_of(userSaveData->dolls.begin(), userSaveData->dolls.end(),
-                        [&](const DollData& d) { return d.uid == entry.first; });
-  });
+void DollPreviews::KeepOnly(const std::vector<std::string>& uids) {
+  auto kept = [&uids](const std::string& uid) { return std::find(uids.begin(), uids.end(), uid) != uids.end(); };
+  std::erase_if(pictures_, [&](const auto& entry) { return !kept(entry.first); });
+  std::erase_if(waiting_, [&](const Waiting& w) { return !kept(w.doll.uid); });
 }
 
 // The studio doll is dressed in one frame and photographed in a later one, once her new parts
@@ -68,7 +66,6 @@ void DollPreviews::LateUpdate() {
   if (dressedForNext()) Photograph();
   if (waiting_.empty()) {
     studio_->SetActive(false);
-    DropPicturesOfDeletedDolls();
   } else if (!dressedForNext()) {
     Dress(waiting_.front().doll);
   }

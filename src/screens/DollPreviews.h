@@ -1,7 +1,9 @@
 // The gallery's doll pictures: each saved doll is dressed on one hidden studio doll and
 // photographed alone into a card-sized picture, at most one doll a frame so a long gallery
-// never stalls the game; each picture is kept for its doll until she changes. Used by the
-// saved-doll cards (BtnDollItem) of the home screen's gallery.
+// never stalls the game; each picture is kept for its doll until she changes or her card
+// leaves the row's cards near the screen (KeepOnly), so a gallery of hundreds of dolls holds
+// a handful of pictures. Used by the saved-doll cards (BtnDollItem) and the gallery row
+// (HomeDollList) of the home screen.
 // Rule: a picture is handed out only for exactly the doll it shows; a card asking for a doll
 // that was saved again or edited waits for a new one.
 #pragma once
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "data/DollData.h"
-#include "data/UserSaveData.h"
 #include "doll/Doll.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -25,8 +26,6 @@ class DollPreviews : public engine::Component {
  public:
   using Ready = std::function<void(const engine::Sprite& picture)>;
 
-  /// The saved dolls: pictures of dolls no longer among them are dropped.
-  UserSaveData* userSaveData = nullptr;
   /// Makes the studio doll under the given object (the doll template, set by the scene).
   std::function<Doll*(engine::SceneObject& parent)> dollTemplate;
   /// The picture's size in pixels, and the world height it shows around the doll.
@@ -40,8 +39,14 @@ class DollPreviews : public engine::Component {
   /// else once it has been taken. A later request for the same doll replaces the waiting one's
   /// doll and adds its caller. Callers whose card is gone must ignore the call.
   void Request(const DollData& doll, Ready ready);
+  /// Keeps the pictures of these dolls (by uid) only, and takes only theirs: every other
+  /// picture is freed and its waiting callers dropped. The gallery row calls it with the dolls
+  /// of its cards whenever they change.
+  void KeepOnly(const std::vector<std::string>& uids);
   /// True while pictures are still to be taken.
   bool busy() const { return !waiting_.empty(); }
+  /// How many pictures are kept now.
+  std::size_t pictureCount() const { return pictures_.size(); }
 
   void LateUpdate() override;
 
@@ -53,7 +58,6 @@ class DollPreviews : public engine::Component {
   bool MakeStudio();
   void Dress(const DollData& doll);
   void Photograph();
-  void DropPicturesOfDeletedDolls();
 
   std::map<std::string, std::pair<DollData, engine::SnapshotTexture>> pictures_;  // by uid
   std::deque<Waiting> waiting_;
