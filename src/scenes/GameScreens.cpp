@@ -496,7 +496,7 @@ BtnDollItem* DollCard(engine::SceneObject* parent) {
   OnClick(kit::Pressable(rect, face), [self] {
     if (BtnDollItem* c = self.get()) c->OnClick();
   });
-  card->label = Label("Label", &rect->sceneObject(), {0.5f, 1}, {260, 70}, {0, -10}, "Character", 38, palette::Ink,
+  card->label = Label("Label", &rect->sceneObject(), {0.5f, 1}, {320, 70}, {0, -10}, "Character", 38, palette::Ink,
                       engine::TextAnchor::MiddleCenter, true);
   BuildDollCardPicture(*card, *rect);
   auto* icon = Place("Icon", &rect->sceneObject(), {0, 0}, {1, 1});

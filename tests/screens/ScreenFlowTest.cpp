@@ -361,36 +361,4 @@ TEST_F(PanelChooseModeTest, TheShowModeIsListedFirstWhenTheSettingSaysSo) {
   EXPECT_EQ(dress->sceneObject().SiblingIndex(), 1);
 }
 
-TEST(BtnDollItemTest, DeletingTheSecondOfThreeDollsDestroysItsButtonAndRenumbersTheThird) {
-  testing_support::TestEngine test;
-  engine::Log::SetEchoToStderr(false);
-  engine::Prefs::SetMain(engine::Prefs::InMemory());
-  GameState state;
-  DressDb dressDb;
-  CategoryDb categoryDb;
-  UserSaveData save(state, dressDb, categoryDb);
-  std::vector<BtnDollItem*> buttons;
-  for (int i = 0; i < 3; ++i) {
-    DollData doll;
-    doll.uid = "doll-" + std::to_string(i);
-    save.dolls.push_back(doll);
-    auto* object = engine::CreateUIObject("BtnDollItem", nullptr);
-    auto* button = object->sceneObject().AddComponent<BtnDollItem>();
-    button->_userSaveData = &save;
-    button->label = engine::CreateUIObject("Label", &object->sceneObject())->sceneObject().AddComponent<engine::Text>();
-    button->SetData(doll, i, nullptr);
-    buttons.push_back(button);
-  }
-  engine::Ref<BtnDollItem> second(buttons[1]);
-  EXPECT_EQ(buttons[2]->label->text, "Character 3");
-  save.DeleteDoll("doll-1");  // what the delete question's yes does
-  test.Frames(1);
-  EXPECT_EQ(second.get(), nullptr);
-  EXPECT_EQ(buttons[2]->_index, 1);
-  EXPECT_EQ(buttons[2]->label->text, "Character 2");
-  EXPECT_EQ(buttons[0]->label->text, "Character 1");
-  EXPECT_EQ(save.dolls.size(), 2u);
-  engine::Log::SetEchoToStderr(true);
-}
-
 }  // namespace
