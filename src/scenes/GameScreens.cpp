@@ -401,6 +401,7 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
   content->sizeDelta = {0, 0};
   auto* list = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
   list->padding = {0, 0, 20, 40};
+  list->spacing = 30;
   list->childAlignment = engine::TextAnchor::UpperCenter;
   list->fitToContent = true;
   scroll->content = content;

@@ -81,6 +81,15 @@ void SkeletonAnimation::BuildGeometry(TextureCache& textures, const Camera::View
 
 int SkeletonAnimation::DrawWorld(Renderer& renderer, const Camera::View& view) {
   BuildGeometry(renderer.textures(), view);
+  if (vertices_.empty()) return 0;
+  // A doll wholly outside the part of the frame being drawn costs no draw call.
+  Vector2 lo = vertices_[0].position, hi = lo;
+  for (const Vertex2D& v : vertices_) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  const Rect clip = renderer.clip();
+  if (hi.x <= clip.x || lo.x >= clip.xMax() || hi.y <= clip.y || lo.y >= clip.yMax()) return 0;
   for (const Batch& b : batches_)
     renderer.DrawTriangles(b.texture, vertices_.data() + b.firstVertex, b.vertexCount, indices_.data() + b.firstIndex,
                            b.indexCount);

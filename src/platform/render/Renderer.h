@@ -130,6 +130,8 @@ class Renderer {
   void FillRect(Rect px, Color color);
   /// Limits drawing to `px` (intersected with nothing; callers intersect nested clips); nullopt lifts it.
   void SetClip(std::optional<Rect> px);
+  /// The output pixels drawing is limited to now: what lies wholly outside need not be drawn.
+  Rect clip() const { return clip_; }
 
  private:
   void UpdateMapping();

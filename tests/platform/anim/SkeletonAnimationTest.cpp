@@ -1,6 +1,6 @@
 // A skeleton drawn by its component: quads in the bone's place through the camera, tinted by
-// the skeleton and slot colours, one draw call per run of one texture, and sorted with the
-// sprite renderers.
+// the skeleton and slot colours, one draw call per run of one texture, none out of view, and
+// sorted with the sprite renderers.
 #include "platform/anim/SkeletonAnimation.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,21 @@ TEST_F(SkeletonAnimationTest, QuadsFollowTheBonesAndBatchByTextureRun) {
 
   renderer.Draw();
   EXPECT_EQ(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(SkeletonAnimationTest, ASkeletonOutOfViewIsNotDrawnOneHalfInViewIs) {
+  ASSERT_TRUE(renderer.ok());
+  struct Case {
+    float x;
+    int drawCalls;
+  };
+  // The view is 2.7 units each side of the centre; the skeleton reaches 0.5 left and 1.1 right.
+  for (Case c : {Case{0, 2}, Case{-3.7f, 2}, Case{-3.9f, 0}, Case{3.1f, 2}, Case{3.3f, 0}}) {
+    SCOPED_TRACE(c.x);
+    skeleton->transform().localPosition = {c.x, 0, 0};
+    renderer.Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, c.drawCalls);
+  }
 }
 
 TEST_F(SkeletonAnimationTest, SkeletonsAreSortedWithSprites) {
