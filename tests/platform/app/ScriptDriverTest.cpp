@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include <SDL.h>
 
@@ -18,7 +19,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -109,6 +113,46 @@ TEST_F(Driver, TapsReachAButtonAndAWorldCollider) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.str().find("t.txt:1: Star is inactive"), std::string::npos) << err.str();
   EXPECT_EQ(clicks, 2) << "the script stops at the first failure";
+}
+
+// A tap on a list's item scrolled out of sight swipes the list until the item is in view, then
+// taps that item (and only it); an item in view is tapped where it is, the list left alone.
+TEST_F(Driver, ATapOnAListItemOutOfSightSwipesItIntoViewFirst) {
+  RectTransform* canvas = CreateUIObject("Canvas", nullptr);
+  canvas->sceneObject().AddComponent<Canvas>();
+  RectTransform* view = CreateUIObject("List", &canvas->sceneObject());
+  view->SetAnchor({0.5f, 0.5f}, {400, 500});
+  view->sceneObject().AddComponent<Mask>();
+  view->sceneObject().AddComponent<Image>();
+  auto* scroll = view->sceneObject().AddComponent<ScrollRect>();
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  RectTransform* content = CreateUIObject("Content", &view->sceneObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {0, 0};
+  auto* column = content->sceneObject().AddComponent<VerticalLayoutGroup>();
+  column->fitToContent = true;
+  scroll->content = content;
+  int clicks[10] = {};
+  for (int i = 0; i < 10; ++i) {
+    RectTransform* item = CreateUIObject("Item" + std::to_string(i), &content->sceneObject());
+    item->sizeDelta = {400, 200};
+    item->sceneObject().AddComponent<Image>();
+    item->sceneObject().AddComponent<Button>()->onClick.AddListener([&clicks, i] { ++clicks[i]; });
+  }
+
+  int code = -1;
+  Run("frames 2\ntap Canvas/List/Content/Item1\n", code);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(clicks[1], 1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0) << "an item in view: the list stays";
+  Run("tap Canvas/List/Content/Item8\nframes 30\n", code);
+  EXPECT_EQ(code, 0) << err.str();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(clicks[i], i == 1 || i == 8 ? 1 : 0) << "item " << i;
+  EXPECT_TRUE(view->ReferenceRect().Contains(
+      content->sceneObject().Find("Item8")->GetComponent<RectTransform>()->ReferenceCenter()))
+      << "and the list stopped with it in view";
 }
 
 // Keys go round SDL's queue and the shell, as a real key press does: Escape is the back
