@@ -137,7 +137,7 @@ Doll* CreateDoll(engine::SceneObject* parent, const DressDb* dressDb) {
 void AddFloorShadow(Doll& doll) {
   auto* shadow = engine::SceneObject::Create("Shadow", &doll.sceneObject());
   shadow->SetAsFirstSibling();  // the parts share one sorting order and draw in child order
-  shadow->transform().localScale = {1.0f, 1.0f, 1};
+  shadow->transform().localScale = {1.3f, 1.1f, 1};
   auto* sprite = shadow->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = engine::Sprite("sprites/fx/doll_shadow.png", {}, {0.5f, 0.5f}, kPixelsPerUnit);
 }
