@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Toast.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -56,6 +57,7 @@ engine::FeedbackPlayer* BuildLoadingNotice(Kova::AdsManager::MySimpleAdControlle
   root->sceneObject().AddComponent<engine::Canvas>()->sortingOrder = kNoticeSortingOrder;
   engine::DontDestroyOnLoad(&root->sceneObject());
   auto* group = root->sceneObject().AddComponent<engine::CanvasGroup>();
+  root->sceneObject().AddComponent<engine::Toast>();  // the game's own toast gives way to it
   AddPanel(Fill("Backdrop", &root->sceneObject()), HexA(0x3A1F3566));
   auto* card = Place("Card", &root->sceneObject(), {0.5f, 0.5f}, {800, 200});
   kit::Rounded(card, palette::Card, 48);

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toast.h"
 #include "scenes/ScreenKit.h"
 #include "screens/HomeItemController.h"
 #include "screens/PanelScreenShot.h"
@@ -17,10 +18,17 @@ namespace {
 
 namespace colors = kit::colors;
 
-// The open panel asks for the MREC, which takes the lowest 750 reference pixels: the panel
-// floats just above it. Closed, it waits out of sight below the screen (shadow included).
-constexpr float kPanelHeight = 330;
-constexpr engine::Vector2 kOpen{0, 750 + 40}, kClosed{0, -kPanelHeight - 100};
+// The open panel asks for the MREC, which takes the lowest 750 reference pixels, and the room's
+// doll stands in the middle just above it: the panel is a column at the left, between the top
+// bar and the undo buttons (over the reward column, which gives way), clear of the doll. Closed,
+// it waits out of sight left of the screen (shadow included).
+constexpr float kPanelWidth = 300, kPanelHeight = 760;
+constexpr engine::Vector2 kOpen{30, 930}, kClosed{-kPanelWidth - 100, 930};
+// The confirmation along the top right of the panel, above the doll's head; the photo's
+// preview at the right edge, beside her.
+constexpr engine::Vector2 kToastSize{690, 170};
+constexpr engine::Vector2 kPreviewSize{280, 490}, kPreviewAt{740, -210};
+constexpr float kPreviewFrame = 16, kPreviewStrip = 66;
 
 engine::Image* Glyph(engine::RectTransform* button, const char* sprite, float size) {
   auto* rect = Place("Glyph", &button->sceneObject(), {0.5f, 0.5f}, {size, size});
@@ -49,11 +57,38 @@ engine::FeedbackPlayer* BuildFlash(engine::SceneObject& screen) {
   return player;
 }
 
+// The photo just taken on a white card with a wide lower edge: it drops in from above, holds a
+// moment, then shrinks away into the lower left corner, where a phone keeps its gallery.
+engine::FeedbackPlayer* BuildPreview(engine::SceneObject& panel, PanelScreenShot& camera) {
+  auto* card = Place("Preview", &panel, {0, 1}, kPreviewSize, kPreviewAt);
+  auto* group = card->sceneObject().AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  kit::Rounded(Fill("Back", &card->sceneObject()), colors::White, 12)->raycastTarget = false;
+  const engine::Vector2 photoSize{kPreviewSize.x - 2 * kPreviewFrame, kPreviewSize.y - kPreviewFrame - kPreviewStrip};
+  auto* photo = Place("Photo", &card->sceneObject(), {0.5f, 1}, photoSize, {0, -kPreviewFrame});
+  auto* picture = photo->sceneObject().AddComponent<engine::Image>();
+  picture->raycastTarget = false;
+  picture->preserveAspect = true;
+  camera.previewImage = picture;
+  kit::Label("Caption", &card->sceneObject(), {0.5f, 0}, {photoSize.x, kPreviewStrip}, {0, 0}, "♥", 40,
+             palette::Rose);
+  auto* player = card->sceneObject().AddComponent<engine::FeedbackPlayer>();
+  const engine::Vector2 above = kPreviewAt + engine::Vector2{0, 320};
+  const engine::Vector2 corner{-20, -1240};  // the screen's lower left, over the MREC's corner
+  player->Add(engine::AnchoredPositionFeedback(*card, above, kPreviewAt, {.duration = 0.35, .ease = engine::Ease::OutBack}));
+  player->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.2}));
+  player->Add(engine::AnchoredPositionFeedback(*card, kPreviewAt, corner, {.duration = 0.5, .delay = 1.5, .ease = engine::Ease::InQuad}));
+  player->Add(engine::ScaleFeedback(card->sceneObject(), {1, 1, 1}, {0.25f, 0.25f, 1}, {.duration = 0.5, .delay = 1.5, .ease = engine::Ease::InQuad}));
+  player->Add(engine::AlphaFeedback(*group, 1, 0, {.duration = 0.5, .delay = 1.5}));
+  card->sceneObject().SetActive(false);
+  return player;
+}
+
 }  // namespace
 
 void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, UIHome& home, HomeItemController& room,
                       UserSaveData* userSaveData) {
-  auto* panelRect = kit::Card("PanelScreenShot", &screen, {0.5f, 0}, {1000, kPanelHeight}, kClosed,
+  auto* panelRect = kit::Card("PanelScreenShot", &screen, {0, 0}, {kPanelWidth, kPanelHeight}, kClosed,
                               palette::Card, 70);
   engine::SceneObject& panelObject = panelRect->sceneObject();
   auto* panel = panelObject.AddComponent<PanelScreenShot>();
@@ -67,49 +102,51 @@ void BuildCameraPanel(engine::SceneObject& screen, engine::SceneObject& topBar, 
   panel->feedbackPlayer = slide;
   engine::Ref<PanelScreenShot> self(panel);
 
-  // Back, shoot and share in one row, each named underneath; back shows an arrow, the others
-  // a picture.
+  // Shoot, share and back down the column, each named underneath; back shows an arrow, the
+  // others a picture.
   struct Control {
     const char* name;
     const char* caption;
-    float x, y, diameter;
+    float y, diameter;
     const char* glyph;
     engine::Color fill;
     void (PanelScreenShot::*press)();
   };
   const Control controls[] = {
-      {"BtnBack", "Back", -330, -55, 150, nullptr, colors::Petal, &PanelScreenShot::HideScreenshotUI},
-      {"BtnShoot", "Shoot", 0, -25, 210, "sprites/ui/camera_glyph.png", palette::Rose, &PanelScreenShot::TakeScreenshot},
-      {"BtnShare", "Share", 330, -55, 150, "sprites/ui/share_glyph.png", palette::Lilac,
-       &PanelScreenShot::ShareAScreenshot}};
+      {"BtnShoot", "Shoot", -30, 190, "sprites/ui/camera_glyph.png", palette::Rose, &PanelScreenShot::TakeScreenshot},
+      {"BtnShare", "Share", -300, 140, "sprites/ui/share_glyph.png", palette::Lilac, &PanelScreenShot::ShareAScreenshot},
+      {"BtnBack", "Back", -530, 140, nullptr, colors::Petal, &PanelScreenShot::HideScreenshotUI}};
   for (const Control& c : controls) {
     engine::Button* button =
-        c.glyph ? PictureButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {c.x, c.y}, c.glyph, c.fill)
-                : kit::IconButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {c.x, c.y}, "←", c.fill, palette::Ink);
+        c.glyph ? PictureButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {0, c.y}, c.glyph, c.fill)
+                : kit::IconButton(c.name, &panelObject, {0.5f, 1}, c.diameter, {0, c.y}, "←", c.fill, palette::Ink);
     kit::OnClick(button, [self, press = c.press] {
       if (PanelScreenShot* p = self.get()) (p->*press)();
     });
   }
   // The captions after all three buttons: drawn over them.
   for (const Control& c : controls)
-    kit::Label(std::string(c.name) + "Caption", &panelObject, {0.5f, 1}, {260, 60}, {c.x, -250}, c.caption, 38,
-               palette::Ink, engine::TextAnchor::MiddleCenter, true);
+    kit::Label(std::string(c.name) + "Caption", &panelObject, {0.5f, 1}, {260, 50}, {0, c.y - c.diameter - 6},
+               c.caption, 36, palette::Ink, engine::TextAnchor::MiddleCenter, true);
 
-  // The confirmation shows above the panel for a moment, then fades away; it holds three lines
+  // The confirmation, a toast: shown for a moment, then it fades away; it holds three lines
   // (the share's folder and file name).
-  auto* toast = Place("Confirmation", &panelObject, {0.5f, 1}, {940, 170}, {0, 195});
+  auto* toast = Place("Confirmation", &panelObject, {0, 1}, kToastSize, {kPanelWidth + 30, 0});
   auto* group = toast->sceneObject().AddComponent<engine::CanvasGroup>();
   group->alpha = 0;
   group->blocksRaycasts = false;
+  toast->sceneObject().AddComponent<engine::Toast>();
   kit::Rounded(Fill("Back", &toast->sceneObject()), palette::Ink, 50)->raycastTarget = false;
-  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {900, 160});
+  auto* words = Place("Text", &toast->sceneObject(), {0.5f, 0.5f}, {kToastSize.x - 40, kToastSize.y - 10});
   panel->confirmationText =
-      AddLabel(words, std::string(PanelScreenShot::ShotText), 36, colors::White, engine::TextAnchor::MiddleCenter, true);
+      AddLabel(words, std::string(PanelScreenShot::ShotText), 34, colors::White, engine::TextAnchor::MiddleCenter, true);
   panel->confirmationText->richText = false;  // a folder's name is shown as it is, never as markup
   auto* fade = toast->sceneObject().AddComponent<engine::FeedbackPlayer>();
   fade->Add(engine::AlphaFeedback(*group, 0, 1, {.duration = 0.2}));
   fade->Add(engine::AlphaFeedback(*group, 1, 0, {.duration = 0.4, .delay = 2.2}));
   panel->showTextFeedbacks = fade;
+  toast->sceneObject().SetActive(false);
+  panel->previewFeedbacks = BuildPreview(panelObject, *panel);
   panel->shotFeedbacks = BuildFlash(screen);
 
   engine::Button* camera =

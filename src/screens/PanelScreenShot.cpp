@@ -9,6 +9,7 @@
 #include "ads/MySimpleAdController.h"
 #include "data/DollRecipe.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/PictureThumbnail.h"
 #include "screens/HomeItemController.h"
 #include "screens/UIHome.h"
 #include "services/analytics/GAManager.h"
@@ -28,6 +29,9 @@ void CompleteStep(int step, UserSaveData* userData, std::int32_t CheckPoint::*ch
   GAManager::Checkpoint(kCheckpointPath, userData ? userData->userInfo.checkpoint.*checkpoint : CheckPoint{}.*checkpoint);
   TouchManager::NextStep();
 }
+
+// The preview's photo is decoded at about the size it is shown, a fraction of the capture's.
+constexpr int kPreviewWidth = 270, kPreviewHeight = 480;
 
 // The longest folder line the confirmation holds without running past its edges.
 constexpr std::size_t kFolderChars = 34;
@@ -65,10 +69,23 @@ void PanelScreenShot::Start() {
       if (PanelScreenShot* panel = self.get()) panel->OnFeedbacksComplete();
     });
   }
-  // A capture that could not be written says so instead of the cheerful confirmation.
+  // The photo shows as soon as it is written; a capture that could not be written says so
+  // instead of the cheerful confirmation.
   if (engine::sdk::ScreenshotCapturer* capturer = screenshotCapturer.get())
     capturer->AddCaptureEnded([self](const engine::sdk::CaptureResult& result) {
-      if (PanelScreenShot* panel = self.get(); panel && !result.ok) panel->Say("The photo could not be saved");
+      PanelScreenShot* panel = self.get();
+      if (!panel) return;
+      if (result.ok) panel->ShowPreview(result.file);
+      else panel->Say("The photo could not be saved");
+    });
+  // Both go once their animation has played.
+  if (engine::FeedbackPlayer* preview = previewFeedbacks.get())
+    preview->onComplete.AddListener([self] {
+      if (PanelScreenShot* panel = self.get()) panel->HidePreview();
+    });
+  if (engine::FeedbackPlayer* words = showTextFeedbacks.get())
+    words->onComplete.AddListener([self] {
+      if (PanelScreenShot* panel = self.get()) panel->HideConfirmation();
     });
 }
 
@@ -79,6 +96,8 @@ void PanelScreenShot::OnDisable() {
   }
   _onPlaying = false;
   isShoting = false;
+  HidePreview();
+  HideConfirmation();
   ForgetShare();
   sharedUnconfirmed_ = false;
   LetCoveredControlsTakeTaps(true);
@@ -116,6 +135,9 @@ void PanelScreenShot::ShowScreenshotUI() {
 
 void PanelScreenShot::HideScreenshotUI() {
   if (_onPlaying) return;
+  // The photo and its words belong to the open panel: they do not slide away with it.
+  HidePreview();
+  HideConfirmation();
   if (UIHome* home = uiHome.get()) home->showBanner = true;
   if (auto* policy = MySimpleAdController::Find()) policy->ShowBanner(true);
   if (engine::FeedbackPlayer* player = feedbackPlayer.get()) player->Play();
@@ -149,7 +171,10 @@ void PanelScreenShot::TakeScreenshot() {
 
 engine::Routine PanelScreenShot::ConfirmLater() {
   co_await engine::WaitForSeconds{0.7};
-  if (engine::FeedbackPlayer* words = showTextFeedbacks.get()) words->Play();
+  if (engine::FeedbackPlayer* words = showTextFeedbacks.get()) {
+    words->sceneObject().SetActive(true);
+    words->Play();
+  }
   isShoting = false;
   sharedUnconfirmed_ = false;
   CompleteStep(8, userData, &CheckPoint::screen_shot_photograph);
@@ -187,4 +212,31 @@ void PanelScreenShot::ForgetShare() {
 
 void PanelScreenShot::Say(const std::string& words) {
   if (engine::Text* text = confirmationText.get()) text->text = words;
+}
+
+void PanelScreenShot::ShowPreview(const std::filesystem::path& photo) {
+  engine::FeedbackPlayer* player = previewFeedbacks.get();
+  engine::Image* image = previewImage.get();
+  if (!player || !image) return;
+  std::optional<engine::PixelImage> whole = engine::LoadPng(photo);
+  if (!whole) return;
+  previewPicture_ = engine::UploadPicture(
+      engine::ScaledRegion(*whole, {0, 0, whole->width, whole->height}, kPreviewWidth, kPreviewHeight));
+  if (!previewPicture_) return;  // no renderer: nothing to show
+  image->sprite = previewPicture_->sprite();
+  player->sceneObject().SetActive(true);
+  player->Play();
+}
+
+void PanelScreenShot::HidePreview() {
+  if (engine::FeedbackPlayer* player = previewFeedbacks.get()) {
+    player->Restore();
+    player->sceneObject().SetActive(false);
+  }
+  if (engine::Image* image = previewImage.get()) image->sprite = engine::Sprite();
+  previewPicture_.reset();
+}
+
+void PanelScreenShot::HideConfirmation() {
+  if (engine::FeedbackPlayer* words = showTextFeedbacks.get()) words->sceneObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 // The room's camera panel on the real game screens, in reference coordinates: while it is open
-// no reward button shows half covered by it, and closing it, or leaving the room while it is
-// open, brings the reward column back as it was (the same buttons, red dots and timers shown).
+// no reward button shows half covered by it and it leaves the placed doll clear, and closing
+// it, or leaving the room while it is open, brings the reward column back as it was (the same
+// buttons, red dots and timers shown); a shot's confirmation puts away the toast showing before.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,11 @@
 #include "platform/render/Rect.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toast.h"
+#include "platform/render/Camera.h"
+#include "data/UserSaveData.h"
+#include "screens/HomeItemController.h"
+#include "startup/UserDataManager.h"
 #include "screens/PanelScreenShot.h"
 #include "screens/UIHome.h"
 #include "support/StartupHarness.h"
@@ -96,6 +102,45 @@ TEST_F(CameraPanelTest, LeavingTheRoomWithThePanelOpenBringsTheColumnBackWithThe
     test.Frames(2);
     EXPECT_TRUE(BackAsBefore(before)) << open;
   }
+}
+
+TEST_F(CameraPanelTest, TheOpenPanelLeavesThePlacedDollClear) {
+  UserSaveData* save = UserDataManager::Existing()->userSaveData.get();
+  save->CreateNewDoll();
+  auto* room = test.engine().Scenes().FindObjectOfType<HomeItemController>(true);
+  ASSERT_NE(room, nullptr);
+  room->AddItem(save->currentDoll);
+  panel->ShowScreenshotUI();
+  test.Seconds(0.5);
+  // Her frame's body, from her feet to above her head, on screen.
+  SceneObject* body = test.engine().Scenes().Find("HomeRoom")->Find("DollContainer/Body");
+  ASSERT_NE(body, nullptr);
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vector2 low = camera->WorldToReference(body->transform().position() + engine::Vector3{-1.3f, -2.9f, 0});
+  const engine::Vector2 high = camera->WorldToReference(body->transform().position() + engine::Vector3{1.3f, 2.9f, 0});
+  const Rect doll{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+  const Rect overlap = Of(panel->sceneObject()).Intersect(doll);
+  EXPECT_EQ(overlap.width * overlap.height, 0);
+}
+
+TEST_F(CameraPanelTest, AShotsConfirmationPutsAwayTheToastShowingBefore) {
+  SceneObject* notice = test.engine().Scenes().Find("Canvas")->Find("StoreNotice");
+  ASSERT_NE(notice, nullptr);
+  notice->SetActive(true);  // the game's folder could not be written
+  test.Frames(1);
+  ASSERT_EQ(engine::Toast::Showing(), notice->GetComponent<engine::Toast>());
+  panel->ShowScreenshotUI();
+  test.Seconds(0.5);
+  panel->TakeScreenshot();
+  test.Seconds(0.8);
+  SceneObject* confirmation = panel->sceneObject().Find("Confirmation");
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_TRUE(confirmation->activeInHierarchy());
+  EXPECT_FALSE(notice->activeSelf()) << "one toast at a time";
+  EXPECT_EQ(engine::Toast::Showing(), confirmation->GetComponent<engine::Toast>());
+  test.Seconds(3);
+  EXPECT_FALSE(confirmation->activeSelf()) << "gone once faded";
+  EXPECT_EQ(engine::Toast::Showing(), nullptr);
 }
 
 }  // namespace
