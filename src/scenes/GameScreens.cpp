@@ -301,14 +301,15 @@ engine::SceneObject* ModeEntry(engine::SceneObject* content, const char* entryNa
                                const char* title, const char* text, const char* glyph, engine::Color fill,
                                std::function<void()> action) {
   auto* entry = engine::CreateUIObject(entryName, content);
-  // Both entries fit the list's view whole, so neither card is cut off above the button group.
-  entry->sizeDelta = {920, 500};
-  auto* rect = Place(buttonName, &entry->sceneObject(), {0.5f, 0.5f}, {880, 470});
+  // Both entries fit the list's view whole, so neither card is cut off above the button group,
+  // with a band above each for the tutorial's caption.
+  entry->sizeDelta = {920, 480};
+  auto* rect = Place(buttonName, &entry->sceneObject(), {0.5f, 0.5f}, {880, 450});
   auto* face = kit::Rounded(rect, fill, 64);
   kit::ShadowUnder(rect, 64);
   auto* button = kit::Pressable(rect, face);
   OnClick(button, std::move(action));
-  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 1}, {190, 190}, {0, -40});
+  auto* badge = Place("Badge", &rect->sceneObject(), {0.5f, 1}, {180, 180}, {0, -30});
   kit::Circle(badge, colors::White);
   AddLabel(Fill("Glyph", &badge->sceneObject()), glyph, 105, fill, engine::TextAnchor::MiddleCenter, true);
   Label("Title", &rect->sceneObject(), {0.5f, 0}, {800, 110}, {0, 130}, title, 76, colors::White,
@@ -400,7 +401,7 @@ UIMain* BuildUIMain(engine::SceneObject& canvas, UIManager& manager, Game game) 
   content->pivot = {0.5f, 1};
   content->sizeDelta = {0, 0};
   auto* list = content->sceneObject().AddComponent<engine::VerticalLayoutGroup>();
-  list->padding = {0, 0, 20, 40};
+  list->padding = {0, 0, 60, 40};
   list->spacing = 30;
   list->childAlignment = engine::TextAnchor::UpperCenter;
   list->fitToContent = true;

@@ -29,6 +29,8 @@ namespace colors = kit::colors;
 constexpr int kHints = 19;
 
 // Where a hint sits and what it says. Its pictures never catch a touch meant for the control.
+// The caption sits beside the hand, never over the control it points at nor over the doll's
+// face (tests/scenes/TutorialHintsTest.cpp measures every one).
 struct HintSpot {
   const char* control;  // path under the canvas, or under the popup for a popup's hint
   const char* caption;
@@ -41,8 +43,9 @@ struct HintSpot {
   // centre), e.g. clear of the control's own words or of an ad along the bottom edge. The
   // caption stays where its anchor and offset put it on the control.
   Vector2 shift{};
-  // Wide enough for the caption on one line, narrow enough to leave the controls beside it clear.
-  float captionWidth = 600;
+  // Wide enough for the caption's lines, narrow enough to leave the controls beside it clear.
+  Vector2 captionSize{600, 96};
+  float fontSize = 40;
 };
 
 // The editor and the show share the dress-up panels: each has its own layer of hints there,
@@ -52,8 +55,13 @@ constexpr const char* kEditorHints = "Hints/Editor";
 constexpr const char* kShowHints = "Hints/Show";
 
 // Where the hand sits on the mode cards and on the dress-up strip (see HintSpot::shift).
-constexpr Vector2 kModeCardHand{264, 176};
-constexpr Vector2 kStripHand{0, 30};
+constexpr Vector2 kModeCardHand{264, 184};
+constexpr Vector2 kStripHand{0, 60};
+// The mode cards' captions share the narrow band between the cards (and above the first).
+constexpr Vector2 kModeCaption{600, 56};
+constexpr float kModeFont = 30;
+// Two short lines, where a caption has only a narrow place beside its control.
+constexpr float kTwoLineFont = 34;
 
 engine::RectTransform* BesideRect(engine::SceneObject& control, const char* layerName, const std::string& name) {
   // Under a layer filling the control's parent: screens that show or hide their children by
@@ -91,10 +99,11 @@ engine::SceneObject* MakeHint(engine::SceneObject& root, int index, const HintSp
   keeper->control = control;
   keeper->beside = hint->sceneObject().parent() != control;
   keeper->shift = spot.shift;
-  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, {spot.captionWidth, 96},
+  auto* pill = Place("Caption", &hint->sceneObject(), spot.captionAnchor, spot.captionSize,
                      spot.captionOffset - spot.shift);
-  kit::Rounded(pill, palette::Ink, 48)->raycastTarget = false;
-  AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, 40, colors::White, engine::TextAnchor::MiddleCenter, true)
+  kit::Rounded(pill, palette::Ink, std::min(48.0f, spot.captionSize.y / 2))->raycastTarget = false;
+  AddLabel(Fill("Label", &pill->sceneObject()), spot.caption, spot.fontSize, colors::White,
+           engine::TextAnchor::MiddleCenter, true)
       ->raycastTarget = false;
   hint->sceneObject().SetActive(false);
   return &hint->sceneObject();
@@ -135,39 +144,46 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   touch->gameState = gameState;
   // Hint n follows step n - 1; a step whose control has no hint leaves its slot empty.
   const std::vector<std::pair<int, HintSpot>> spots = {
-      // Both over the first card's last line, below its title (the list clips what sticks out
-      // above it, and the gap between the cards is narrower than a caption), so the two take
-      // turns in one place. The hand points at the card's upper right, clear of its title,
-      // picture and caption.
-      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 183},
-           nullptr, kModeCardHand, 720}},
-      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 0},
-           {0, 27}, nullptr, kModeCardHand, 720}},
-      // The hand on the strip stays above the bar's title below it.
-      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 70}, kEditorHints, kStripHand}},
-      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kEditorHints}},
-      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 70}, kEditorHints, kStripHand}},
+      // Both in the list's view (it clips what leaves it): the show card's in the band between
+      // the cards, the dress-up card's in the band above it, each just by its hand on the
+      // card's upper right, clear of its title, picture and words.
+      {0, {"UIMain/ScrollView/PanelChooseMode/ShowMode/BtnModeShow", "...or put on a fashion show", {0.5f, 1}, {0, 58},
+           nullptr, kModeCardHand, kModeCaption, kModeFont}},
+      {1, {"UIMain/ScrollView/PanelChooseMode/DressUpMode/BtnModeDressUp", "Dress up your first doll!", {0.5f, 1},
+           {0, 58}, nullptr, kModeCardHand, kModeCaption, kModeFont}},
+      // Above the strip, over the colour row; the hand on the strip's first row.
+      {2, {"UIHome/DressUpPanels/StylePanel", "Tap something to wear", {0.5f, 1}, {0, 102}, kEditorHints, kStripHand}},
+      // Under the tab column, right of the doll; the hand on the column's lowest tab.
+      {3, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {1, 0}, {-2, -166}, kEditorHints, {-32, -167},
+           {420, 96}}},
+      {4, {"UIHome/DressUpPanels/StylePanel", "Pick one more", {0.5f, 1}, {0, 102}, kEditorHints, kStripHand}},
       // The hand on the button's upper right, clear of its word and of the banner below.
       {5, {"UIHome/DollBuildBar/BtnSave", "Happy with her? Save!", {0.5f, 1}, {-300, 124}, nullptr, {100, 55}}},
-      // The hand on her picture beside her face, clear of the card's edit and delete buttons
-      // below it.
-      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0.5f, 1}, {0, 220}, "Hints", {30, 114}}},
-      // Beside the button on the top bar, over the badge: the room's items and their handles
-      // stay in sight below.
-      {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0, 0.5f}, {-540, 0}, nullptr, {}, 520}},
-      // The camera panel's hands end above the buttons' names.
-      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {0.5f, 1}, {0, 170}, nullptr, {12, 50}}},
-      // Above the panel's confirmation, which shows while this hint does.
-      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {0.5f, 1}, {360, 386}, nullptr, {18, 49}}},
-      // Over the new-doll card, the first of the row: the row clips what sticks out of it. The
-      // hand on its plus, ending above its name.
-      {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0.5f, 1}, {0, 220}, "Hints", {-340, 80}}},
-      // Over the hearts above the tiles, the one band clear of every tile's picture and name;
-      // the hand on the button's right end, clear of its words and of the ad below.
-      {12, {"UISelectTheme/BtnStartTheme", "Draw the show's theme!", {0.5f, 1}, {0, 932}, nullptr, {236, 65}}},
-      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},
-      {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {0, 0.3f}, {-620, 0}, kShowHints}},
-      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 70}, kShowHints, kStripHand}},
+      // Over the gallery's tabs above her card (the row clips what sticks out of it, and the
+      // cards beside hers are the new-doll and import cards), by the hand on her picture beside
+      // her face, clear of the card's edit and delete buttons below it.
+      {6, {"UIHome/Gallery/DollList", "Tap her card to place her", {0, 1}, {240, 98}, "Hints", {30, 114},
+           {560, 96}, 36}},
+      // Under the top bar, left of the hand on the camera: the bar stays in sight, and the room's
+      // doll below.
+      {7, {"UIHome/TopBar/BtnCamera", "Snap a photo of her!", {0, 0}, {-490, -122}, nullptr, {}, {520, 96}}},
+      // Right of the camera panel's buttons, by their hands (which end above the buttons'
+      // names); the photo's preview and the confirmation keep clear of them.
+      {8, {"UIHome/PanelScreenShot/BtnShoot", "Shoot!", {1, 0.5f}, {325, 7}, nullptr, {32, 75}, {260, 96}}},
+      {9, {"UIHome/PanelScreenShot/BtnBack", "Back to your room", {1, 0.5f}, {490, 9}, nullptr, {18, 94},
+           {400, 96}, 35}},
+      // Over the gallery's tabs above the new-doll card (the first of the row, which clips what
+      // sticks out of it); the hand on the card's top.
+      {10, {"UIHome/Gallery/DollList", "Now make another doll!", {0, 1}, {40, 98}, "Hints", {-340, 150},
+            {560, 96}, 36}},
+      // Right of the button, by the hand on its right end (clear of its words); the tiles above
+      // and the ad below stay clear.
+      {12, {"UISelectTheme/BtnStartTheme", "Draw a\ntheme!", {1, 0.5f}, {250, 0}, nullptr, {236, 65}, {180, 120},
+            kTwoLineFont}},
+      {14, {"UIHome/DressUpPanels/StylePanel", "Dress her for the theme", {0.5f, 1}, {0, 102}, kShowHints, kStripHand}},
+      {15, {"UIHome/DressUpPanels/CategoryPanel", "Try another tab", {1, 0}, {-2, -166}, kShowHints, {-32, -167},
+            {420, 96}}},
+      {16, {"UIHome/DressUpPanels/StylePanel", "One more piece", {0.5f, 1}, {0, 102}, kShowHints, kStripHand}},
       // The hand on the button's right end, clear of its word and of the banner below.
       {17, {"UIHome/SubmitBar/BtnSubmitShow", "Ready? Submit her!", {0.5f, 1}, {-100, 110}, nullptr, {138, 51}}},
   };
@@ -175,8 +191,9 @@ void BuildTutorial(engine::SceneObject& canvas, UIManager& manager, GameState* g
   for (const auto& [index, spot] : spots) touch->ListTransformTouchs[index] = MakeHint(canvas, index, spot);
   engine::Ref<TouchManager> touchRef(touch);
   // The hands on the popups' buttons at their right ends, clear of their words.
+  // Under the button, left of its hand: the recommended items above stay in sight.
   HintOnPopup(manager.PopupRecommentTemplate, touchRef, 13,
-              {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 1}, {0, 100}, nullptr, {204, -13}});
+              {"Card/BtnStartShow", "Dress for the theme!", {0.5f, 0}, {-100, -102}, nullptr, {204, -13}, {520, 96}, 38});
   HintOnPopup(manager.PopupSubmitConfirmTemplate, touchRef, 18,
               {"Card/BtnYes", "Tap Send for the vote", {0.5f, 1}, {-200, 104}, nullptr, {124, -19}});
   if (UIHome* home = manager.UiHome.get())
