@@ -28,10 +28,11 @@ expect-text "Canvas/Title Label" "Hearts: \"3\""
 expect-pref BgMusicMuted "1"
 tree
 log
+drop "my photos/look.png"
 )");
   ASSERT_TRUE(script.errors.empty()) << script.errors.front();
   const auto& c = script.commands;
-  ASSERT_EQ(c.size(), 16u);
+  ASSERT_EQ(c.size(), 17u);
   EXPECT_EQ(c[0].op, ScriptOp::Wait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
   EXPECT_EQ(c[0].line, 2);
@@ -57,6 +58,8 @@ log
   EXPECT_EQ(c[14].op, ScriptOp::Tree);
   EXPECT_EQ(c[15].op, ScriptOp::Log);
   EXPECT_EQ(c[15].line, 18);
+  EXPECT_EQ(c[16].op, ScriptOp::Drop);
+  EXPECT_EQ(c[16].target, "my photos/look.png");
 }
 
 TEST(ScriptParser, KeysAreNamedWithTheirModifiers) {
@@ -110,6 +113,8 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
       {"expect-pref K x/y \"1\"", "a JSON pointer starts with '/'"},
       {"tree now", "takes no arguments"},
       {"key", "usage: key NAME"},
+      {"drop", "usage: drop FILE"},
+      {"drop a.png b.png", "usage: drop FILE"},
       {"key ctrl+zz", "unknown key 'ctrl+zz'"},
       {"key hyper+z", "unknown key"},
       {"key ctrl+", "unknown key"},

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
@@ -124,6 +127,23 @@ TEST_F(InputTest, FocusLossCancelsHeldPointers) {
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetPointerUp(0));
   EXPECT_EQ(Input::FrameEvents().at(0).pointer.phase, PointerPhase::Cancel);
+}
+
+// A file manager's drop: the names arrive in order for one frame, the event's own copy of
+// each name freed (the sanitized build would report it otherwise).
+TEST_F(InputTest, DroppedFilesArriveInOrderForOneFrame) {
+  for (const char* name : {"/tmp/look.png", "/tmp/other photo.png"}) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup(name);
+    Input::HandleEvent(drop);
+  }
+  EXPECT_TRUE(Input::DroppedFiles().empty()) << "not before the frame starts";
+  Input::BeginFrame();
+  EXPECT_EQ(Input::DroppedFiles(), (std::vector<std::string>{"/tmp/look.png", "/tmp/other photo.png"}));
+  EXPECT_FALSE(Input::GetPointerDown(0)) << "a drop is no press";
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::DroppedFiles().empty());
 }
 
 TEST(Physics2DTest, OverlapPointPicksTheTopMostCollider) {
