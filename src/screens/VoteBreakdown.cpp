@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "framework/AssetReferenceUntils.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/SpriteAsset.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,18 +16,29 @@ void SetText(engine::SceneObject& row, const char* path, const std::string& word
     if (auto* text = child->GetComponent<engine::Text>()) text->text = words;
 }
 
-void SetIcon(engine::SceneObject& row, const char* path, const DressDataRef& item) {
-  engine::SceneObject* child = row.Find(path);
-  auto* image = child ? child->GetComponent<engine::Image>() : nullptr;
-  if (!image) return;
-  auto icon = item ? item->GetIConRef() : nullptr;
-  image->sprite = icon ? engine::Sprite(*icon) : engine::Sprite();
-  child->SetActive(icon != nullptr);
-}
-
 std::string Points(std::int32_t score) { return "+" + std::to_string(score); }
 
 }  // namespace
+
+// Hidden until the icon is there (a browser fetches an icon when it is first needed); an icon
+// that arrives after the next vote has filled the row is dropped.
+void VoteBreakdown::SetIcon(engine::SceneObject& row, const char* path, const DressDataRef& item) {
+  engine::SceneObject* child = row.Find(path);
+  auto* image = child ? child->GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  child->SetActive(false);
+  if (!item) return;
+  engine::Ref<VoteBreakdown> self(this);
+  engine::Ref<engine::Image> target(image);
+  Kova::AssetReferenceUntils::GetAssetAsync<engine::SpriteAsset>(
+      item->icon, [self, target, vote = votes_](std::shared_ptr<const engine::SpriteAsset> icon) {
+        VoteBreakdown* breakdown = self.get();
+        engine::Image* shown = target.get();
+        if (!breakdown || breakdown->votes_ != vote || !shown || !icon) return;
+        shown->sprite = engine::Sprite(*icon);
+        shown->sceneObject().SetActive(true);
+      });
+}
 
 engine::SceneObject* VoteBreakdown::Row(int number) {
   const std::string name = "Item" + std::to_string(number);
@@ -39,6 +52,7 @@ engine::SceneObject* VoteBreakdown::Row(int number) {
 }
 
 void VoteBreakdown::Show(const std::vector<ScoredItem>& lines) {
+  ++votes_;
   const int count = static_cast<int>(lines.size());
   // The rows the card holds; the last one sums up the lowest lines when there are more.
   const int shown = count > maxRows ? maxRows - 1 : count;

@@ -33,4 +33,7 @@ class VoteBreakdown : public engine::Component {
 
  private:
   engine::SceneObject* Row(int number);
+  void SetIcon(engine::SceneObject& row, const char* path, const DressDataRef& item);
+
+  int votes_ = 0;  // how many times Show ran: a late icon of an earlier vote is dropped
 };
