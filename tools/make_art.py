@@ -141,6 +141,12 @@ def build_doll(manifest, args):
             continue
         if args.force or manifest.get(source) != key:
             changed.append((source, key))
+    # the hand-drawn bodies are built the same way (a new rig or a redrawn arm rebuilds them)
+    for c, text, _ in dress.drawn_bodies():
+        source = "doll/body/%s.svg" % c
+        key = digest(text + rig_text)
+        if (not args.only or args.only in source) and (args.force or manifest.get(source) != key):
+            changed.append((source, key))
     if not changed:
         return []
     script = os.path.join(ROOT, "tools", "make_doll_art.py")

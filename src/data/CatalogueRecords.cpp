@@ -2,6 +2,7 @@
 #include "data/DressData.h"
 #include "data/ItemData.h"
 #include "data/ScoreTheme.h"
+#include "framework/ColorJsonConverter.h"
 
 void to_json(Kova::Json& json, const ItemData& record) {
   json = Kova::Json::object();
@@ -15,12 +16,14 @@ void to_json(Kova::Json& json, const DressData& record) {
   WriteGameItemFields(json, record);
   json["pose"] = record.pose;
   json["scoreTheme"] = record.scoreTheme;
+  if (record.color != engine::Color::White()) json["color"] = record.color;
 }
 
 void from_json(const Kova::Json& json, DressData& record) {
   ReadGameItemFields(json, record);
   Kova::JsonUtils::ReadField(json, "pose", record.pose);
   Kova::JsonUtils::ReadField(json, "scoreTheme", record.scoreTheme);
+  Kova::JsonUtils::ReadField(json, "color", record.color);
 }
 
 std::int32_t ScoreTheme::ScoreFor(std::string_view themeNameId) const {

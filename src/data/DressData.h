@@ -8,10 +8,14 @@
 #include "data/DressItemType.h"
 #include "data/GameItemData.h"
 #include "data/ScoreTheme.h"
+#include "platform/core/Color.h"
 
 struct DressData : GameItemData<DressItemType> {
   DollPose pose = DollPose::pose0;
   ScoreTheme scoreTheme;
+  /// The colour a garment drawn in tones of white shows while its part wears no colour of
+  /// the player's (white): the colour it was designed in. White: shown as drawn.
+  engine::Color color = engine::Color::White();
 };
 
 using DressDataRef = std::shared_ptr<const DressData>;

@@ -61,11 +61,16 @@ bool CanTakeOff(DressItemType type) {
   return std::find(std::begin(kNeverTakenOff), std::end(kNeverTakenOff), type) == std::end(kNeverTakenOff);
 }
 
+constexpr engine::Color kNewDollHair{0x8B / 255.0f, 0x5E / 255.0f, 0x47 / 255.0f, 1};
+
 DollData NewDollDefaults() {
   DollData doll;
   doll.body.code = "Body_00001";
   doll.hairFront.code = "HairFront_00003";
   doll.hairBeside.code = "HairBeside_00003";
+  // Hair is drawn in one light tone; a new doll's fringe and side hair share her colour
+  // (the palette's cocoa), and a random dress keeps it.
+  doll.hairFront.color = doll.hairBeside.color = kNewDollHair;
   doll.eyebrow.code = "Eyebrow_00001";
   doll.eyes.code = "Eyes_00003";
   doll.mouth.code = "Mouth_00001";

@@ -8,6 +8,7 @@ void DollPathSkeletonAnimation::SetColor(engine::Color color) {
   engine::Skeleton* skeleton = item ? item->Skeleton() : nullptr;
   if (!skeleton) return;
   skeleton->color = engine::Color::White();
+  color = ShownColor(color);
   for (engine::Slot& slot : skeleton->slots())
     if (std::find(ignoreChangeColorSlots.begin(), ignoreChangeColorSlots.end(), slot.name()) ==
         ignoreChangeColorSlots.end())

@@ -1,5 +1,5 @@
 #include "doll/DollPathSpriteRenderer.h"
 
 void DollPathSpriteRenderer::SetColor(engine::Color color) {
-  if (item) item->color = color;
+  if (item) item->color = ShownColor(color);
 }

@@ -17,6 +17,12 @@ class DollPathT : public engine::Component {
 
   virtual void SetColor(engine::Color color) = 0;
 
+  /// The colour the part shows for a saved colour: white (none picked) shows the item in the
+  /// colour it was designed in, any other colour replaces it.
+  engine::Color ShownColor(engine::Color color) const {
+    return color == engine::Color::White() && dressData ? dressData->color : color;
+  }
+
   /// Bumped by every change of the path: an asynchronous load that completes after a newer
   /// change is dropped, so the latest request wins.
   int changeCount = 0;

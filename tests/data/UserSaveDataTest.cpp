@@ -85,8 +85,13 @@ TEST_F(UserSaveDataTest, NewAndResetDollsGetTheDefaultParts) {
   for (const auto& [key, member] : DollData::Slots()) {
     auto it = expected.find(std::string(key));
     EXPECT_EQ((doll.*member).code, it == expected.end() ? "" : it->second) << key;
-    EXPECT_EQ((doll.*member).color, engine::Color::White()) << key;
+    if (key != "hairFront" && key != "hairBeside") {
+      EXPECT_EQ((doll.*member).color, engine::Color::White()) << key;
+    }
   }
+  // Hair is drawn in one light tone: her colour comes from the save data, one for both layers.
+  EXPECT_NE(doll.hairFront.color, engine::Color::White());
+  EXPECT_EQ(doll.hairBeside.color, doll.hairFront.color);
   const std::string firstUid = doll.uid;
   save->CreateNewDoll();
   EXPECT_NE(save->currentDoll.uid, firstUid);
@@ -369,11 +374,13 @@ TEST_F(UserSaveDataTest, RandomLongSkirtGivesEachSkirtAndSometimesNone) {
   dressDb.randomTypeList = {DressItemType::LongSkirt};
   categoryDb.data.dressCategories = {Category(DressItemType::LongSkirt)};
   save->CreateNewDoll();
+  save->currentDoll.hairBeside.color = {0, 0, 1, 1};  // layers of two colours, as an older save may hold
   std::map<std::string, int> outcomes;
   for (int i = 0; i < 300; ++i) {
     save->RandomDress();
     ++outcomes[save->currentDoll.longSkirt.code];
     EXPECT_TRUE(save->currentDoll.isNew) << "a new doll stays new";
+    ASSERT_EQ(save->currentDoll.hairBeside.color, save->currentDoll.hairFront.color) << "one hair colour";
   }
   EXPECT_EQ(outcomes.size(), 3u);
   EXPECT_GT(outcomes[""], 100) << "about half the draws skip the long skirt";

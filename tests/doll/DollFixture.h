@@ -19,16 +19,19 @@
 
 namespace doll_test {
 
-inline std::string Item(const std::string& type, int id, const std::string& item, const std::string& pose = "pose0") {
+inline std::string Item(const std::string& type, int id, const std::string& item, const std::string& pose = "pose0",
+                        const std::string& extra = "") {
   char code[64];
   std::snprintf(code, sizeof code, "%s_%05d", type.c_str(), id);
   return "\"" + std::string(code) + "\": {\"type\": \"" + type + "\", \"id\": " + std::to_string(id) + ", \"code\": \"" +
-         code + "\", \"item\": \"" + item + "\", \"pose\": \"" + pose + "\"}";
+         code + "\", \"item\": \"" + item + "\", \"pose\": \"" + pose + "\"" + extra + "}";
 }
 
 // T-shirt 1 asks for pose1, T-shirt 2 for none (pose0), the jacket for pose2, the long skirt
-// for pose4; one hat names a template that does not exist.
+// for pose4; one hat names a template that does not exist. Garments drawn in tones of white
+// carry the colour they were designed in, as in the shipped catalogue (T-shirt 1 is white).
 inline std::string Catalogue() {
+  const std::string kNavy = R"(, "color": "#3F4C80FF")";
   const std::string items[] = {
       Item("Body", 1, "skeletons/body/Body_00001.skel"),
       Item("Body", 2, "skeletons/body/Body_00002.skel"),
@@ -40,18 +43,21 @@ inline std::string Catalogue() {
       Item("Mouth", 1, "sprites/doll/mouth/Mouth_00001.png"),
       Item("TShirt", 1, "skeletons/tShirt/TShirt_00001.skel", "pose1"),
       Item("TShirt", 2, "skeletons/tShirt/TShirt_00002.skel", "pose0"),
-      Item("Jacket", 1, "skeletons/jacket/Jacket_00001.skel", "pose2"),
-      Item("ShortSkirt", 1, "skeletons/shortSkirt/ShortSkirt_00001.skel"),
+      Item("Jacket", 1, "skeletons/jacket/Jacket_00001.skel", "pose2", kNavy),
+      Item("ShortSkirt", 1, "skeletons/shortSkirt/ShortSkirt_00001.skel", "pose0", kNavy),
       Item("LongSkirt", 1, "skeletons/longSkirt/LongSkirt_00001.skel", "pose4"),
       Item("Pants", 1, "sprites/doll/pants/Pants_00001.png"),
-      Item("Shoes", 1, "sprites/doll/shoes/Shoes_00001.png"),
-      Item("Hat", 1, "sprites/doll/hat/Hat_00001.png"),
+      Item("Shoes", 1, "sprites/doll/shoes/Shoes_00001.png", "pose0", R"(, "color": "#A6D8F5FF")"),
+      Item("Hat", 1, "sprites/doll/hat/Hat_00001.png", "pose0", R"(, "color": "#FFE49AFF")"),
       Item("Wings", 1, "skeletons/wings/Wings_00002.skel"),
       Item("Jacket", 2, "skeletons/jacket/Gone.skel", "pose3"),
       // The new doll's default hair and eyes, so a doll made by the save data shows whole.
       Item("HairFront", 3, "skeletons/hairFront/HairFront_00001.skel"),
       Item("HairBeside", 3, "skeletons/hairBeside/HairBeside_00001.skel"),
       Item("Eyes", 3, "sprites/doll/eyes/Eyes_00001.png"),
+      // Garments drawn in tones of white with the colour they were designed in.
+      Item("ShortSkirt", 2, "skeletons/shortSkirt/ShortSkirt_00009.skel", "pose0", R"(, "color": "#EC7F9CFF")"),
+      Item("Pants", 2, "sprites/doll/pants/Pants_00002.png", "pose0", R"(, "color": "#7FA5E8FF")"),
   };
   std::string text = "{";
   for (const auto& i : items) text += (text.size() > 1 ? ",\n" : "") + i;

@@ -40,7 +40,7 @@ TEST_F(DollPictureTest, DressedDollInTheHandOnHipPoseLooksAsStored) {
   doll->transform().localPosition = {0, -5, 0};
 
   DollData d = Dressed();
-  d.hairFront.color = {0.75f, 0.85f, 1, 1};  // tints multiply the drawing: a cool brown
+  d.hairFront.color = {0.55f, 0.37f, 0.28f, 1};  // hair is drawn light: the tint gives her cocoa brown
   d.tShirt.code = "TShirt_00002";
   d.tShirt.color = {1, 0.8f, 0.9f, 1};
   d.jacket.code = "Jacket_00001";

@@ -1,8 +1,11 @@
 #include "doll/Doll.h"
 
+#include <cmath>
+
 #include "doll/BodyColor.h"
 #include "doll/DollFixture.h"
 #include "doll/Hair.h"
+#include "framework/ColorJsonConverter.h"
 
 using doll_test::DollFixture;
 using engine::Color;
@@ -149,6 +152,52 @@ TEST_F(DollFixture, SetColorWhitensTheSkeletonAndSparesTheListedSlots) {
   EXPECT_EQ(doll->tShirt->item->Skeleton()->color, Color::White());
   EXPECT_EQ(SlotColor(doll->tShirt.get(), "sleeve_r"), kRed);
   EXPECT_EQ(SlotColor(doll->tShirt.get(), "sleeve_l"), Color::White());
+}
+
+// Saved colours keep their meaning: white (nothing picked, every older save) shows a garment
+// in its own colour, a picked colour replaces it rather than mixing with it.
+TEST_F(DollFixture, AnUncolouredGarmentShowsItsOwnColourAndAPickedColourReplacesIt) {
+  const Color rose = Kova::ColorJsonConverter::Read("#EC7F9CFF");
+  const Color cornflower = Kova::ColorJsonConverter::Read("#7FA5E8FF");
+  DollData d = Dressed();
+  d.shortSkirt.code = "ShortSkirt_00002";
+  d.pants.code = "Pants_00002";
+  d.pants.color = kBlue;
+  doll->Init(d);
+  EXPECT_EQ(SlotColor(doll->shortSkirt.get(), "skirt"), rose);
+  EXPECT_EQ(doll->pants->item->color, kBlue);
+  doll->UpdateShortSkirtColor(kRed);
+  doll->UpdatePantsColor(Color::White());
+  EXPECT_EQ(SlotColor(doll->shortSkirt.get(), "skirt"), kRed);
+  EXPECT_EQ(doll->pants->item->color, cornflower);
+  doll->UpdateTShirt("TShirt_00001");  // designed white: white is white
+  doll->UpdateTShirtColor(Color::White());
+  EXPECT_EQ(SlotColor(doll->tShirt.get(), "top"), Color::White());
+}
+
+// The idle breathes: the chest swells and the shoulders rise, the top swells with her, and the
+// head stays where the flat face pictures are.
+TEST_F(DollFixture, TheIdleBreathesInTheChestWhileTheHeadStaysOnTheFace) {
+  DollData d = Dressed();
+  d.tShirt.code = "TShirt_00001";
+  doll->Init(d);
+  auto world = [](DollPathSkeletonAnimation* path, const char* bone) {
+    engine::Bone* found = path->item->Skeleton()->FindBone(bone);
+    EXPECT_TRUE(found) << bone;
+    return found ? found->world : engine::Affine2D{};
+  };
+  const engine::Affine2D chest0 = world(doll->body.get(), "chest"), head0 = world(doll->body.get(), "head");
+  const engine::Affine2D shoulder0 = world(doll->body.get(), "upperArm_r");
+  test.Seconds(1.0);  // the deepest breath
+  const engine::Affine2D chest1 = world(doll->body.get(), "chest"), head1 = world(doll->body.get(), "head");
+  const engine::Affine2D shoulder1 = world(doll->body.get(), "upperArm_r");
+  EXPECT_GT(chest1.d, chest0.d * 1.01f);
+  EXPECT_NEAR(world(doll->tShirt.get(), "chest").d, chest1.d, 1e-4f) << "the top breathes with her";
+  const float rise = std::hypot(shoulder1.tx - shoulder0.tx, shoulder1.ty - shoulder0.ty);
+  EXPECT_GT(rise, 0.0f);
+  EXPECT_LT(std::hypot(head1.tx - head0.tx, head1.ty - head0.ty), rise * 0.05f);
+  EXPECT_NEAR(head1.d, head0.d, 1e-3f);
+  EXPECT_NEAR(head1.a, head0.a, 1e-3f);
 }
 
 TEST_F(DollFixture, TheBodyTakesItsSkinOnItsFirstFrameExceptTheUnderwear) {

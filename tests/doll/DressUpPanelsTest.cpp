@@ -49,7 +49,7 @@ std::string Catalogue() {
       Entry("Eyes", 1, "sprites/doll/eyes/Eyes_00001.png"),
       Entry("Mouth", 1, "sprites/doll/mouth/Mouth_00001.png"),
       Entry("TShirt", 1, "skeletons/tShirt/TShirt_00001.skel", R"(, "scoreTheme": {"beach": 20})"),
-      Entry("TShirt", 2, "skeletons/tShirt/TShirt_00002.skel", R"(, "scoreTheme": {"beach": 19})"),
+      Entry("TShirt", 2, "skeletons/tShirt/TShirt_00002.skel", R"(, "scoreTheme": {"beach": 19}, "color": "#EC7F9CFF")"),
       Entry("LongSkirt", 1, "skeletons/longSkirt/LongSkirt_00001.skel", R"(, "scoreTheme": {"beach": 59})"),
       Entry("LongSkirt", 2, "skeletons/longSkirt/LongSkirt_00001.skel", R"(, "scoreTheme": {"beach": 60})"),
       Entry("Hat", 1, "sprites/doll/hat/Hat_00001.png", R"(, "adsPrice": 5)"),
@@ -306,13 +306,19 @@ TEST_F(DressUpPanelsTest, PaletteShowsOnlyForRecolourableCategoriesAndTheSameSwa
   test.Frames(1);
   auto swatches = colorPanel->GetComponentsInChildren<BtnColorItem>();
   ASSERT_EQ(swatches.size(), 2u);
-  EXPECT_EQ(ringed(), std::vector<int>{0}) << "an uncoloured part wears white";
+  EXPECT_EQ(ringed(), std::vector<int>{}) << "a new doll's cocoa hair is none of these colours";
   swatches[1]->OnClick();
   EXPECT_EQ(save->currentDoll.hairFront.color, (engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(save->currentDoll.hairBeside.color, (engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(ringed(), std::vector<int>{1});
   OpenCategory(T::TShirt);
   EXPECT_EQ(ringed(), std::vector<int>{0}) << "the ring follows the category's own part";
+  // The white swatch shows what white gives the worn garment: the colour it was designed in.
+  EXPECT_EQ(swatches[0]->_image->color, engine::Color::White()) << "nothing worn: white is white";
+  save->SetDress(*db.Find("TShirt_00002"));
+  test.Frames(1);
+  EXPECT_EQ(swatches[0]->_image->color, Kova::ColorJsonConverter::Read("#EC7F9CFF"));
+  EXPECT_EQ(swatches[1]->_image->color, (engine::Color{0, 0, 1, 1})) << "a colour shows itself";
   OpenCategory(T::HairFront);
   EXPECT_EQ(ringed(), std::vector<int>{1});
   swatches[1]->OnClick();

@@ -168,11 +168,20 @@ def gift_data():
     return {"packGifts": packs}
 
 
+# The palette's names, shown under the marked swatch when colour names are on. White gives a
+# garment the colour it was designed in (plain white for white designs, light hair for hair).
+RECOLOUR_NAMES = {"white": "Own colour", "blush": "Blush", "rose": "Rose", "coral": "Coral", "peach": "Peach",
+                  "butter": "Lemon", "mint": "Mint", "sage": "Sage", "teal": "Teal", "sky": "Sky",
+                  "cornflower": "Cornflower", "lavender": "Lavender", "lilac": "Violet", "navy": "Navy",
+                  "charcoal": "Charcoal", "cocoa": "Cocoa"}
+
+
 def list_color():
-    """The colour panel's palette (ListColor): white first (as drawn), then light tints that
-    multiply cleanly over the light garment and hair drawings."""
+    """The colour panel's palette (ListColor): white first (each garment's own colour), then
+    the colours a tint gives exactly over the light garment and hair drawings, with names."""
     from .style import RECOLOUR, colour
-    return {"colors": ["#%sFF" % colour(name).lstrip("#").upper() for name in RECOLOUR]}
+    return {"colors": ["#%sFF" % colour(name).lstrip("#").upper() for name in RECOLOUR],
+            "names": [RECOLOUR_NAMES[name] for name in RECOLOUR]}
 
 
 def write_json(folder, name, value):

@@ -482,7 +482,7 @@ def hair_front(style, c, gid="hf", accessory=None):
         acc = stroke_only("M190 170 Q300 86 410 170", "lilac", 12) + stroke_only("M190 170 Q300 86 410 170", tint(c_("lilac"), 0.5), 4, 0.8)
     out = group("hair_10", "head", (160, 78, 280, 270), body)
     if acc:
-        out += group("clip", "head", (180, 80, 240, 110), acc)
+        out += group("ribbon", "head", (180, 80, 240, 110), acc)  # keeps its colours on tinted hair
     return defs, out
 
 

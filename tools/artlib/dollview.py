@@ -56,19 +56,24 @@ def posed(r, bone, body, turns):
     return body
 
 
-def piece(text, code, r, n, turns):
-    """One item as the game cuts it; ids are made unique with n."""
-    text = re.sub(r'id="([^"]+)"', r'id="p%d_\1"' % n, text)
+def piece(text, code, r, n, turns, hair=None):
+    """One item as the game cuts it; ids are made unique with n. Hair takes the tint `hair`
+    (a colour), as the game multiplies it, but for its ribbons."""
+    from .dress import as_worn
+    text = re.sub(r'id="([^"]+)"', r'id="p%d_\1"' % n, as_worn(text))
     text = re.sub(r'url\(#([^)]+)\)', r'url(#p%d_\1)' % n, text)
     text = re.sub(r'href="#([^"]+)"', r'href="#p%d_\1"' % n, text)
     root = ET.fromstring(text)
     skin = root.get("data-skin")
+    keep = "dolot"
+    if hair and code.split("_")[0] in ("HairFront", "HairBeside"):
+        skin, keep = hair, "ribbon"
     out = []
     for child in root:
         raw = re.sub(r'\s?xmlns(:ns0)?="[^"]+"', "", ET.tostring(child, encoding="unicode")).replace("ns0:", "")
         if child.get("data-box"):
             x, y, w, h = (float(v) for v in child.get("data-box").split())
-            tinted = skin and not child.get("id", "").endswith("dolot")
+            tinted = skin and not child.get("id", "").endswith(keep)
             attr = ' filter="url(#skin%d)"' % n if tinted else ""
             cut = '<svg x="%g" y="%g" width="%g" height="%g" viewBox="%g %g %g %g"><g%s>%s</g></svg>' % (x, y, w, h, x, y, w, h, attr, raw)
             out.append(posed(r, child.get("data-bone"), cut, turns))
@@ -79,7 +84,7 @@ def piece(text, code, r, n, turns):
     body = "".join(out)
     if skin:
         rr, gg, bb = (int(skin[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
-        body = ('<defs><filter id="skin%d"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter></defs>'
+        body = ('<defs><filter id="skin%d" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g 0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter></defs>'
                 % (n, rr, gg, bb)) + body
     box = r["spritePaths"].get(folder_of(code))
     if box and not any(c.get("data-box") for c in root):
@@ -100,8 +105,9 @@ def pose_of(codes, db):
 _count = [0]
 
 
-def compose(codes, r, pose, text_of):
-    """The SVG body (canvas 600 x 1000) of the doll wearing `codes` in `pose` (0 = idle)."""
+def compose(codes, r, pose, text_of, hair=None):
+    """The SVG body (canvas 600 x 1000) of the doll wearing `codes` in `pose` (0 = idle), her
+    hair tinted `hair` (a hex colour; None: as drawn)."""
     by_type = {c.split("_")[0]: c for c in codes if c}
     if "LongSkirt" in by_type:
         for t in LONG_HIDES:
@@ -113,5 +119,5 @@ def compose(codes, r, pose, text_of):
         if t in by_type:
             text = text_of(by_type[t])
             if text:
-                out.append(piece(text, by_type[t], r, _count[0] * 100 + n, turns))
+                out.append(piece(text, by_type[t], r, _count[0] * 100 + n, turns, hair))
     return "".join(out)

@@ -150,7 +150,7 @@ def avatar(n):
     from . import dollview, dress
     *codes, back = AVATARS[n - 1]
     texts = dress.doll_texts()
-    doll = dollview.compose(codes, dollview.rig(), 1, lambda code: texts.get(code))
+    doll = dollview.compose(codes, dollview.rig(), 1, lambda code: texts.get(code), dress.hair_colour(codes))
     d = linear("bg", [(0, tint(colour(back), 0.75)), (1, tint(colour(back), 0.35))])
     clip = '<clipPath id="round"><circle cx="64" cy="64" r="62"/></clipPath>'
     b = '<circle cx="64" cy="64" r="62" fill="url(#bg)"/>'

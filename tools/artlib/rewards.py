@@ -3,7 +3,7 @@ online-reward group pictures (the group's outfit laid out on a card) and the vot
 
 Rule: a pack's colours follow its rung on the heart ladder, so higher packs look richer.
 """
-from . import catalogue, dollview
+from . import catalogue, dollview, dress
 from .picture import Picture, Sheet
 from .style import PALETTE, colour, flat, heart_path, line, linear, nest, shade, shape, star_path, svg, tint
 
@@ -49,6 +49,7 @@ def gift_packs():
 
 
 NEW_DOLL = ["Body_00001", "HairFront_00003", "HairBeside_00003", "Eyebrow_00001", "Eyes_00003", "Mouth_00001"]
+NEW_DOLL_HAIR = dress.NEW_DOLL_HAIR
 
 
 def online_card(n, outfit, texts, db):
@@ -60,7 +61,7 @@ def online_card(n, outfit, texts, db):
     b += "".join(flat(star_path(x, y, s, s * 0.42), "white", 0.85) for x, y, s in ((70, 70, 16), (440, 80, 20), (420, 270, 12), (96, 260, 14), (130, 150, 8), (390, 170, 9)))
     r = dollview.rig()
     worn = [code for code in NEW_DOLL if code.split("_")[0] not in {o.split("_")[0] for o in outfit}] + outfit
-    doll = dollview.compose(worn, r, dollview.pose_of(worn, db), lambda code: texts.get(code))
+    doll = dollview.compose(worn, r, dollview.pose_of(worn, db), lambda code: texts.get(code), NEW_DOLL_HAIR)
     b += '<svg x="156" y="14" width="200" height="333" viewBox="60 40 480 800">%s</svg>' % doll
     return svg(512, 352, b, defs=d)
 
