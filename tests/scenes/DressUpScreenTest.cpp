@@ -247,6 +247,9 @@ TEST_F(DressUpScreenTest, ColourNamesCaptionTheSwatchInUse) {
     }
     return shown;
   };
+  EXPECT_TRUE(named().empty()) << "a new doll's cocoa hair is none of these colours";
+  panels->Find("ColorPanel/Content")->Child(0)->GetComponent<BtnColorItem>()->OnClick();
+  test.Frames(1);
   EXPECT_EQ(named(), std::vector<std::string>{"White"});
   panels->Find("ColorPanel/Content")->Child(2)->GetComponent<BtnColorItem>()->OnClick();
   test.Frames(1);
