@@ -91,7 +91,7 @@ void GiftPack::ReceiveGiftBtn() {
   SetActive(receiveBtn, false);
   SetActive(receiveImg, true);
   SetActive(receive, false);
-  if (auto picture = rewards::Picture(pack->packPng)) owner.ShowPopupReceive(*picture);
+  owner.ShowPopupReceive(*pack);
   save.unlockerGiftPack.push_back(IdPack);
   GAManager::SetUserProperty("collect_gift_pack", ++save.userInfo.log.count_collect_gift_pack);
   GAManager::LogEvent("collect_gift_pack");
@@ -173,8 +173,15 @@ void UIGift::ScrollToNextPack() {
   rewards::ScrollToCard(packList.get(), count - 1 - next, count);
 }
 
-void UIGift::ShowPopupReceive(const engine::Sprite& sprite) {
-  if (giftImg) giftImg->sprite = sprite;
+void UIGift::ShowPopupReceive(const PackGift& pack) {
+  for (std::size_t i = 0; i < packItems.size(); ++i) {
+    engine::SceneObject* slot = packItems[i].get();
+    if (!slot) continue;
+    const bool known = i < pack.codeItem.size() && Dresses().Find(pack.codeItem[i]);
+    slot->SetActive(known);
+    if (known && slot->ChildCount() > 0)
+      rewards::ShowDressIcon(slot->Child(0)->GetComponent<engine::Image>(), Dresses(), pack.codeItem[i]);
+  }
   SetActive(popupReceive, true);
   Kova::Scripts::SoundManager::PlaySfx(Sfx::Fanfare);
 }

@@ -31,7 +31,8 @@ class UIGift : public engine::Component {
   engine::Ref<engine::ScrollRect> packList;
   std::vector<engine::Ref<GiftPack>> giftPacks;
   engine::Ref<engine::SceneObject> popupReceive;
-  engine::Ref<engine::Image> giftImg;
+  /// The received popup's slots: the pack's items (each slot's first child is its icon).
+  std::vector<engine::Ref<engine::SceneObject>> packItems;
   /// Bound by the game scene: back to the theme selection (the screen manager's); after a
   /// try-on, the theme, gift and feed screens hidden (OnModeShow). Unset: hides itself.
   std::function<void()> closeScreen;
@@ -45,7 +46,8 @@ class UIGift : public engine::Component {
   /// Hearts and every card brought up to date; the list scrolled to the first pack of the
   /// ladder not yet received (the last pack when all are).
   void ReloadProcess();
-  void ShowPopupReceive(const engine::Sprite& sprite);
+  /// The received popup, opening on the pack's items.
+  void ShowPopupReceive(const PackGift& pack);
   void ClosePopupReceive();
   void CloseUiGift();
 

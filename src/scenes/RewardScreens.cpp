@@ -7,11 +7,13 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ParticleImages.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "rewards/BtnDaily.h"
 #include "rewards/BtnGift.h"
 #include "rewards/BtnOnlineReward.h"
+#include "rewards/RewardReveal.h"
 #include "rewards/UIGift.h"
 #include "scenes/UiBuild.h"
 
@@ -137,11 +139,74 @@ engine::RectTransform* PopupCard(const std::string& name, engine::SceneObject* p
   return card;
 }
 
+/// Confetti of the game's colours and a few hearts, fired together from the card's middle.
+engine::ParticleSystem* Confetti(engine::SceneObject* card) {
+  auto* rect = Place("Confetti", card, {0.5f, 0.5f}, {10, 10}, {0, 20});
+  auto* root = rect->sceneObject().AddComponent<engine::ParticleSystem>();  // emits nothing: it starts its children
+  auto burst = [](engine::SceneObject& at, engine::ParticleSystem* system, engine::Color color, const char* sprite,
+                  int count) {
+    system->bursts = {{0, count}};
+    system->duration = 0.2f;
+    system->speed = {5, 11};
+    system->direction = 90;
+    system->spread = 150;
+    system->gravity = {0, -14};
+    system->lifetime = {1.1f, 1.7f};
+    system->startSize = {0.14f, 0.24f};
+    system->startColor = color;
+    system->shapeRadius = 0.4f;
+    auto* view = at.AddComponent<engine::ParticleImages>();
+    view->system = system;
+    if (sprite) view->sprite = UiSprite(sprite);  // none: a plain square of confetti
+  };
+  const engine::Color colors[] = {palette::Rose, palette::Lilac, Hex(0xFFD05C), Hex(0x7FD1B9)};
+  int n = 0;
+  for (engine::Color color : colors) {
+    auto* child = Place("Colour" + std::to_string(++n), &rect->sceneObject(), {0.5f, 0.5f}, {10, 10});
+    burst(child->sceneObject(), child->sceneObject().AddComponent<engine::ParticleSystem>(), color, nullptr, 14);
+  }
+  auto* hearts = Place("Hearts", &rect->sceneObject(), {0.5f, 0.5f}, {10, 10});
+  auto* heartSystem = hearts->sceneObject().AddComponent<engine::ParticleSystem>();
+  burst(hearts->sceneObject(), heartSystem, palette::Rose, "../fx/heart", 8);
+  heartSystem->startSize = {0.3f, 0.5f};
+  heartSystem->gravity = {0, -6};
+  return root;
+}
+
+/// The popup's item slots, and the opening played over them each time it shows: a gift box
+/// that shakes and bursts, the slots popping out, the items flying into the wardrobe badge.
 std::vector<engine::Ref<engine::SceneObject>> PopupSlots(engine::RectTransform* card, int count) {
   auto* row = Place("Items", &card->sceneObject(), {0.5f, 0.5f}, {820, 260}, {0, 20});
   Row(row, 30);
   std::vector<engine::Ref<engine::SceneObject>> slots;
-  for (int i = 0; i < count; ++i) slots.emplace_back(&Slot("Slot" + std::to_string(i + 1), &row->sceneObject(), 230)->sceneObject());
+  auto* reveal = card->sceneObject().parent()->AddComponent<RewardReveal>();
+  reveal->card = card;
+  for (int i = 0; i < count; ++i) {
+    engine::RectTransform* slot = Slot("Slot" + std::to_string(i + 1), &row->sceneObject(), 230);
+    slots.emplace_back(&slot->sceneObject());
+    reveal->slots.emplace_back(slot);
+  }
+  auto* wardrobe = Place("Wardrobe", &card->sceneObject(), {0.5f, 0.5f}, {110, 110}, {340, -250});
+  AddSprite(wardrobe, "reward_wardrobe");
+  reveal->wardrobe = wardrobe;
+  reveal->wardrobeCount = AddLabel(Place("Count", &wardrobe->sceneObject(), {0.5f, 0.5f}, {120, 60}, {0, 80}), "", 44,
+                                   palette::Rose, engine::TextAnchor::MiddleCenter, true);
+  for (int i = 0; i < count; ++i) {
+    auto* flyer = Place("Flyer" + std::to_string(i + 1), &card->sceneObject(), {0.5f, 0.5f}, {184, 184});
+    auto* image = AddPanel(flyer, engine::Color::White());
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    flyer->sceneObject().SetActive(false);
+    reveal->flyers.emplace_back(image);
+  }
+  auto* box = Place("GiftBox", &card->sceneObject(), {0.5f, 0.5f}, {240, 188}, {0, 0});
+  AddSprite(box, "reward_box")->raycastTarget = false;
+  auto* lid = Place("Lid", &box->sceneObject(), {0.5f, 0.5f}, {270, 140}, {0, 124});
+  AddSprite(lid, "reward_lid")->raycastTarget = false;
+  reveal->box = box;
+  reveal->lid = lid;
+  reveal->confetti = Confetti(&card->sceneObject());
+  reveal->Build();
   return slots;
 }
 
@@ -381,6 +446,8 @@ GiftPack* CreatePackCard(engine::SceneObject* parent) {
 
 }  // namespace
 
+constexpr int kPackSlots = 3;
+
 UIGift* CreateGiftScreen(engine::SceneObject* parent) {
   engine::Button* close = nullptr;
   auto* page = Page("UiGift", parent, "Gift Packs", "", &close);
@@ -398,8 +465,8 @@ UIGift* CreateGiftScreen(engine::SceneObject* parent) {
   engine::Button* ok = nullptr;
   auto* card = PopupCard("PopupReceive", &page->sceneObject(), "Your gift pack!", &ok, "Wonderful!");
   screen->popupReceive = card->sceneObject().parent();
-  screen->giftImg = AddPanel(Place("GiftImg", &card->sceneObject(), {0.5f, 0.5f}, {420, 420}, {0, 30}), engine::Color::White());
-  screen->giftImg->preserveAspect = true;
+  // The pack opens on what was inside.
+  screen->packItems = PopupSlots(card, kPackSlots);
   ok->onClick.AddListener([screen] { screen->ClosePopupReceive(); });
 
   page->sceneObject().SetActive(false);

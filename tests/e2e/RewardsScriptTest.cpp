@@ -1,10 +1,11 @@
 // The shipped rewards script against the real binary from a fresh data folder: day 1 of the
 // calendar claimed, an online-reward group taken by rewarded ads and tried on, a show played
-// and the gift pack its hearts open received, another pack tried on and saved without its
+// and the gift pack its hearts open received (its popup moving as it opens), another pack tried on and saved without its
 // items, the rewards opened from the theme selection; the MREC under the calendar and out of
 // the way of its popup; then the saved unlocks checked in the store by a second run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/render/PixelImage.h"
@@ -39,6 +40,21 @@ TEST(RewardsScript, TheShippedFlowPassesFromAFreshDataFolder) {
   auto popup = engine::LoadPng(folder.path() / "rewards-03-daily-claimed.png");
   ASSERT_TRUE(popup);
   EXPECT_LT(At(*popup, 94, 1600).r, 0.7f) << "the MREC steps aside while the gift popup is up";
+
+  // The gift pack's popup moves: between 0.3 s (the box shaking) and 1.3 s (burst open, the
+  // items popping out in confetti) a good part of its card has changed.
+  auto shaking = engine::LoadPng(folder.path() / "rewards-10a-gift-shaking.png");
+  auto opening = engine::LoadPng(folder.path() / "rewards-10b-gift-opening.png");
+  ASSERT_TRUE(shaking && opening);
+  int changed = 0, looked = 0;
+  for (int y = 600; y < 1300; y += 4) {
+    for (int x = 100; x < 980; x += 4) {
+      const engine::Color a = At(*shaking, x, y), b = At(*opening, x, y);
+      changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+      ++looked;
+    }
+  }
+  EXPECT_GT(changed, looked / 20) << changed << " of " << looked << " pixels of the card changed";
 
   // The unlocks are in the store: a second run reads them back.
   auto again = folder.Run(

@@ -1,6 +1,7 @@
 #include "platform/anim/Feedback.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -108,6 +109,37 @@ std::unique_ptr<PropertyFeedback<V>> OnComponent(FeedbackKind kind, C& target, G
   feedback->ease = timing.ease;
   return feedback;
 }
+
+class Shake final : public Feedback {
+ public:
+  Shake(RectTransform& target, float amplitude, int wobbles)
+      : Feedback(FeedbackKind::AnchoredPosition), target_(&target), amplitude_(amplitude), wobbles_(wobbles) {}
+
+  void Restore() override {
+    if (RectTransform* r = target_.get(); r && initial_) r->anchoredPosition = *initial_;
+  }
+
+ protected:
+  bool Begin(bool) override {
+    RectTransform* r = target_.get();
+    if (!r) return false;
+    // It always swings about where it first stood: a play started over mid-swing does not
+    // drift.
+    if (!initial_) initial_ = r->anchoredPosition;
+    return true;
+  }
+  void Update(float t) override {
+    constexpr float kTurn = 6.28318530718f;
+    const float swing = amplitude_ * std::sin(t * static_cast<float>(wobbles_) * kTurn) * (1 - t);
+    if (RectTransform* r = target_.get(); r && initial_) r->anchoredPosition = *initial_ + Vector2{swing, 0};
+  }
+
+ private:
+  Ref<RectTransform> target_;
+  float amplitude_;
+  int wobbles_;
+  std::optional<Vector2> initial_;
+};
 }  // namespace
 
 std::unique_ptr<PropertyFeedback<Vector2>> AnchoredPositionFeedback(RectTransform& target, Vector2 from, Vector2 to,
@@ -165,6 +197,14 @@ std::unique_ptr<PropertyFeedback<Vector3>> MoveToFeedback(SceneObject& target, V
 std::unique_ptr<PropertyFeedback<Vector3>> ScaleFeedback(SceneObject& target, Vector3 from, Vector3 to,
                                                          FeedbackTiming timing) {
   return TransformFeedback(FeedbackKind::Scale, target, GetScale, SetScale, from, to, timing);
+}
+
+std::unique_ptr<Feedback> ShakeFeedback(RectTransform& target, float amplitude, int wobbles, FeedbackTiming timing) {
+  auto feedback = std::make_unique<Shake>(target, amplitude, wobbles);
+  feedback->duration = timing.duration;
+  feedback->delay = timing.delay;
+  feedback->ease = Ease::Linear;
+  return feedback;
 }
 
 }  // namespace engine

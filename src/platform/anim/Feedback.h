@@ -163,6 +163,10 @@ std::unique_ptr<PropertyFeedback<Color>> ColorFeedback(SpriteRenderer& target, C
 /// Alpha of an Image or Text only; its colour stays.
 std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(Graphic& target, float from, float to,
                                                        FeedbackTiming timing = {});
+/// A UI rect shaken sideways about where it stood when the feedback first played: `wobbles`
+/// swings of `amplitude` reference units dying away; it ends where it started. Runs on
+/// linear time whatever the timing's ease (the swing makes its own curve).
+std::unique_ptr<Feedback> ShakeFeedback(RectTransform& target, float amplitude, int wobbles, FeedbackTiming timing = {});
 /// Alpha of a whole UI subtree (fading a popup in or out).
 std::unique_ptr<PropertyFeedback<float>> AlphaFeedback(CanvasGroup& target, float from, float to,
                                                        FeedbackTiming timing = {});

@@ -2,6 +2,8 @@
 // stop, events and the waitable routine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/anim/CalmMotion.h"
@@ -203,6 +205,29 @@ TEST_F(Feedbacks, UiRectsColoursAndAlphasReachTheirEnds) {
   test.Frames(10);
   EXPECT_EQ(image->color, (engine::Color{0, 0, 1, 1})) << "the later feedback on the same value wins";
   EXPECT_FLOAT_EQ(group->alpha, 1);
+}
+
+TEST_F(Feedbacks, AShakeSwingsBothWaysDiesAwayAndEndsWhereItStood) {
+  auto* rect = engine::CreateUIObject("Box", target);
+  rect->anchoredPosition = {10, 5};
+  player->Add(engine::ShakeFeedback(*rect, 20, 2, {.duration = 1}));
+  float left = 0, right = 0, late = 0;
+  for (int round = 0; round < 2; ++round) {  // played again from the start, mid-swing
+    player->Play();
+    for (int frame = 0; frame < 22; ++frame) {
+      test.Frames(1);
+      const float swing = rect->anchoredPosition.x - 10;
+      left = std::min(left, swing);
+      right = std::max(right, swing);
+      if (frame >= 16) late = std::max(late, std::abs(swing));
+      EXPECT_EQ(rect->anchoredPosition.y, 5);
+      if (round == 0 && frame == 6) break;
+    }
+  }
+  EXPECT_GT(right, 8);
+  EXPECT_LT(left, -8);
+  EXPECT_LT(late, 6) << "the swings die away";
+  EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{10, 5}));
 }
 
 class Waiter : public engine::Component {
