@@ -241,7 +241,11 @@ void Renderer::Draw() {
   }
   SetClip(vp);
   drawer_ = nullptr;
-  if (layer) stats_.graphics = layer->Paint(*this);
+  if (layer) {
+    BeginGrouping();
+    stats_.graphics = layer->Paint(*this);
+    EndGrouping();
+  }
   SetClip(std::nullopt);
   stats_.shadedScreens = Area(vp) > 0 ? stats_.shadedPixels / Area(vp) : 0;
 }
@@ -370,16 +374,77 @@ std::optional<Rect> Renderer::WorldBounds(const SceneObject& only) {
   return box;
 }
 
+namespace {
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+// Joins `w` to the latest earlier draw of its texture and clip when it overlaps none of the
+// draws between them (draws over different pixels give the same frame in either order), so
+// the painter's order is kept exactly. Bounded look-back keeps it linear.
+void Renderer::AddGrouped(std::vector<Waiting>& waiting, const Waiting& w) {
+  constexpr int kLookBack = 48;
+  for (int k = static_cast<int>(waiting.size()) - 1, n = 0; k >= 0 && n < kLookBack; --k, ++n) {
+    const Waiting& other = waiting[static_cast<size_t>(k)];
+    if (other.texture == w.texture && other.clip == w.clip) {
+      waiting.insert(waiting.begin() + k + 1, w);
+      return;
+    }
+    if (Overlap(other.box, w.box)) break;
+  }
+  waiting.push_back(w);
+}
+
 void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) {
   SDL_Color c = ToSdl(tint);
-  SDL_Vertex v[4];
+  Vertex2D v[4];
   const float us[4] = {uv.x, uv.xMax(), uv.xMax(), uv.x};
   const float vs[4] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
-  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {us[i], vs[i]}};
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, Bind(texture), v, 4, kIndices, 6);
+  for (int i = 0; i < 4; ++i) v[i] = {corners[i], c.r, c.g, c.b, c.a, {us[i], vs[i]}};
   Rect box = BoxOf(corners);  // with a pixel of margin on each side
   CountShaded(PolygonArea(corners, 4), {box.x + 1, box.y + 1, box.width - 2, box.height - 2});
+  if (grouping_ && texture && texture->sdl) {
+    Waiting w{texture->sdl, sdlClip_, box.Intersect(clip_), {}, {}};
+    std::copy(v, v + 4, w.corners);
+    AddGrouped(waiting_, w);
+    return;
+  }
+  DrawTriangles(texture, v, 4, kQuadIndices, 6, false);
+}
+
+void Renderer::BeginGrouping() {
+  waiting_.clear();
+  grouping_ = true;
+}
+
+void Renderer::EndGrouping() {
+  grouping_ = false;
+  for (const Waiting& w : waiting_) DrawWaiting(w);
+  waiting_.clear();
+  SetSdlClip(sdlClip_);
+}
+
+void Renderer::DrawWaiting(const Waiting& w) {
+  SetSdlClip(w.clip);
+  if (!w.texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, w.corners[0].r, w.corners[0].g, w.corners[0].b, w.corners[0].a);
+    SDL_FRect r{w.fill.x, w.fill.y, w.fill.width, w.fill.height};
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  if (w.texture != lastTexture_) ++stats_.textureChanges;
+  lastTexture_ = w.texture;
+  SDL_RenderGeometry(renderer_, w.texture, reinterpret_cast<const SDL_Vertex*>(w.corners), 4, kQuadIndices, 6);
+}
+
+void Renderer::SetSdlClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->width),
+             static_cast<int>(clip->height)};
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 SDL_Texture* Renderer::Bind(const Texture* texture) {
@@ -390,11 +455,15 @@ SDL_Texture* Renderer::Bind(const Texture* texture) {
 }
 
 void Renderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
-                             int indexCount) {
+                             int indexCount, bool counted) {
   static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
+  // What waits is drawn first: these go on top of it.
+  for (const Waiting& w : waiting_) DrawWaiting(w);
+  waiting_.clear();
+  SetSdlClip(sdlClip_);
   SDL_RenderGeometry(renderer_, Bind(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                      vertexCount, indices, indexCount);
-  if (vertexCount <= 0) return;
+  if (vertexCount <= 0 || !counted) return;
   double area = 0;
   Vector2 lo = vertices[0].position, hi = lo;
   for (int i = 0; i + 2 < indexCount; i += 3) {
@@ -411,6 +480,14 @@ void Renderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
 
 void Renderer::FillRect(Rect px, Color color) {
   SDL_Color c = ToSdl(color);
+  if (grouping_) {
+    Waiting w{nullptr, sdlClip_, Rect{px.x - 1, px.y - 1, px.width + 2, px.height + 2}.Intersect(clip_), px, {}};
+    w.corners[0].r = c.r, w.corners[0].g = c.g, w.corners[0].b = c.b, w.corners[0].a = c.a;
+    AddGrouped(waiting_, w);
+    CountShaded(Area(px), px);
+    return;
+  }
+  SetSdlClip(sdlClip_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{px.x, px.y, px.width, px.height};
@@ -420,6 +497,7 @@ void Renderer::FillRect(Rect px, Color color) {
 
 void Renderer::FillOpaque(Rect px, Color color) {
   SDL_Color c = ToSdl(color);
+  SetSdlClip(sdlClip_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_FRect r{px.x, px.y, px.width, px.height};
@@ -430,7 +508,8 @@ void Renderer::FillOpaque(Rect px, Color color) {
 
 void Renderer::SetClip(std::optional<Rect> px) {
   if (!px) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdlClip_.reset();
+    if (!grouping_) SetSdlClip(sdlClip_);
     clip_ = {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)};
     return;
   }
@@ -439,7 +518,8 @@ void Renderer::SetClip(std::optional<Rect> px) {
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   // SDL treats an empty clip rect as "no clipping"; a 0-sized mask must hide everything.
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer_, &r);
+  sdlClip_ = Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  if (!grouping_) SetSdlClip(sdlClip_);
   clip_ = Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}.Intersect(
       {0, 0, static_cast<float>(mapping_.outputWidth), static_cast<float>(mapping_.outputHeight)});
 }

@@ -29,6 +29,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Color;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -125,8 +126,9 @@ class Renderer {
   /// A textured quad: corners top-left, top-right, bottom-right, bottom-left; uv in 0..1.
   void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint);
   /// Textured triangles in output pixels, one call to the GPU (skeletons batch a texture run).
+  /// `counted`: its pixels go into the shaded count (false for a quad already counted).
   void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
-                     int indexCount);
+                     int indexCount, bool counted = true);
   void FillRect(Rect px, Color color);
   /// Limits drawing to `px` (intersected with nothing; callers intersect nested clips); nullopt lifts it.
   void SetClip(std::optional<Rect> px);
@@ -142,6 +144,23 @@ class Renderer {
   /// order, leaving out what lies outside `frame` (output pixels). Returns the last picture
   /// that hides the whole frame, when one does: nothing before it can be seen.
   std::optional<size_t> CollectWorld(const Camera::View& view, const SceneObject* only, Rect frame);
+  /// While grouping (the screen layer's paint), quads and fills wait and are drawn by
+  /// EndGrouping, each moved back beside the latest earlier one of its texture and clip when it
+  /// overlaps none of the draws between them: the frame is the same, in fewer texture changes.
+  void BeginGrouping();
+  void EndGrouping();
+  // A quad or fill waiting to be drawn.
+  struct Waiting {
+    SDL_Texture* texture;  // null for a fill
+    std::optional<Rect> clip;  // whole pixels, as SDL takes it
+    Rect box;  // output pixels it may touch, inside the clip
+    Rect fill;  // a fill's rect
+    Vertex2D corners[4];  // a quad's
+  };
+  static void AddGrouped(std::vector<Waiting>& waiting, const Waiting& w);
+  /// Draws `w` through its clip.
+  void DrawWaiting(const Waiting& w);
+  void SetSdlClip(const std::optional<Rect>& clip);
   /// Draws the world lined up last, from `from` on, nothing of it inside `holes` (whole output
   /// pixels the screen layer paints over later).
   void DrawCollected(const Camera::View& view, size_t from, const std::vector<Rect>& holes = {});
@@ -157,6 +176,9 @@ class Renderer {
   Stats stats_;
   const SDL_Texture* lastTexture_ = nullptr;
   Rect clip_;  // the output pixels drawing is limited to now
+  std::optional<Rect> sdlClip_;  // the clip asked for last (whole pixels)
+  bool grouping_ = false;
+  std::vector<Waiting> waiting_;
   std::map<std::string, double>* tally_ = nullptr;
   const SceneObject* drawer_ = nullptr;
   Renderer* previous_ = nullptr;

@@ -28,7 +28,9 @@ std::vector<Uint32> Padded(const SDL_Surface& rgba) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : TextureAtlas(renderer, Sizes{}) {}
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, Sizes sizes) : renderer_(renderer), sizes_(sizes) {}
 
 TextureAtlas::~TextureAtlas() {
   for (Page& page : pages_) SDL_DestroyTexture(page.texture);
@@ -44,21 +46,34 @@ std::optional<TextureAtlas::Place> TextureAtlas::ReserveOn(Page& page, int w, in
   for (Shelf& s : page.shelves)
     if (s.height >= h && s.height * 3 <= h * 4 && page.size - s.used >= w && (!best || s.height < best->height))
       best = &s;
+  // A cell given back on a shelf of the right height comes first.
+  for (Shelf& s : page.shelves) {
+    if (s.height < h || s.height * 3 > h * 4) continue;
+    for (auto& [x, width] : s.freed)
+      if (width >= w) {
+        Place place{page.texture, page.size, x, s.y};
+        x += w, width -= w;
+        std::erase_if(s.freed, [](const std::pair<int, int>& f) { return f.second == 0; });
+        ++s.cells;
+        return place;
+      }
+  }
   if (!best) {
-    if (page.size - page.used < h) return std::nullopt;
-    page.shelves.push_back({page.used, h, 0});
+    if (page.size - page.used < h || page.size < w) return std::nullopt;
+    page.shelves.push_back({page.used, h, 0, 0, {}});
     page.used += h;
     best = &page.shelves.back();
   }
   Place place{page.texture, page.size, best->used, best->y};
   best->used += w;
+  ++best->cells;
   return place;
 }
 
 std::optional<TextureAtlas::Place> TextureAtlas::Reserve(int w, int h) {
   for (Page& page : pages_)
     if (auto place = ReserveOn(page, w, h)) return place;
-  const int size = pages_.empty() ? kFirstPageSize : kPageSize;
+  const int size = pages_.empty() ? sizes_.firstPage : sizes_.page;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
   if (!texture) {
     Log::Warning(std::string("TextureAtlas: cannot make a page: ") + SDL_GetError());
@@ -80,6 +95,25 @@ std::optional<TextureAtlas::Place> TextureAtlas::Add(const SDL_Surface& rgba) {
     return std::nullopt;
   }
   return Place{cell->page, cell->pageSize, cell->x + kPadding, cell->y + kPadding};
+}
+
+void TextureAtlas::Remove(const Place& place, int width) {
+  auto page = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.texture == place.page; });
+  if (page == pages_.end()) return;
+  const int x = place.x - kPadding, y = place.y - kPadding;
+  auto shelf = std::find_if(page->shelves.begin(), page->shelves.end(), [&](const Shelf& s) { return s.y == y; });
+  if (shelf == page->shelves.end() || shelf->cells == 0) return;
+  if (--shelf->cells == 0) {
+    shelf->used = 0;
+    shelf->freed.clear();
+  } else {
+    shelf->freed.push_back({x, width + 2 * kPadding});
+  }
+  // Empty shelves at the bottom of the page give their rows back for any height.
+  while (!page->shelves.empty() && page->shelves.back().cells == 0) {
+    page->used -= page->shelves.back().height;
+    page->shelves.pop_back();
+  }
 }
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 // TextureCache: each picture up to kMaxSide pixels a side is copied onto a page when it is
 // first loaded, so the pictures drawn together mostly share one texture and the renderer's
 // grouping by texture can join their draws. Larger pictures keep a texture of their own.
+// The text rasterizer keeps its labels on pages of its own (other sizes) and takes a label
+// off its page when it changes or goes (Remove), so a screen's text shares a few textures.
 // Rule: every picture on a page is surrounded by a copy of its own edge pixels, so filtered
 // drawing reads exactly what a texture of its own would give at its edges.
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -31,15 +34,24 @@ class TextureAtlas {
     int x = 0, y = 0;  // the picture's top-left on the page
   };
 
+  /// Pixels a side of the first page, of the pages after it, and of the largest picture.
+  struct Sizes {
+    int firstPage = kFirstPageSize, page = kPageSize, maxSide = kMaxSide;
+  };
+
   explicit TextureAtlas(SDL_Renderer* renderer);
+  TextureAtlas(SDL_Renderer* renderer, Sizes sizes);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-  static bool Fits(int width, int height) { return width <= kMaxSide && height <= kMaxSide; }
+  bool Fits(int width, int height) const { return width <= sizes_.maxSide && height <= sizes_.maxSide; }
   /// Copies an RGBA32 picture that Fits onto a page; empty when no page can be made (the
   /// caller then gives the picture a texture of its own).
   std::optional<Place> Add(const SDL_Surface& rgba);
+  /// Gives back the cell of a picture `width` pixels wide that Add put at `place`: later
+  /// pictures may take it (what was drawn from it before stays drawn).
+  void Remove(const Place& place, int width);
   int pageCount() const { return static_cast<int>(pages_.size()); }
   bool IsPage(const SDL_Texture* texture) const;
 
@@ -47,6 +59,8 @@ class TextureAtlas {
   // A row of a page: pictures are placed left to right, none taller than the row.
   struct Shelf {
     int y, height, used;
+    int cells = 0;                            // pictures on it now
+    std::vector<std::pair<int, int>> freed;  // cells given back: x, width
   };
   struct Page {
     SDL_Texture* texture;
@@ -59,6 +73,7 @@ class TextureAtlas {
   static std::optional<Place> ReserveOn(Page& page, int w, int h);
 
   SDL_Renderer* renderer_;
+  Sizes sizes_;
   std::vector<Page> pages_;
 };
 

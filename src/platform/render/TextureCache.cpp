@@ -67,7 +67,7 @@ Texture TextureCache::Load(const std::string& file) {
   SDL_Surface* surface = DecodeChecked(file);
   if (!surface) return {};
   Texture t;
-  if (TextureAtlas::Fits(surface->w, surface->h)) {
+  if (atlas_.Fits(surface->w, surface->h)) {
     SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -157,12 +157,14 @@ const Texture* TextureCache::Disc(int radius, int softness) {
           px[3] = static_cast<Uint8>(std::lround(255 * DiscAlpha(d, radius, softness)));
         }
       }
-      t.sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+      // On a shared page with the small pictures, so shapes and icons group together.
+      if (std::optional<TextureAtlas::Place> place = atlas_.Fits(size, size) ? atlas_.Add(*surface) : std::nullopt)
+        t = {place->page, size, size, place->x, place->y, place->pageSize, place->pageSize};
+      else if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface))
+        t = Whole(own);
       SDL_FreeSurface(surface);
     }
-    if (t.sdl) {
-      t = Whole(t.sdl);
-    } else {
+    if (!t.sdl) {
       Log::Warning(std::string("TextureCache: cannot make a shape: ") + SDL_GetError());
     }
     it = textures_.emplace(std::move(key), t).first;

@@ -211,10 +211,18 @@ struct Painter {
   // Text sits on whole output pixels at its rasterised size, so glyphs map 1:1 and stay sharp.
   void DrawText(const Text& t, Rect px, float alpha, const TextInput* caretOf, std::optional<Rect> clip) {
     int at = graphic;
-    if (AlphaByte(alpha * t.stateTint.a) == 0 || !Shown()) return;
+    if (AlphaByte(alpha * t.stateTint.a) == 0) return;
+    int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
+    if (looking) {
+      // Made before anything of the frame is drawn: a text page then changes while no draw
+      // waits on it.
+      text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
+      ++graphic;
+      return;
+    }
+    if (!Shown()) return;
     graphic = at;
     r.SetDrawer(&t.sceneObject());
-    int pixelSize = static_cast<int>(std::lround(t.fontSize * m.scale));
     auto& block = text.Get(t, pixelSize, static_cast<int>(std::floor(px.width)));
     int h = static_cast<int>(t.alignment) % 3, v = static_cast<int>(t.alignment) / 3;
     float x = px.x + (px.width - block.width) * h * 0.5f;
@@ -222,9 +230,10 @@ struct Painter {
     x = std::round(x);
     y = std::round(y);
     if (block.texture) {
-      Texture tex{block.texture, block.width, block.height, 0, 0, block.width, block.height};
+      Texture tex{block.texture, block.width, block.height, block.x, block.y, block.textureWidth, block.textureHeight};
       Rect box{x, y, static_cast<float>(block.width), static_cast<float>(block.height)};
-      drawn += Around(box, clip, [&] { Quad(&tex, box, {0, 0, 1, 1}, {1, 1, 1, alpha * t.stateTint.a}); });
+      Rect uv = tex.Uv(0, 0, static_cast<float>(block.width), static_cast<float>(block.height));
+      drawn += Around(box, clip, [&] { Quad(&tex, box, uv, {1, 1, 1, alpha * t.stateTint.a}); });
     }
     ++graphic;
     if (caretOf) DrawCaret(*caretOf, t, pixelSize, block.height > 0 ? block.height : block.lineHeight, x, y, px);
@@ -281,6 +290,7 @@ class CanvasLayer : public ScreenLayer {
   explicit CanvasLayer(SDL_Renderer* renderer) : text(renderer) {}
 
   std::vector<Rect> Hides(Renderer& renderer) override {
+    text.DropDestroyed();
     holes_.clear();
     Painter p{renderer, text, renderer.mapping(), holes_, over_, parts_};
     p.looking = true;
@@ -293,7 +303,6 @@ class CanvasLayer : public ScreenLayer {
   }
 
   int Paint(Renderer& renderer) override {
-    text.DropDestroyed();
     Painter p{renderer, text, renderer.mapping(), holes_, over_, parts_};
     p.firstShown = std::max(0, std::exchange(cover_, -1));
     Walk(p);

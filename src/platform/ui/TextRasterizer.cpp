@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -65,11 +66,11 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
-TextRasterizer::TextRasterizer(SDL_Renderer* renderer) : renderer_(renderer) {}
+// Labels are at most about a screen wide (output pixels); a page takes several of the widest.
+TextRasterizer::TextRasterizer(SDL_Renderer* renderer) : renderer_(renderer), pages_(renderer, {1024, 1024, 512}) {}
 
 TextRasterizer::~TextRasterizer() {
-  for (auto& [t, e] : entries_)
-    if (e.block.texture) SDL_DestroyTexture(e.block.texture);
+  for (auto& [t, e] : entries_) Release(e.block);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -103,7 +104,7 @@ const TextRasterizer::Block& TextRasterizer::Get(const Text& label, int pixelSiz
   auto [it, fresh] = entries_.try_emplace(&label);
   Entry& e = it->second;
   if (fresh || !e.owner || !(e.key == key)) {
-    if (e.block.texture) SDL_DestroyTexture(e.block.texture);
+    Release(e.block);
     e.owner = Ref<const Object>(&label);
     e.key = key;
     e.block = Rasterize(key);
@@ -182,21 +183,42 @@ TextRasterizer::Block TextRasterizer::Rasterize(const Key& key) {
       x += p.width;
     }
   }
-  block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  Block made = Upload(*surface);
   SDL_FreeSurface(surface);
-  if (block.texture) {
-    SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
-    block.width = width;
-    block.height = height;
+  if (made.texture) {
+    made.lineHeight = block.lineHeight;
     ++rasterizations_;
+    return made;
   }
   return block;
+}
+
+TextRasterizer::Block TextRasterizer::Upload(SDL_Surface& rgba) {
+  Block block;
+  if (pages_.Fits(rgba.w, rgba.h))
+    if (std::optional<TextureAtlas::Place> place = pages_.Add(rgba))
+      block = {place->page, rgba.w, rgba.h, 0, place->x, place->y, place->pageSize, place->pageSize};
+  if (!block.texture) {
+    SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, &rgba);
+    if (!own) return block;
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    block = {own, rgba.w, rgba.h, 0, 0, 0, rgba.w, rgba.h};
+  }
+  return block;
+}
+
+void TextRasterizer::Release(const Block& block) {
+  if (!block.texture) return;
+  if (pages_.IsPage(block.texture))
+    pages_.Remove({block.texture, block.textureWidth, block.x, block.y}, block.width);
+  else
+    SDL_DestroyTexture(block.texture);
 }
 
 void TextRasterizer::DropDestroyed() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.owner) {
-      if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
+      Release(it->second.block);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,6 +1,7 @@
-// Turns Text labels into textures with SDL2_ttf and keeps them: one cached texture per label,
+// Turns Text labels into pictures with SDL2_ttf and keeps them: one cached picture per label,
 // made again only when what it shows changes (text, size in output pixels, colour, style, wrap
-// width). Owned by the Renderer; entries of destroyed labels are dropped on the next frame.
+// width), on shared text pages (a label too large for one gets a texture of its own), so a
+// screen's text draws from a few textures. Owned by the Renderer; entries of destroyed labels are dropped on the next frame.
 // Also measures text (caret placement of TextInput). Each font file is read once into memory
 // and every size of it is opened from that one copy.
 #pragma once
@@ -13,8 +14,10 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/render/TextureAtlas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -30,9 +33,11 @@ class TextRasterizer {
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
   struct Block {
-    SDL_Texture* texture = nullptr;  // null for empty text
+    SDL_Texture* texture = nullptr;  // a text page or its own; null for empty text
     int width = 0, height = 0;       // output pixels
     int lineHeight = 0;
+    int x = 0, y = 0;                        // where it sits on `texture`
+    int textureWidth = 0, textureHeight = 0;  // of `texture`
   };
   /// The label's texture for `pixelSize` output pixels a line and wrapping at `wrapWidth`
   /// output pixels (0: no wrap). Cached per label.
@@ -60,8 +65,12 @@ class TextRasterizer {
   };
   TTF_Font* Font(int pixelSize, bool bold);
   Block Rasterize(const Key& key);
+  /// Puts the picture on a text page, or on a texture of its own.
+  Block Upload(SDL_Surface& rgba);
+  void Release(const Block& block);
 
   SDL_Renderer* renderer_;
+  TextureAtlas pages_;
   // The bytes of the regular and bold files (empty when unreadable): they outlive the fonts
   // opened from them.
   std::map<bool, std::vector<unsigned char>> files_;
