@@ -7,6 +7,7 @@
 #include "doll/Analytics.h"
 #include "doll/ChooseStylePanel.h"
 #include "doll/LockRule.h"
+#include "doll/PickSparkle.h"
 #include "data/OutfitScore.h"
 #include "framework/AssetReferenceUntils.h"
 #include "platform/core/Log.h"
@@ -143,7 +144,9 @@ void BtnStyleItem::Apply() {
   if (!dressData) return;
   _userSaveData->SetDress(*dressData);
   const DollItemData* worn = _userSaveData->currentDoll.Slot(dressData->type);
-  Kova::Scripts::SoundManager::PlaySfx(worn && worn->code == dressData->code ? Sfx::ItemOn : Sfx::ItemOff);
+  const bool putOn = worn && worn->code == dressData->code;
+  Kova::Scripts::SoundManager::PlaySfx(putOn ? Sfx::ItemOn : Sfx::ItemOff);
+  if (PickSparkle* sparkle = putOn ? PickSparkle::OnStage() : nullptr) sparkle->Picked(dressData->type);
   UpdateBg();
   CountPick();
 }

@@ -8,6 +8,8 @@
 
 #include "data/DressItemType.h"
 #include "doll/Doll.h"
+#include "doll/PickSparkle.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -140,6 +142,27 @@ void AddFloorShadow(Doll& doll) {
   shadow->transform().localScale = {1.3f, 1.1f, 1};
   auto* sprite = shadow->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = engine::Sprite("sprites/fx/doll_shadow.png", {}, {0.5f, 0.5f}, kPixelsPerUnit);
+}
+
+// Stars on the garment just picked: a few small ones twinkling where it sits on her.
+PickSparkle* AddPickSparkle(Doll& doll) {
+  auto* object = engine::SceneObject::Create("PickSparkle", &doll.sceneObject());
+  auto* stars = object->AddComponent<engine::ParticleSystem>();
+  stars->duration = 0.1f;
+  stars->bursts = {{0.01f, 9}};
+  stars->shapeRadius = 0.8f;
+  stars->lifetime = {0.45f, 0.7f};
+  stars->speed = {0.3f, 0.9f};
+  stars->startSize = {0.45f, 0.8f};
+  stars->angularVelocity = {-120, 120};
+  stars->endScale = 0.2f;
+  stars->startColor = engine::Color::White();
+  stars->sprite = engine::Sprite("sprites/fx/star.png");
+  stars->sortingOrder = 400;
+  auto* sparkle = doll.sceneObject().AddComponent<PickSparkle>();
+  sparkle->doll = &doll;
+  sparkle->stars = stars;
+  return sparkle;
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 
 class DressDb;
 class Doll;
+class PickSparkle;
 
 namespace engine {
 class SceneObject;
@@ -21,5 +22,7 @@ Doll* CreateDoll(engine::SceneObject* parent, const DressDb* dressDb);
 /// A soft shadow on the floor under the feet of a doll standing on a stage or in the room,
 /// drawn behind all her parts; it moves, turns and scales with her.
 void AddFloorShadow(Doll& doll);
+/// Stars for the garment just picked, and the pose now and then (the dress-up stage's doll).
+PickSparkle* AddPickSparkle(Doll& doll);
 
 }  // namespace scenes

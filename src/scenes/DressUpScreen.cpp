@@ -809,6 +809,7 @@ DressUpStage BuildDressUpStage(const DressUpRefs& refs, engine::SceneObject* hom
   auto* buildSpace = engine::SceneObject::Create("Stage", spaceObject);
   Doll* doll = CreateDoll(buildSpace, refs.dressDb);
   AddFloorShadow(*doll);
+  AddPickSparkle(*doll);
   const SheetGeometry g = SheetGeometry::Current();
   doll->transform().localPosition = g.DollFeet();
   doll->transform().localScale = {g.DollScale(), g.DollScale(), 1};
