@@ -26,17 +26,6 @@ struct WebRequest::Shared {
 
 namespace {
 
-// Requests made while held, in the order made; each removes itself when destroyed first.
-struct Held {
-  std::mutex mutex;
-  bool holding = false;
-  std::vector<WebRequest*> waiting;
-};
-Held& TheHeld() {
-  static Held held;
-  return held;
-}
-
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -171,37 +160,6 @@ bool Transfer(const std::string& url, double timeoutSeconds, std::atomic<bool>& 
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, std::shared_ptr<Shared> shared)
-    : url_(std::move(url)), shared_(std::move(shared)) {}
-
-void WebRequest::HoldNewRequests() {
-  std::lock_guard lock(TheHeld().mutex);
-  TheHeld().holding = true;
-}
-
-void WebRequest::ReleaseHeld() {
-  Held& held = TheHeld();
-  // Started under the lock, so a request destroyed meanwhile is either still waiting (and
-  // removes itself) or already started (and cancels its worker).
-  std::lock_guard lock(held.mutex);
-  held.holding = false;
-  for (WebRequest* request : held.waiting) std::exchange(request->heldStart_, nullptr)();
-  held.waiting.clear();
-}
-
-void WebRequest::Launch(std::function<void()> start) {
-  {
-    Held& held = TheHeld();
-    std::lock_guard lock(held.mutex);
-    if (held.holding) {
-      heldStart_ = std::move(start);
-      held.waiting.push_back(this);
-      return;
-    }
-  }
-  start();
-}
-
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, Completion done) {
   auto shared = std::make_shared<Shared>();
   shared->done = std::move(done);
@@ -240,11 +198,7 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
 }
 
 WebRequest::~WebRequest() {
-  {
-    Held& held = TheHeld();
-    std::lock_guard lock(held.mutex);
-    std::erase(held.waiting, this);
-  }
+  ForgetHeld();
   {
     std::lock_guard lock(shared_->mutex);
     shared_->cancelled = true;

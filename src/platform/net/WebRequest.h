@@ -63,6 +63,8 @@ class WebRequest {
   WebRequest(std::string url, std::shared_ptr<Shared> shared);
   /// Starts the worker now, or keeps `start` for ReleaseHeld while requests are held.
   void Launch(std::function<void()> start);
+  /// Takes a request destroyed while held off the waiting list.
+  void ForgetHeld();
 
   std::string url_;
   std::shared_ptr<Shared> shared_;

@@ -30,17 +30,6 @@ struct FetchState {
   double timeoutSeconds = 0;
 };
 
-struct Held {
-  std::mutex mutex;
-  bool holding = false;
-  std::vector<WebRequest*> waiting;
-};
-
-Held& TheHeld() {
-  static Held held;
-  return held;
-}
-
 bool StartsWith(const std::string& url, std::string_view scheme) {
   return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
            return a == std::tolower(static_cast<unsigned char>(b));
@@ -114,35 +103,6 @@ void Start(const std::shared_ptr<FetchState>& shared, const std::string& url) {
 
 struct WebRequest::Shared : FetchState {};
 
-WebRequest::WebRequest(std::string url, std::shared_ptr<Shared> shared)
-    : url_(std::move(url)), shared_(std::move(shared)) {}
-
-void WebRequest::HoldNewRequests() {
-  std::lock_guard lock(TheHeld().mutex);
-  TheHeld().holding = true;
-}
-
-void WebRequest::ReleaseHeld() {
-  Held& held = TheHeld();
-  std::lock_guard lock(held.mutex);
-  held.holding = false;
-  for (WebRequest* request : held.waiting) std::exchange(request->heldStart_, nullptr)();
-  held.waiting.clear();
-}
-
-void WebRequest::Launch(std::function<void()> start) {
-  {
-    Held& held = TheHeld();
-    std::lock_guard lock(held.mutex);
-    if (held.holding) {
-      heldStart_ = std::move(start);
-      held.waiting.push_back(this);
-      return;
-    }
-  }
-  start();
-}
-
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, Completion done) {
   auto shared = std::make_shared<Shared>();
   shared->done = std::move(done);
@@ -153,11 +113,7 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
 }
 
 WebRequest::~WebRequest() {
-  {
-    Held& held = TheHeld();
-    std::lock_guard lock(held.mutex);
-    std::erase(held.waiting, this);
-  }
+  ForgetHeld();
   shared_->cancelled = true;
   shared_->done = nullptr;
   if (emscripten_fetch_t* f = std::exchange(shared_->fetch, nullptr)) emscripten_fetch_close(f);
